@@ -1,0 +1,2 @@
+// The numeric core (implementation to come).
+#include "grey_core.h"

@@ -1,0 +1,44 @@
+// The GUI-free side of one model page: it owns the page's report text and
+// cell table, and runs the page's buttons against the small interfaces.
+// The Qt pages, the command-line tool and the tests all drive it.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "cstring.h"
+#include "interfaces.h"
+
+// What a button press asks of the page afterwards.
+enum class PageOutcome {
+    Nothing,   // stopped or finished without a hand-over
+    HandOver,  // post WM_USER+1 with the page index to the tab control
+    Repaint,   // invalidate the whole page (the Verhulst plot)
+};
+
+// The page's widgets as the model sees them. Absent widgets are null.
+struct PageIo {
+    ICells* grid = nullptr;      // grid 1004
+    ICells* grid2 = nullptr;     // grid 1005 (superiority page: the child table)
+    IParamEdit* edit = nullptr;  // edit 1002 (rho or forecast count; none on GM(1,N))
+    IMessageBox* box = nullptr;  // message boxes owned by the page
+    // Verhulst page: draw the plot now from the stored values and update the
+    // window (DrawPlot + UpdateWindow). May be empty.
+    std::function<void()> drawPlot;
+};
+
+class PageModel {
+public:
+    virtual ~PageModel() = default;
+    // The page's tab index 0 ... 5.
+    virtual int PageIndex() const = 0;
+    // Runs the handler of push button `buttonId` (1001 compute, 1006 clear,
+    // 1007 and 1008 where the page has them). Unknown ids do nothing.
+    virtual PageOutcome OnCommand(int buttonId, PageIo& io) = 0;
+
+    // The report text the tab control reads (and empties on other pages).
+    CString m_report;
+};
+
+// The model of page 0 ... 5, or null for any other index.
+std::unique_ptr<PageModel> CreatePageModel(int pageIndex);

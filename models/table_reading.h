@@ -1,0 +1,47 @@
+// Turning grid cells into a cell table: the cell conversion, the 999999
+// limit, the extent, the fill-with-0 question, the echo of the input, and
+// the two parameter fields (rho and the forecast count).
+#pragma once
+
+#include "cstring.h"
+#include "interfaces.h"
+
+// One cell's text as a number: EMPTY_MARKER for an empty text; otherwise the
+// decimal number at the start of its first 14 characters (0 when there is
+// none). Locale-independent; "nan", "inf" and hexadecimal forms are no numbers.
+double ConvertCellText(const CString& text);
+
+// Texts of a one-row page (GM(1,1) or Verhulst).
+struct SequenceTexts {
+    const wchar_t* minLength;    // fewer than four values
+    const wchar_t* zeroElement;  // a value below 1e-9
+};
+extern const SequenceTexts kGm11SequenceTexts;
+extern const SequenceTexts kVerhulstSequenceTexts;
+
+// The sequence reading of grid row 0, columns 0 ... 14, into values[15] and n.
+// Appends the echo and "\r\n\r\n" to report on success.
+bool ReadSequence(ICells& grid, IMessageBox& box, CString& report, double* values, int& n,
+                  const SequenceTexts& texts);
+
+// Texts and size of a many-row page's reading.
+struct MatrixReadSpec {
+    int rows;                   // R: table rows read (from grid row 0)
+    int cols;                   // C: table columns read
+    const wchar_t* tooLarge;    // format with the 1-based row and column (%d, %d)
+    const wchar_t* fillQuestion;
+};
+
+// Steps 1 ... 7 of the matrix reading up to (not including) the page's own
+// minimum-size checks: table is R x C row-major with stride spec.cols; sets
+// rows and cols to the extent; appends the echo and the final "\r\n".
+// Returns false after a message, after No, and after a Yes that filled holes.
+bool ReadMatrix(ICells& grid, IMessageBox& box, CString& report, double* table, int& rows, int& cols,
+                const MatrixReadSpec& spec);
+
+// The rho field (edit limited to 5 characters): rho = digits / 10^k.
+bool ReadRho(IParamEdit& edit, IMessageBox& box, double& rho);
+
+// The forecast count field (edit limited to 2 characters): 1 ... 15, or 0
+// after its message.
+int ReadForecastCount(IParamEdit& edit, IMessageBox& box);

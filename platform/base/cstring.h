@@ -1,0 +1,86 @@
+// CString: the wide string every report and message is built in, with
+// printf-style Format/AppendFormat in which %s takes a wide string.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// One argument of Format. Built implicitly from numbers and wide strings, so
+// the formatter never walks a C va_list and a cell text is always a value,
+// never a format.
+struct FormatArg {
+    enum Kind { Int, Double, WStr };
+    Kind kind;
+    long long i = 0;
+    double d = 0.0;
+    const wchar_t* s = nullptr;
+
+    FormatArg(int v) : kind(Int), i(v) {}
+    FormatArg(unsigned v) : kind(Int), i(v) {}
+    FormatArg(long v) : kind(Int), i(v) {}
+    FormatArg(long long v) : kind(Int), i(v) {}
+    FormatArg(unsigned long v) : kind(Int), i(static_cast<long long>(v)) {}
+    FormatArg(wchar_t v) : kind(Int), i(static_cast<long long>(v)) {}
+    FormatArg(double v) : kind(Double), d(v) {}
+    FormatArg(const wchar_t* v) : kind(WStr), s(v) {}
+    FormatArg(const std::wstring& v) : kind(WStr), s(v.c_str()) {}
+};
+
+class CString {
+public:
+    CString() = default;
+    CString(const wchar_t* s) : m_s(s ? s : L"") {}
+    CString(const wchar_t* s, int len) : m_s(s, static_cast<std::size_t>(len)) {}
+    CString(std::wstring s) : m_s(std::move(s)) {}
+    CString(std::wstring_view s) : m_s(s) {}
+
+    // Replaces the contents with the formatted text.
+    template <class... A>
+    void Format(const wchar_t* fmt, const A&... args) {
+        const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
+        m_s.clear();
+        AppendFormatList(fmt, list, sizeof...(A));
+    }
+    // Appends the formatted text.
+    template <class... A>
+    void AppendFormat(const wchar_t* fmt, const A&... args) {
+        const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
+        AppendFormatList(fmt, list, sizeof...(A));
+    }
+    void AppendFormatList(const wchar_t* fmt, const FormatArg* args, std::size_t count);
+
+    CString& operator+=(const CString& o) { m_s += o.m_s; return *this; }
+    CString& operator+=(const wchar_t* s) { if (s) m_s += s; return *this; }
+    CString& operator+=(wchar_t c) { m_s += c; return *this; }
+    CString& operator=(const wchar_t* s) { m_s = s ? s : L""; return *this; }
+
+    void Empty() { m_s.clear(); }
+    bool IsEmpty() const { return m_s.empty(); }
+    int GetLength() const { return static_cast<int>(m_s.size()); }
+    wchar_t GetAt(int i) const { return m_s[static_cast<std::size_t>(i)]; }
+    wchar_t operator[](int i) const { return GetAt(i); }
+    CString Left(int n) const;
+    CString Mid(int first) const;
+    CString Mid(int first, int n) const;
+
+    const wchar_t* GetString() const { return m_s.c_str(); }
+    operator const wchar_t*() const { return m_s.c_str(); }
+    const std::wstring& str() const { return m_s; }
+    std::wstring& str() { return m_s; }
+
+    // UTF-8 conversions for files, terminals and tests. Invalid input
+    // sequences become U+FFFD.
+    std::string ToUtf8() const;
+    static CString FromUtf8(std::string_view utf8);
+    // True when the bytes are well-formed UTF-8.
+    static bool IsValidUtf8(std::string_view utf8);
+
+    friend bool operator==(const CString& a, const CString& b) { return a.m_s == b.m_s; }
+    friend bool operator==(const CString& a, const wchar_t* b) { return a.m_s == (b ? b : L""); }
+    friend CString operator+(CString a, const CString& b) { a += b; return a; }
+    friend CString operator+(CString a, const wchar_t* b) { a += b; return a; }
+
+private:
+    std::wstring m_s;
+};

@@ -1,0 +1,19 @@
+// Splits clipboard text into cells the way a grid paste does: TAB moves to
+// the next column, CR, LF or CR LF to the next row at the start column.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+struct PasteBlock {
+    int firstCol = 0, firstRow = 0;
+    int lastCol = -1, lastRow = -1;  // inclusive; lastCol < firstCol when nothing landed
+    bool Empty() const { return lastCol < firstCol || lastRow < firstRow; }
+};
+
+// Calls setCell(col, row, text) for every field that lands inside a grid of
+// cols x rows when pasting at (startCol, startRow); fields outside are
+// dropped and scanning stops once the rows pass the grid's bottom. Returns
+// the block of cells written.
+PasteBlock PasteText(std::wstring_view text, int startCol, int startRow, int cols, int rows,
+                     const std::function<void(int col, int row, std::wstring_view field)>& setCell);
