@@ -1,3 +1,16 @@
-// quorvant entry point (placeholder until the main dialog lands).
+// quorvant entry point: the application object runs the main dialog.
+// "--screenshot DIR" writes pictures of the window instead (run offscreen).
 #include <QApplication>
-int main(int argc, char** argv) { QApplication app(argc, argv); return 0; }
+
+#include "quorvant_app.h"
+#include "screenshot.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(quorvant);
+    const QStringList args = QApplication::arguments();
+    const qsizetype shot = args.indexOf(QStringLiteral("--screenshot"));
+    if (shot >= 0 && shot + 1 < args.size()) return WriteScreenshots(args.at(shot + 1)) ? 0 : 1;
+    quorvant_app theApp;
+    return theApp.InitInstance() ? 1 : 0;
+}

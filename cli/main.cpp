@@ -1,3 +1,23 @@
-// quorvant-cli entry point (placeholder until the command-line tool lands).
+// quorvant-cli: runs one model page on table files and prints the report
+// the results page would show (see docs/quorvant-cli.1).
 #include <cstdio>
-int main() { std::fputs("usage: quorvant-cli MODEL [--rho TEXT] [--count TEXT] [--detailed] [--fill] [FILE [FILE2]]\n", stderr); return 2; }
+
+#include "cli_run.h"
+
+namespace {
+
+// Writes all of `text`; false on a write error.
+bool WriteAll(std::FILE* stream, const std::string& text) {
+    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), stream) != text.size()) return false;
+    return std::fflush(stream) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const CliResult result = RunCli(argc, argv);
+    // Everything is composed first, so stdout gets the whole report or nothing.
+    WriteAll(stderr, result.err);
+    if (!WriteAll(stdout, result.out)) return 1;
+    return result.exitCode;
+}

@@ -1,30 +1,104 @@
-// The data grid of every model page (first cut).
+// The data grid of every model page (see grid_control.h).
 #include "grid_control.h"
 
-#include <QHeaderView>
+#include <QApplication>
+#include <QKeyEvent>
 
-#include "qt_string.h"
+#include "winconst.h"
+
+grid_control::grid_control() {
+    SetTopHeadingRows(0);
+    SetSideHeadingCols(0);
+    SetTopHeadingHeight(0);
+    SetSideHeadingWidth(0);
+}
+
+grid_control::~grid_control() = default;
 
 void grid_control::CreateGrid(const QRect& rect, QWidget* parent, int id, int rows, int cols) {
-    setParent(parent);
-    setObjectName(QStringLiteral("grid%1").arg(id));
-    setGeometry(rect);
-    setRowCount(rows);
-    setColumnCount(cols);
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    show();
+    CreateGridWindow(StyleChild | StyleVisible | StyleClipChildren | StyleBorder | StyleTabStop, rect, parent, id);
+    SetNumberRows(rows);
+    SetNumberCols(cols);
+    SetMultiSelectMode(true);
+    SetDoubleBufferMode(true);
+    SetVScrollTracking(true);
+    SetHScrollTracking(true);
+    EnableMenu(true);
+    SetDefaultFont(QApplication::font());
+    CUGCell cell = GetDefaultCell();
+    cell.readOnly = false;
+    cell.cellType = CUGCell::TypeText;
+    cell.dataKind = CUGCell::DataText;
+    SetDefaultCell(cell);
 }
 
-CString grid_control::GetCellText(int row, int col) const {
-    const QTableWidgetItem* it = item(row, col);
-    return it ? FromQString(it->text()) : CString();
+CString grid_control::GetCellText(int row, int col) const { return QuickGetText(col, row); }
+
+void grid_control::ClearAllCells() {
+    const int rows = CUGCtrl::GetNumberRows(), cols = CUGCtrl::GetNumberCols();
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col) QuickSetText(col, row, CString());
+    ClearSelections();
+    RedrawAll();
 }
 
-void grid_control::SetCellText(int col, int row, const CString& text) {
-    QTableWidgetItem* it = item(row, col);
-    if (!it) { it = new QTableWidgetItem; setItem(row, col, it); }
-    it->setText(ToQString(text));
+void grid_control::SelectAllCells() {
+    SelectRange(0, 0, CUGCtrl::GetNumberCols() - 1, CUGCtrl::GetNumberRows() - 1);
 }
 
-void grid_control::RedrawCell(int, int) { viewport()->update(); }
+void grid_control::CopySelection() {
+    CString text;
+    CopySelected(&text);
+    CopyToClipboard(text);
+}
+
+bool grid_control::PreTranslateMessage(QKeyEvent* event) {
+    if (event->type() == QEvent::KeyPress && (event->modifiers() & Qt::ControlModifier)) {
+        switch (event->key()) {
+        case Qt::Key_A: SelectAllCells(); break;
+        case Qt::Key_C: CopySelection(); break;
+        case Qt::Key_D: ClearAllCells(); break;
+        case Qt::Key_V: Paste(); break;
+        default: break;
+        }
+    }
+    return CUGCtrl::PreTranslateMessage(event);
+}
+
+void grid_control::OnCellDoubleClick(int, int, const QRect&, const QPoint&, bool*) {
+    StartEdit(GetCurrentCol(), GetCurrentRow(), 0);
+}
+
+void grid_control::OnGridKeyDown(int vk, bool*) {
+    if (vk != VK_BACK && vk != VK_DELETE) return;
+    int col = 0, row = 0;
+    for (bool more = EnumFirstSelected(&col, &row); more; more = EnumNextSelected(&col, &row)) {
+        QuickSetText(col, row, CString());
+        CUGCtrl::RedrawCell(col, row);
+    }
+}
+
+void grid_control::OnGridChar(unsigned ch, bool*) {
+    if (ch >= 32) StartEdit(GetCurrentCol(), GetCurrentRow(), ch);
+}
+
+void grid_control::OnContextCommand(int, int, int, int itemId) {
+    switch (itemId) {
+    case MenuClear: ClearAllCells(); break;
+    case MenuSelectAll: SelectAllCells(); break;
+    case MenuCopy: CopySelection(); break;
+    case MenuPaste: Paste(); break;
+    default: break;
+    }
+}
+
+int grid_control::OnContextMenuOpening(int, int, int area) {
+    GetPopupMenu()->clear();
+    if (area == AreaCells) {
+        AddMenuItem(MenuClear, L"清除内容\tCtrl+&D");
+        AddMenuItem(MenuSelectAll, L"全选\tCtrl+&A");
+        AddMenuItem(MenuCopy, L"复制\tCtrl+&C");
+        AddMenuItem(MenuPaste, L"粘贴\tCtrl+&V");
+    }
+    return 1;
+}

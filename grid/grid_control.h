@@ -1,20 +1,48 @@
-// The data grid of every model page (first cut: the public surface the pages use).
+// The data grid of every model page: a CUGCtrl without headings, with
+// multiple selection, editable text cells, a four-command context menu and
+// the matching Ctrl shortcuts.
 #pragma once
 
 #include <QRect>
-#include <QTableWidget>
 
 #include "interfaces.h"
+#include "ug_ctrl.h"
 
-class grid_control : public QTableWidget, public ICells {
+class grid_control : public CUGCtrl, public ICells {
+    Q_OBJECT
 public:
-    grid_control() = default;
-    // Creates the grid at rect (parent client pixels) with rows x cols empty editable text cells.
+    // Context menu item ids.
+    static constexpr int MenuClear = 1001;
+    static constexpr int MenuSelectAll = 1002;
+    static constexpr int MenuCopy = 1003;
+    static constexpr int MenuPaste = 1004;
+
+    grid_control();
+    ~grid_control() override;
+
+    // Creates the grid at rect (parent client pixels) with rows x cols empty
+    // editable text cells.
     void CreateGrid(const QRect& rect, QWidget* parent, int id, int rows, int cols);
     // The text of cell (col, row). Note: row first.
     CString GetCellText(int row, int col) const override;
-    void SetCellText(int col, int row, const CString& text) override;
-    void RedrawCell(int col, int row) override;
-    int GetNumberRows() const override { return rowCount(); }
-    int GetNumberCols() const override { return columnCount(); }
+
+    // ICells through the kit: set text without redraw, redraw one cell.
+    void SetCellText(int col, int row, const CString& text) override { QuickSetText(col, row, text); }
+    void RedrawCell(int col, int row) override { CUGCtrl::RedrawCell(col, row); }
+    int GetNumberRows() const override { return CUGCtrl::GetNumberRows(); }
+    int GetNumberCols() const override { return CUGCtrl::GetNumberCols(); }
+
+    // Empties every cell, collapses the selection and redraws; asks nothing.
+    void ClearAllCells();
+    void SelectAllCells();
+    // Puts the selection on the clipboard as tab-separated text.
+    void CopySelection();
+
+protected:
+    bool PreTranslateMessage(QKeyEvent* event) override;
+    void OnCellDoubleClick(int col, int row, const QRect& rect, const QPoint& point, bool* handled) override;
+    void OnGridKeyDown(int vk, bool* handled) override;
+    void OnGridChar(unsigned ch, bool* handled) override;
+    void OnContextCommand(int col, int row, int area, int itemId) override;
+    int OnContextMenuOpening(int col, int row, int area) override;
 };

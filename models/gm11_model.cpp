@@ -1,4 +1,196 @@
-// GUI-free logic of the GM(1,1) page.
+// GUI-free logic of the GM(1,1) page: accumulation, adjacent means, the least
+// squares fit of a and b, the time-response function, the simulated and
+// restored values with their error table, and the forecasts.
 #include "gm11_model.h"
 
-PageOutcome Gm11Model::OnCommand(int, PageIo&) { return PageOutcome::Nothing; }
+#include <cmath>
+
+#include "grey_core.h"
+#include "table_reading.h"
+
+namespace {
+
+const wchar_t* const kErrorCaption = L"错误提示";
+constexpr unsigned kErrorFlags = MB_OK | MB_ICONWARNING;
+
+// The rule line above and below the error table: 106 hyphen-minus characters.
+CString RuleLine() {
+    CString line(std::wstring(106, L'-'));
+    line += L"\r\n";
+    return line;
+}
+
+// Appends values[0 ... count-1] as "%lf ,  " each, the last one "%lf  ".
+void AppendValueList(CString& report, const double* values, int count) {
+    for (int i = 0; i < count; ++i) report.AppendFormat(i + 1 < count ? L"%lf ,  " : L"%lf  ", values[i]);
+}
+
+}  // namespace
+
+Gm11Model::Gm11Model() {
+    for (double& v : m_x0) v = EMPTY_MARKER;
+}
+
+PageOutcome Gm11Model::OnCommand(int buttonId, PageIo& io) {
+    switch (buttonId) {
+    case IDC_COMPUTE: return OnCompute(io);
+    case IDC_CLEAR: return OnClear(io);
+    default: return PageOutcome::Nothing;
+    }
+}
+
+bool Gm11Model::ReadSequence(PageIo& io) {
+    return ::ReadSequence(*io.grid, *io.box, m_report, m_x0, m_n, kGm11SequenceTexts);
+}
+
+int Gm11Model::ReadForecastCount(PageIo& io) { return ::ReadForecastCount(*io.edit, *io.box); }
+
+PageOutcome Gm11Model::OnCompute(PageIo& io) {
+    if (!io.grid || !io.box || !io.edit) return PageOutcome::Nothing;
+    m_report.Empty();
+    m_report += L"原始数据如下：\r\n";
+    if (!ReadSequence(io)) return PageOutcome::Nothing;
+    return FitAndReport(io) ? PageOutcome::HandOver : PageOutcome::Nothing;
+}
+
+bool Gm11Model::FitAndReport(PageIo& io) {
+    const int n = m_n;
+    double X[15] = {};
+    for (int i = 0; i < n; ++i) X[i] = m_x0[i];
+    CString text;
+
+    // 1-AGO of the sequence.
+    m_report += L"计算过程\r\n第一步：对X(0)作1-AGO (即：一次累加生成)\r\n";
+    if (!GenerateAgo(text, n, X)) return false;
+    m_report += L"X(1) =\t";
+    m_report += text;
+    m_report += L"\r\n\r\n";
+
+    // Adjacent means z(1)(2 ... n) into X[0 ... n-2].
+    m_report += L"第二步：对X(1)作紧邻均值生成\r\n";
+    if (!GenerateMean(text, n, X)) return false;
+    m_report += L"Z(1) =\t";
+    m_report += text;
+    m_report += L"\r\n\r\n";
+
+    // Least squares with B rows (-z, 1) and Y = x(0)(2 ... n).
+    Matrix15 B = {};
+    double Y[15] = {};
+    for (int i = 0; i < n - 1; ++i) {
+        B[i][0] = -X[i];
+        B[i][1] = 1;
+        Y[i] = m_x0[i + 1];
+    }
+    m_report += L"第三步：计算系数a,b\r\n";
+    double ab[2] = {0.0, 0.0};
+    if (!LeastSquaresAB(text, n - 1, B, Y, ab)) {
+        io.box->MessageBox(text, kErrorCaption, kErrorFlags);
+        return false;
+    }
+    const double a = ab[0];
+    const double b = ab[1];
+    if (std::fabs(b) < 1e-9) {
+        io.box->MessageBox(L"矩阵求解过程中 b 值为0,无法计算时间响应式，请在表中输入合理的数据，再计算！",
+                           kErrorCaption, kErrorFlags);
+        return false;
+    }
+    // u = b / a below needs a non-zero a (a constant series fits a = 0).
+    if (std::fabs(a) < 1e-9) {
+        io.box->MessageBox(L"矩阵求解过程中 a 值为0,不能作为除数，无法计算模拟值，请保证表中的数据有实用价值！",
+                           kErrorCaption, kErrorFlags);
+        return false;
+    }
+    m_report += text;
+    m_report += L"\r\n";
+
+    // The whitening equation and the time-response function.
+    m_report += L"\r\n第四步：确定模型\r\n";
+    m_report += L"灰微分方程的白化方程是：\r\n";
+    if (a < 0)
+        m_report.AppendFormat(L"dx(1)/dt  -  %lf x(1) = %lf\r\n", std::fabs(a), b);
+    else
+        m_report.AppendFormat(L"dx(1)/dt  +  %lf x(1) = %lf\r\n", a, b);
+    m_report += L"\r\n";
+
+    m_report += L"时间响应式最终整理得：\r\n";
+    const double u = b / a;
+    const double c = m_x0[0] - u;
+    if (u < 0)
+        m_report.AppendFormat(L"X^(1)(k+1) = %lf e (%lfk)  - %lf", c, -a, std::fabs(u));
+    else
+        m_report.AppendFormat(L"X^(1)(k+1) = %lf e (%lfk)  + %lf", c, -a, u);
+    m_report += L"\r\n\r\n";
+
+    // Simulated values x^(1)(1 ... n); S keeps room for 15 forecasts after them.
+    double S[30] = {};
+    m_report += L"\r\n第五步：求X(1)的模拟值X^(1)和其还原值X^(0)\r\n";
+    for (int k = 0; k < n; ++k) {
+        const double e = -(k * a);
+        m_report.AppendFormat(L"当k=%d时，x^(1)(%d) = %lf e (%lf)", k, k + 1, c, e);
+        if (u < 0)
+            m_report.AppendFormat(L" - %lf", std::fabs(u));
+        else
+            m_report.AppendFormat(L" + %lf", u);
+        S[k] = std::exp(e) * c + u;
+        m_report.AppendFormat(L" = %lf", S[k]);
+        m_report += L"\r\n";
+    }
+    const double P = S[n - 1];
+
+    m_report += L"\r\n因此：\r\nX^(1) = (";
+    AppendValueList(m_report, S, n);
+    m_report += L")\r\n";
+    m_report += L"X^(0) = (";
+    GenerateIago(text, n, S);
+    AppendValueList(m_report, S, n);
+    m_report += L")\r\n";
+
+    // The error table from the second value on.
+    m_report += L"\r\n\r\n第六步：检验误差\r\n";
+    m_report += RuleLine();
+    m_report.AppendFormat(L"%-6s\t%-13s\t%-13s\t%-13s\t%-14s  \r\n", L"序号", L"实际数据", L"模拟数据", L"残差",
+                          L"相对误差");
+    m_report += RuleLine();
+    for (int k = 1; k < n; ++k) {
+        const double actual = m_x0[k];
+        const double simulated = S[k];
+        const double residual = actual - simulated;
+        const double relative = std::fabs(residual) / actual * 100;
+        m_report.AppendFormat(L"%-6d\t%-13lf\t%-13lf\t%-13lf\t%-13.4lf %%  \r\n", k + 1, actual, simulated, residual,
+                              relative);
+    }
+    m_report += RuleLine();
+
+    // The forecasts, read only now that the model is reported.
+    m_report += L"\r\n\r\n第七步：预测\r\n";
+    const int m = ReadForecastCount(io);
+    m_forecastCount = m;
+    if (m == 0) return false;
+
+    double F[15] = {};
+    for (int i = n; i < n + m; ++i) {
+        S[i] = std::exp(-(i * a)) * c + u;
+        F[i - n] = S[i];
+    }
+    for (int i = n + m - 1; i > n; --i) S[i] = S[i] - S[i - 1];
+    S[n] = S[n] - P;
+    for (int j = 0; j < m; ++j) {
+        const double previous = j == 0 ? P : F[j - 1];
+        m_report.AppendFormat(L"k=%d时，x^(0)(%d) = %lf - (%lf) = %lf  \r\n", n + j + 1, n + j + 1, F[j], previous,
+                              S[n + j]);
+    }
+    return true;
+}
+
+PageOutcome Gm11Model::OnClear(PageIo& io) {
+    if (io.edit) io.edit->SetText(L"1");
+    m_forecastCount = 1;
+    for (int col = 0; col < 15; ++col) {
+        if (io.grid) {
+            io.grid->SetCellText(col, 0, L"");
+            io.grid->RedrawCell(col, 0);
+        }
+        m_x0[col] = EMPTY_MARKER;
+    }
+    return PageOutcome::Nothing;
+}

@@ -1,2 +1,302 @@
-// Table reading and parameter fields (implementation to come).
+// Turning grid cells into a cell table (cell conversion, 999999 limit,
+// extent, fill-with-0 question, echo) and reading the rho and forecast-count
+// parameter fields.
 #include "table_reading.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "winconst.h"
+
+namespace {
+
+const wchar_t kErrorCaption[] = L"错误提示";
+const wchar_t kQuestionCaption[] = L"信息提示";
+constexpr unsigned kErrorFlags = MB_OK | MB_ICONWARNING;
+constexpr unsigned kQuestionFlags = MB_YESNO | MB_ICONQUESTION;
+
+const wchar_t kSequenceTooLarge[] = L"表格第%d列数据过大，请输入一个不大于999999的数！";
+const wchar_t kFillQuestion[] = L"表格中输入的数据没有构成一个矩阵，需要系统自动填充 0 吗？";
+
+constexpr int kCellChars = 14;
+constexpr double kCellLimit = 999999.0;
+constexpr int kSequenceCols = 15;
+constexpr double kZeroTolerance = 1e-9;
+
+// One character of a cell text as the ASCII character the number reader sees:
+// full-width forms and the ideographic space become their ASCII counterparts,
+// anything else outside ASCII a character that ends a number.
+char NarrowCellChar(wchar_t ch) {
+    const auto c = static_cast<std::uint32_t>(ch);
+    if (c < 0x80) return static_cast<char>(c);
+    if (c >= 0xFF01 && c <= 0xFF5E) return static_cast<char>(c - 0xFEE0);
+    if (c == 0x3000) return ' ';
+    return '#';
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The decimal number at the start of s (after white space), or 0 when there is none.
+double ReadDecimal(const std::string& s) {
+    std::size_t i = 0;
+    const std::size_t len = s.size();
+    while (i < len && IsSpace(s[i])) ++i;
+    bool negative = false;
+    if (i < len && (s[i] == '+' || s[i] == '-')) negative = (s[i++] == '-');
+
+    const std::size_t begin = i;
+    std::size_t digits = 0;
+    long long magnitude = 0;  // decimal exponent of the leading digit, roughly
+    bool leadingSeen = false;
+    std::size_t intDigits = 0;
+    while (i < len && IsDigit(s[i])) {
+        if (s[i] != '0') leadingSeen = true;
+        if (leadingSeen) ++intDigits;
+        ++digits;
+        ++i;
+    }
+    magnitude = static_cast<long long>(intDigits);
+    if (i < len && s[i] == '.') {
+        ++i;
+        while (i < len && IsDigit(s[i])) {
+            if (!leadingSeen) {
+                if (s[i] != '0') leadingSeen = true;
+                else --magnitude;
+            }
+            ++digits;
+            ++i;
+        }
+    }
+    if (digits == 0) return 0.0;
+    std::size_t end = i;
+
+    // An exponent counts only with at least one digit: "1e" and "1e+" read as 1.
+    long long exponent = 0;
+    if (i < len && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        bool expNegative = false;
+        if (j < len && (s[j] == '+' || s[j] == '-')) expNegative = (s[j++] == '-');
+        if (j < len && IsDigit(s[j])) {
+            while (j < len && IsDigit(s[j])) {
+                if (exponent < 100000) exponent = exponent * 10 + (s[j] - '0');
+                ++j;
+            }
+            if (expNegative) exponent = -exponent;
+            end = j;
+        }
+    }
+
+    double value = 0.0;
+    const auto res = std::from_chars(s.data() + begin, s.data() + end, value, std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Beyond the range of a double: overflow when the number is large, underflow when tiny.
+        value = (leadingSeen && magnitude + exponent > 0) ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (res.ec != std::errc()) {
+        value = 0.0;
+    }
+    return negative ? -value : value;
+}
+
+// Shows an error with the common caption and flags.
+void ShowError(IMessageBox& box, const CString& text) { box.MessageBox(text, kErrorCaption, kErrorFlags); }
+
+// Appends one echoed cell: the wide format for all but the last, "%-s  " for the last.
+void AppendEcho(CString& report, const wchar_t* format, bool last, const CString& cellText) {
+    report.AppendFormat(last ? L"%-s  " : format, cellText.GetString());
+}
+
+}  // namespace
+
+const SequenceTexts kGm11SequenceTexts = {
+    L"GM(1,1)模型计算至少需要 四列 数据，请输入足够多列的数据！（原因如下）\r\n\r\n"
+    L"1.若列数在两列以下则无法对原始数据作均值生成计算\r\n"
+    L"2.若不足四列，则计算逆矩阵时矩阵最多只有一个元素，无法求伴随矩阵",
+    L"GM(1,1)模型求解不能有 0 元素，否则无法计算相对误差！",
+};
+
+const SequenceTexts kVerhulstSequenceTexts = {
+    L"GM(Verhulst)模型计算至少需要 四列 数据，请输入足够多列的数据！（原因如下）\r\n\r\n"
+    L"1.若列数在两列以下则无法对原始数据作均值生成计算\r\n"
+    L"2.若不足四列，则计算逆矩阵时矩阵最多只有一个元素，无法求伴随矩阵",
+    L"GM(Verhulst)模型求解不能有 0 元素，否则无法计算相对误差！",
+};
+
+double ConvertCellText(const CString& text) {
+    if (text.IsEmpty()) return EMPTY_MARKER;
+    const int count = text.GetLength() < kCellChars ? text.GetLength() : kCellChars;
+    std::string narrow;
+    narrow.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) narrow += NarrowCellChar(text[i]);
+    return ReadDecimal(narrow);
+}
+
+bool ReadSequence(ICells& grid, IMessageBox& box, CString& report, double* values, int& n,
+                  const SequenceTexts& texts) {
+    for (int c = 0; c < kSequenceCols; ++c) values[c] = EMPTY_MARKER;
+
+    for (int c = 0; c < kSequenceCols; ++c) {
+        values[c] = ConvertCellText(grid.GetCellText(0, c));
+        if (values[c] > kCellLimit) {
+            CString msg;
+            msg.Format(kSequenceTooLarge, c + 1);
+            ShowError(box, msg);
+            return false;
+        }
+    }
+
+    n = 0;
+    for (int c = kSequenceCols - 1; c >= 0; --c) {
+        if (values[c] >= 0) {
+            n = c + 1;
+            break;
+        }
+    }
+
+    bool filled = false;
+    for (int c = 0; c < n; ++c) {
+        if (values[c] >= 0) continue;
+        if (!filled) {
+            if (box.MessageBox(kFillQuestion, kQuestionCaption, kQuestionFlags) == IDNO) return false;
+            filled = true;
+        }
+        values[c] = 0;
+        grid.SetCellText(c, 0, L"0");
+        grid.RedrawCell(c, 0);
+    }
+    if (filled) return false;
+
+    if (n <= 3) {
+        ShowError(box, texts.minLength);
+        return false;
+    }
+    for (int c = 0; c < n; ++c) {
+        if (values[c] < kZeroTolerance) {
+            ShowError(box, texts.zeroElement);
+            return false;
+        }
+    }
+
+    for (int c = 0; c < n; ++c) AppendEcho(report, L"%-13s\t", c == n - 1, grid.GetCellText(0, c));
+    report += L"\r\n\r\n";
+    return true;
+}
+
+bool ReadMatrix(ICells& grid, IMessageBox& box, CString& report, double* table, int& rows, int& cols,
+                const MatrixReadSpec& spec) {
+    const int R = spec.rows;
+    const int C = spec.cols;
+    auto at = [&](int r, int c) -> double& { return table[r * C + c]; };
+
+    for (int r = 0; r < R; ++r)
+        for (int c = 0; c < C; ++c) at(r, c) = EMPTY_MARKER;
+
+    for (int r = 0; r < R; ++r) {
+        for (int c = 0; c < C; ++c) {
+            at(r, c) = ConvertCellText(grid.GetCellText(r, c));
+            if (at(r, c) > kCellLimit) {
+                CString msg;
+                msg.Format(spec.tooLarge, r + 1, c + 1);
+                ShowError(box, msg);
+                return false;
+            }
+        }
+    }
+
+    rows = 0;
+    cols = 0;
+    for (int r = 0; r < R; ++r) {
+        for (int c = C - 1; c >= 0; --c) {
+            if (at(r, c) >= 0) {
+                rows = r + 1;
+                if (c + 1 > cols) cols = c + 1;
+                break;
+            }
+        }
+    }
+
+    bool hole = false;
+    for (int r = 0; r < rows && !hole; ++r)
+        for (int c = 0; c < cols && !hole; ++c) hole = at(r, c) < 0;
+    if (hole && box.MessageBox(spec.fillQuestion, kQuestionCaption, kQuestionFlags) == IDNO) return false;
+
+    for (int r = 0; r < rows; ++r) {
+        report += L"\r\n";
+        for (int c = 0; c < cols; ++c) {
+            if (at(r, c) < 0) {
+                at(r, c) = 0;
+                grid.SetCellText(c, r, L"0");
+                grid.RedrawCell(c, r);
+            }
+            AppendEcho(report, L"%-22s\t", c == cols - 1, grid.GetCellText(r, c));
+        }
+    }
+    if (hole) return false;
+
+    report += L"\r\n";
+    return true;
+}
+
+bool ReadRho(IParamEdit& edit, IMessageBox& box, double& rho) {
+    const CString text = edit.GetText(5);
+    if (text.IsEmpty()) {
+        ShowError(box, L"ρ值不能为空，请重新输入！");
+        edit.SetFocus();
+        return false;
+    }
+    double v = 0;
+    double scale = 1;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const wchar_t ch = text[i];
+        if (ch < L'0' || ch > L'9') {
+            ShowError(box, L"ρ值只能为数字，请重新输入！");
+            edit.SetFocus();
+            edit.SelectAll();
+            edit.ScrollCaret();
+            return false;
+        }
+        v = v * 10 + (ch - L'0');
+        scale *= 10;
+    }
+    if (v == 0) {
+        ShowError(box, L"ρ值不能为0，请重新输入！");
+        edit.SetFocus();
+        edit.SelectAll();
+        edit.ScrollCaret();
+        return false;
+    }
+    rho = v / scale;
+    return true;
+}
+
+int ReadForecastCount(IParamEdit& edit, IMessageBox& box) {
+    const CString text = edit.GetText(2);
+    if (text.IsEmpty()) {
+        ShowError(box, L"要预测的数据个数不能为空，请重新输入！");
+        edit.SetFocus();
+        return 0;
+    }
+    int v = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const wchar_t ch = text[i];
+        if (ch < L'0' || ch > L'9') {
+            ShowError(box, L"要预测的数据个数只能为数字，请重新输入！");
+            edit.SetFocus();
+            edit.SelectAll();
+            edit.ScrollCaret();
+            return 0;
+        }
+        v = v * 10 + static_cast<int>(ch - L'0');
+    }
+    if (v < 1 || v > 15) {
+        ShowError(box, L"要预测的数据个数只能为在 (0,15] 区间内！");
+        edit.SetFocus();
+        edit.SelectAll();
+        edit.ScrollCaret();
+        return 0;
+    }
+    return v;
+}

@@ -1,4 +1,193 @@
-// GUI-free logic of the grey Verhulst page.
+// GUI-free logic of the grey Verhulst page: the typed series is X(1); X(0) is
+// its 1-IAGO, Z(1) its adjacent means; a and b come from least squares with
+// B rows (-z, z^2); then the time response, simulated values, error table
+// and forecasts.
 #include "verhulst_model.h"
 
-PageOutcome VerhulstModel::OnCommand(int, PageIo&) { return PageOutcome::Nothing; }
+#include <cmath>
+
+#include "grey_core.h"
+#include "table_reading.h"
+
+namespace {
+
+const wchar_t* const kErrorCaption = L"错误提示";
+constexpr unsigned kErrorFlags = MB_OK | MB_ICONWARNING;
+const wchar_t* const kZeroDenominator = L"计算模拟值时分母为0,计算终止！请在表中输入合理的数据";
+
+CString RuleLine() {
+    CString line(std::wstring(106, L'-'));
+    line += L"\r\n";
+    return line;
+}
+
+// One labelled sequence: "NAME\t= [  \t" labels "\t]  \r\n\t= (  \t" values "\t)  \r\n".
+void AppendSequence(CString& report, const wchar_t* name, const wchar_t* label, const wchar_t* lastLabel,
+                    const double* values, int count) {
+    report += name;
+    report += L"\t= [  \t";
+    for (int k = 1; k <= count; ++k) report.AppendFormat(k < count ? label : lastLabel, k);
+    report += L"\t]  \r\n\t= (  \t";
+    for (int k = 0; k < count; ++k) report.AppendFormat(k + 1 < count ? L"%lf ,\t" : L"%lf  ", values[k]);
+    report += L"\t)  \r\n";
+}
+
+}  // namespace
+
+VerhulstModel::VerhulstModel() {
+    for (double& v : m_values) v = EMPTY_MARKER;
+}
+
+PageOutcome VerhulstModel::OnCommand(int buttonId, PageIo& io) {
+    switch (buttonId) {
+    case IDC_COMPUTE: return OnCompute(io);
+    case IDC_CLEAR: return OnClear(io);
+    case IDC_BUTTON_1007: return OnPlot(io);
+    default: return PageOutcome::Nothing;
+    }
+}
+
+bool VerhulstModel::ReadSequence(PageIo& io) {
+    return ::ReadSequence(*io.grid, *io.box, m_report, m_values, m_n, kVerhulstSequenceTexts);
+}
+
+int VerhulstModel::ReadForecastCount(PageIo& io) { return ::ReadForecastCount(*io.edit, *io.box); }
+
+PageOutcome VerhulstModel::OnCompute(PageIo& io) {
+    if (!io.grid || !io.box || !io.edit) return PageOutcome::Nothing;
+    m_report.Empty();
+    if (!ReadSequence(io)) {
+        DrawPlot(io);
+        return PageOutcome::Nothing;
+    }
+    DrawPlot(io);
+    if (!FitAndReport(io)) return PageOutcome::Nothing;
+    DrawPlot(io);
+    return PageOutcome::HandOver;
+}
+
+bool VerhulstModel::FitAndReport(PageIo& io) {
+    const int n = m_n;
+    const double* x1 = m_values;
+    m_report = L"\r\n第一步：作图（已作）\r\n";
+    m_report += L"\r\n第二步：对原始数据进行处理\r\n";
+    AppendSequence(m_report, L"X(1)", L"x(1)(%d) ,\t", L"x(1)(%d)  ", x1, n);
+
+    // X(0): one inverse accumulation of the typed series.
+    double x0[15] = {};
+    x0[0] = x1[0];
+    for (int k = 1; k < n; ++k) x0[k] = x1[k] - x1[k - 1];
+    m_report += L"\r\n计算X(1)的1-IAGO序列，即X(0)：\r\n";
+    AppendSequence(m_report, L"X(0)", L"x(0)(%d) ,\t", L"x(0)(%d)  ", x0, n);
+
+    // Z(1): adjacent means of the typed series.
+    double z[15] = {};
+    for (int j = 0; j < n - 1; ++j) z[j] = 0.5 * (x1[j] + x1[j + 1]);
+    m_report += L"\r\n计算X(1)的紧邻均值生成序列，即Z(1)：\r\n";
+    AppendSequence(m_report, L"Z(1)", L"z(1)(%d) ,\t", L"z(1)(%d)  ", z, n - 1);
+
+    // Least squares with B rows (-z, z^2) and Y = x(0)(2 ... n).
+    m_report += L"\r\n第三步：计算选定系数a,b\r\n";
+    Matrix15 B = {};
+    double Y[15] = {};
+    for (int j = 0; j < n - 1; ++j) {
+        B[j][0] = -z[j];
+        B[j][1] = z[j] * z[j];
+        Y[j] = x0[j + 1];
+    }
+    CString text;
+    double ab[2] = {0.0, 0.0};
+    if (!LeastSquaresAB(text, n - 1, B, Y, ab)) {
+        io.box->MessageBox(text, kErrorCaption, kErrorFlags);
+        return false;
+    }
+    const double a = ab[0];
+    const double b = ab[1];
+    if (std::fabs(b) < 1e-9) {
+        io.box->MessageBox(L"矩阵求解过程中 b 值为0,无法计算时间响应式，请在表中输入合理的数据，再计算！",
+                           kErrorCaption, kErrorFlags);
+        return false;
+    }
+    m_report += text;
+    m_report += L"\r\n注意：所计算出来的系数a必须要小于零才行！\r\n";
+
+    // The grey differential equation and the time response.
+    m_report += L"\r\n第四步：确定模型\r\n";
+    m_report += L"灰微分方程是：\r\n";
+    if (a < 0)
+        m_report.AppendFormat(L"dx(1)/dt  -  %lf x(1) = %lf[x(1)]2\r\n", std::fabs(a), b);
+    else
+        m_report.AppendFormat(L"dx(1)/dt  +  %lf x(1) = %lf[x(1)]2\r\n", a, b);
+    m_report += L"\r\n";
+
+    m_report += L"时间响应式最终整理得：\r\n";
+    const double u = x1[0];
+    const double A = a - b * u;
+    const double au = a * u;
+    const double bu = b * u;
+    if (A < 0)
+        m_report.AppendFormat(L"X^(1)(k+1) = %lf / ( %lf - %lf e(%lf k) )", au, bu, std::fabs(A), a);
+    else
+        m_report.AppendFormat(L"X^(1)(k+1) = %lf / ( %lf + %lf e(%lf k) )", au, bu, A, a);
+    m_report += L"\r\n(注意：分子分母可能都同为负数，则可以提出一个负号，在此不再多做显示！)\r\n\r\n";
+
+    // Simulated values X^(1)(1 ... n); k runs on into the forecasts the same way.
+    auto simulate = [&](int k, double& value) {
+        const double D = bu + A * std::exp(a * k);
+        if (std::fabs(D) < 1e-9) {
+            io.box->MessageBox(kZeroDenominator, kErrorCaption, kErrorFlags);
+            return false;
+        }
+        value = au / D;
+        m_report.AppendFormat(L"k = %d 时，X^(1)(%d) = %lf / %lf = %lf  \r\n", k, k + 1, au, D, value);
+        return true;
+    };
+    m_report += L"\r\n第五步：求X(1)的模拟值X^(1)并检验残差：\r\n";
+    double simulated[15] = {};
+    for (int k = 0; k < n; ++k)
+        if (!simulate(k, simulated[k])) return false;
+
+    // The error table, on the series as typed.
+    m_report += L"\r\n\r\n第六步：检验误差\r\n";
+    m_report += RuleLine();
+    m_report.AppendFormat(L"%-6s\t%-13s\t%-13s\t%-13s\t%-14s  \r\n", L"序号", L"实际数据", L"模拟数据", L"残差",
+                          L"相对误差");
+    m_report += RuleLine();
+    for (int k = 2; k <= n; ++k) {
+        const double actual = x1[k - 1];
+        const double residual = actual - simulated[k - 1];
+        m_report.AppendFormat(L"%-6d\t%-13lf\t%-13lf\t%-13lf\t%-13.4lf %%  \r\n", k, actual, simulated[k - 1],
+                              residual, std::fabs(residual) / actual * 100);
+    }
+    m_report += RuleLine();
+
+    // The forecasts, read only after the error table.
+    m_report += L"\r\n\r\n第七步：预测(本程序内部计算精度达13小数位以上，为方便查看只四舍五入显示前6位十进制小数)\r\n";
+    const int m = ReadForecastCount(io);
+    if (m == 0) return false;
+    m_forecastCount = m;
+    for (int k = n; k < n + m; ++k) {
+        double forecast = 0.0;
+        if (!simulate(k, forecast)) return false;
+    }
+    return true;
+}
+
+PageOutcome VerhulstModel::OnClear(PageIo& io) {
+    if (io.edit) io.edit->SetText(L"1");
+    m_forecastCount = 1;
+    m_n = 0;
+    for (int col = 0; col < 15; ++col) {
+        if (io.grid) {
+            io.grid->SetCellText(col, 0, L"");
+            io.grid->RedrawCell(col, 0);
+        }
+        m_values[col] = EMPTY_MARKER;
+    }
+    return PageOutcome::Repaint;
+}
+
+PageOutcome VerhulstModel::OnPlot(PageIo& io) {
+    if (!io.grid || !io.box) return PageOutcome::Nothing;
+    return ReadSequence(io) ? PageOutcome::Repaint : PageOutcome::Nothing;
+}

@@ -1,10 +1,38 @@
-// GUI-free logic of the grey Verhulst page.
+// GUI-free logic of the grey Verhulst page: reads an S-shaped series taken as
+// the accumulated sequence, fits a and b, reports and forecasts, and keeps
+// the values the page's simple plot draws.
 #pragma once
 
 #include "page_model.h"
+#include "winconst.h"
 
 class VerhulstModel : public PageModel {
 public:
+    VerhulstModel();
     int PageIndex() const override { return 5; }
     PageOutcome OnCommand(int buttonId, PageIo& io) override;
+
+    // Button 1001: the calculation; HandOver only when the report is complete.
+    PageOutcome OnCompute(PageIo& io);
+    // Button 1006: empties the grid row and the stored series; Repaint.
+    PageOutcome OnClear(PageIo& io);
+    // Button 1007: reads the series for the plot; Repaint when it was read.
+    PageOutcome OnPlot(PageIo& io);
+
+    // The sequence reading of grid row 0 into m_values and m_n.
+    bool ReadSequence(PageIo& io);
+    // The forecast count field: 1 ... 15, or 0 after its message.
+    int ReadForecastCount(PageIo& io);
+
+    int m_n = 0;              // the value count of the last reading (what the plot draws)
+    int m_forecastCount = 0;  // the last non-zero forecast count read
+    double m_values[15];      // the series as last read (EMPTY_MARKER where empty)
+
+private:
+    // Steps after a successful reading; false when the calculation stopped.
+    bool FitAndReport(PageIo& io);
+    // Draws the plot now when the page gave a way to.
+    static void DrawPlot(PageIo& io) {
+        if (io.drawPlot) io.drawPlot();
+    }
 };

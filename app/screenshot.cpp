@@ -1,0 +1,36 @@
+// Offscreen pictures of the main window for the documentation.
+#include "screenshot.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+#include "ctab3.h"
+#include "dm_app_dlg.h"
+#include "winconst.h"
+
+namespace {
+bool Save(QWidget& window, const QString& path) {
+    QApplication::processEvents();
+    return window.grab().save(path, "PNG");
+}
+}  // namespace
+
+bool WriteScreenshots(const QString& dir) {
+    QDir().mkpath(dir);
+    CDMAppDlg dlg;
+    dlg.OnInitDialog();
+    dlg.show();
+    bool ok = Save(dlg, dir + QStringLiteral("/screenshot-main.png"));
+
+    // The sample series of the GM(1,1) page, forecasting one value.
+    auto* gm11 = dynamic_cast<CTab3*>(dlg.Tabs().m_pages[3]);
+    if (!gm11) return false;
+    const wchar_t* const sample[] = {L"2.874", L"3.278", L"3.337", L"3.390", L"3.679"};
+    for (int col = 0; col < 5; ++col) gm11->Grid().SetCellText(col, 0, CString(sample[col]));
+    gm11->OnCommand(IDC_COMPUTE);
+    QApplication::processEvents();
+    ok = Save(dlg, dir + QStringLiteral("/screenshot-results.png")) && ok;
+    dlg.hide();
+    return ok;
+}

@@ -1,0 +1,115 @@
+// tab_control: page switching and the routing of reports to the results page.
+#include "tab_control.h"
+
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+
+#include "ctab6.h"
+#include "model_page.h"
+#include "page_titles.h"
+#include "posted_message.h"
+#include "qt_string.h"
+#include "winconst.h"
+
+namespace {
+constexpr int kResultsPage = 6;
+constexpr int kTabBarHeight = 22;
+}  // namespace
+
+tab_control::tab_control(QWidget* parent) : QWidget(parent), m_tabBar(new QTabBar(this)) {
+    m_tabBar->setExpanding(false);
+    m_tabBar->setDrawBase(false);
+    m_tabBar->setUsesScrollButtons(true);
+    connect(m_tabBar, &QTabBar::currentChanged, this, [this](int) { OnSelChange(); });
+}
+
+tab_control::~tab_control() {
+    for (CDialog*& page : m_pages) {
+        delete page;
+        page = nullptr;
+    }
+}
+
+void tab_control::InsertItem(int index, const QString& title) { m_tabBar->insertTab(index, title); }
+
+int tab_control::GetCurSel() const { return m_tabBar->currentIndex(); }
+
+void tab_control::SetCurSel(int index) {
+    const QSignalBlocker quiet(m_tabBar);
+    m_tabBar->setCurrentIndex(index);
+}
+
+QRect tab_control::PageRect() const {
+    const QRect client = rect();
+    return QRect(QPoint(client.left() + 1, client.top() + kTabBarHeight),
+                 QPoint(client.right() - 3, client.bottom() - 3));
+}
+
+ModelPage* tab_control::GetModelPage(int index) const {
+    return index >= 0 && index < kResultsPage ? dynamic_cast<ModelPage*>(m_pages[index]) : nullptr;
+}
+
+CTab6* tab_control::GetResultsPage() const { return dynamic_cast<CTab6*>(m_pages[kResultsPage]); }
+
+void tab_control::ShowPage(int index) {
+    CDialog* page = m_pages[index];
+    if (!page) return;
+    page->setGeometry(PageRect());
+    page->show();
+}
+
+void tab_control::OnSelChange() {
+    const int sel = GetCurSel();
+    if (sel < 0 || sel >= kPageCount) return;
+    for (int i = 0; i < kPageCount; ++i)
+        if (i != sel && m_pages[i]) m_pages[i]->hide();
+    ShowPage(sel);
+}
+
+long long tab_control::OnPageResult(long long /*wParam*/, long long lParam) {
+    if (lParam >= 0 && lParam < kResultsPage) {
+        const int from = static_cast<int>(lParam);
+        for (int i = 0; i < kResultsPage; ++i) {
+            ModelPage* page = GetModelPage(i);
+            if (i != from && page && page->Model()) page->Model()->m_report.Empty();
+        }
+        ModelPage* source = GetModelPage(from);
+        const CString report = source && source->Model() ? source->Model()->m_report : CString();
+        if (CTab6* results = GetResultsPage()) results->SetResultText(ToQString(ComposeResult(from, report)));
+    }
+    SetCurSel(kResultsPage);
+    for (int i = 0; i < kResultsPage; ++i)
+        if (m_pages[i]) m_pages[i]->hide();
+    ShowPage(kResultsPage);
+    // Focus once the page is visible: a hidden widget cannot take the focus.
+    CTab6* results = GetResultsPage();
+    if (results && results->ResultEdit()) results->ResultEdit()->setFocus(Qt::OtherFocusReason);
+    return 0;
+}
+
+bool tab_control::event(QEvent* event) {
+    if (event->type() == PostedMessageEvent::EventType()) {
+        const auto* message = static_cast<PostedMessageEvent*>(event);
+        if (message->Message() == WM_PAGE_RESULT) OnPageResult(message->WParam(), message->LParam());
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void tab_control::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_tabBar->setGeometry(2, 0, width() - 4, kTabBarHeight);
+}
+
+void tab_control::paintEvent(QPaintEvent*) {
+    // The frame around the page area, under the tab bar.
+    QPainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = QRect(0, kTabBarHeight - 2, width(), height() - kTabBarHeight + 2);
+    frame.tabBarSize = m_tabBar->size();
+    frame.shape = QTabBar::RoundedNorth;
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+}

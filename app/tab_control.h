@@ -1,0 +1,48 @@
+// tab_control: the tab bar and frame of the main dialog; owns the eight pages,
+// shows one at a time and puts a handed-over report on the results page.
+#pragma once
+
+#include <array>
+
+#include <QWidget>
+
+class CDialog;
+class CTab6;
+class ModelPage;
+class QTabBar;
+
+class tab_control : public QWidget {
+public:
+    static constexpr int kPageCount = 8;
+
+    explicit tab_control(QWidget* parent = nullptr);
+    ~tab_control() override;
+
+    // TCM_INSERTITEM: a text-only tab at `index`.
+    void InsertItem(int index, const QString& title);
+    // TCM_GETCURSEL / TCM_SETCURSEL (the latter without a selection-change notification).
+    int GetCurSel() const;
+    void SetCurSel(int index);
+    QTabBar* TabBar() const { return m_tabBar; }
+
+    // The client rectangle less 1 left, 22 top, 3 right and 3 bottom pixels.
+    QRect PageRect() const;
+    // TCN_SELCHANGE: shows the selected page at the page rectangle.
+    void OnSelChange();
+    // WM_USER+1 from a model page: composes the results page and switches to it.
+    long long OnPageResult(long long wParam, long long lParam);
+
+    std::array<CDialog*, kPageCount> m_pages{};
+    ModelPage* GetModelPage(int index) const;
+    CTab6* GetResultsPage() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Moves the page to the page rectangle and shows it.
+    void ShowPage(int index);
+    QTabBar* m_tabBar;
+};

@@ -1,0 +1,116 @@
+// Command-line parsing of quorvant-cli (see cli_args.h).
+#include "cli_args.h"
+
+#include "cstring.h"
+
+namespace {
+
+// The characters each edit accepts (its EM_LIMITTEXT).
+constexpr int kRhoLimit = 5;
+constexpr int kCountLimit = 2;
+
+const std::vector<CliModel> kModels = {
+    {"relational", 0, 20, 9, 1, ParamEdit::Rho},
+    {"incidence", 1, 20, 9, 1, ParamEdit::Rho},
+    {"superiority", 2, 20, 9, 2, ParamEdit::Rho},
+    {"gm11", 3, 1, 15, 1, ParamEdit::Count},
+    {"gm1n", 4, 15, 15, 1, ParamEdit::None},
+    {"verhulst", 5, 1, 15, 1, ParamEdit::Count},
+};
+
+// Checks an option's TEXT: valid UTF-8 and no longer than the edit takes.
+bool CheckEditText(const std::string& option, const std::string& text, int limit, std::string& error) {
+    if (!CString::IsValidUtf8(text)) {
+        error = option + " TEXT is not valid UTF-8";
+        return false;
+    }
+    if (CString::FromUtf8(text).GetLength() > limit) {
+        error = option + " TEXT \"" + text + "\" is longer than " + std::to_string(limit) + " characters";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const std::vector<CliModel>& CliModels() { return kModels; }
+
+const CliModel* FindCliModel(const std::string& name) {
+    for (const CliModel& m : kModels)
+        if (name == m.name) return &m;
+    return nullptr;
+}
+
+const char* UsageLine() {
+    return "usage: quorvant-cli MODEL [--rho TEXT] [--count TEXT] [--detailed] [--fill] [FILE [FILE2]]";
+}
+
+bool ParseCliArgs(int argc, const char* const* argv, CliOptions& options, std::string& error) {
+    if (argc < 2) {
+        error = "no MODEL given";
+        return false;
+    }
+    const std::string name = argv[1];
+    options.model = FindCliModel(name);
+    if (!options.model) {
+        std::string list;
+        for (const CliModel& m : kModels) list += (list.empty() ? "" : ", ") + std::string(m.name);
+        error = "unknown MODEL \"" + name + "\" (one of " + list + ")";
+        return false;
+    }
+    const CliModel& model = *options.model;
+    bool seenRho = false, seenCount = false, seenDetailed = false, seenFill = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--rho" || arg == "--count") {
+            const bool rho = arg == "--rho";
+            if (i + 1 >= argc) {
+                error = arg + " needs a TEXT";
+                return false;
+            }
+            if ((rho ? seenRho : seenCount)) {
+                error = arg + " given twice";
+                return false;
+            }
+            if (model.edit != (rho ? ParamEdit::Rho : ParamEdit::Count)) {
+                error = arg + " does not apply to " + model.name;
+                return false;
+            }
+            const std::string text = argv[++i];
+            if (!CheckEditText(arg, text, rho ? kRhoLimit : kCountLimit, error)) return false;
+            (rho ? options.rho : options.count) = text;
+            (rho ? seenRho : seenCount) = true;
+        } else if (arg == "--detailed" || arg == "--fill") {
+            bool& seen = arg == "--fill" ? seenFill : seenDetailed;
+            if (seen) {
+                error = arg + " given twice";
+                return false;
+            }
+            if (arg == "--detailed" && model.grids != 2) {
+                error = std::string("--detailed applies to superiority only, not to ") + model.name;
+                return false;
+            }
+            seen = true;
+            (arg == "--fill" ? options.fill : options.detailed) = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            error = "unknown option \"" + arg + "\"";
+            return false;
+        } else {
+            if (static_cast<int>(options.files.size()) >= model.grids) {
+                error = "too many files for " + std::string(model.name) + " (at most " +
+                        std::to_string(model.grids) + ")";
+                return false;
+            }
+            options.files.push_back(arg);
+        }
+    }
+    // A missing file is standard input, which can feed only one grid.
+    while (static_cast<int>(options.files.size()) < model.grids) options.files.push_back("-");
+    int stdinUses = 0;
+    for (const std::string& f : options.files) stdinUses += f == "-";
+    if (stdinUses > 1) {
+        error = "standard input can fill only one grid: name the files of both grids";
+        return false;
+    }
+    return true;
+}

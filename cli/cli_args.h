@@ -1,0 +1,39 @@
+// Command-line parsing of quorvant-cli: the model name, the options and the
+// table files, checked against what the chosen model page offers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The parameter edit a model page has beside its grid.
+enum class ParamEdit { None, Rho, Count };
+
+// One model page as the command line names it.
+struct CliModel {
+    const char* name;
+    int pageIndex;
+    int rows, cols;   // size of each grid
+    int grids;        // 1, or 2 on the superiority page (mothers, children)
+    ParamEdit edit;
+};
+
+// The model called `name`, or null.
+const CliModel* FindCliModel(const std::string& name);
+// All models in page order (for messages).
+const std::vector<CliModel>& CliModels();
+
+struct CliOptions {
+    const CliModel* model = nullptr;
+    std::string rho = "5";    // text typed into the rho edit
+    std::string count = "1";  // text typed into the forecast-count edit
+    bool detailed = false;
+    bool fill = false;
+    std::vector<std::string> files;  // one per grid; "-" is standard input
+};
+
+// The one usage line (without the line break).
+const char* UsageLine();
+
+// Parses argv[1 ...]. On failure returns false and sets `error` to a short
+// description of the problem.
+bool ParseCliArgs(int argc, const char* const* argv, CliOptions& options, std::string& error);

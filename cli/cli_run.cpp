@@ -1,0 +1,120 @@
+// The command-line run of a model page (see cli_run.h).
+#include "cli_run.h"
+
+#include <memory>
+
+#include "memory_table.h"
+#include "page_model.h"
+#include "page_titles.h"
+#include "table_input.h"
+#include "winconst.h"
+
+namespace {
+
+// A run in which every fill question is answered Yes fills at most once per
+// table; the bound only guards against a page that keeps asking.
+constexpr int kMaxComputeRuns = 8;
+
+// UTF-8 text with every CR LF written as LF.
+std::string ToOutputText(const CString& text) {
+    const std::string utf8 = text.ToUtf8();
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
+        out += utf8[i];
+    }
+    return out;
+}
+
+// Message boxes written as "CAPTION: TEXT" lines; questions get a fixed answer.
+class TextBoxes : public IMessageBox {
+public:
+    TextBoxes(std::string& sink, bool answerYes) : m_sink(sink), m_answerYes(answerYes) {}
+    int MessageBox(const CString& text, const CString& caption, unsigned flags) override {
+        m_sink += ToOutputText(caption) + ": " + ToOutputText(text);
+        int answer = IDOK;
+        if ((flags & MB_TYPEMASK) == MB_YESNO) {
+            answer = m_answerYes ? IDYES : IDNO;
+            m_sink += answer == IDYES ? " -> yes" : " -> no";
+            if (answer == IDYES) m_saidYes = true;
+        }
+        m_sink += "\n";
+        return answer;
+    }
+    // True when a question was answered Yes since the last call.
+    bool TakeSaidYes() {
+        const bool yes = m_saidYes;
+        m_saidYes = false;
+        return yes;
+    }
+
+private:
+    std::string& m_sink;
+    bool m_answerYes;
+    bool m_saidYes = false;
+};
+
+// Replaces control characters so that a usage error stays on one line.
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return text;
+}
+
+CliResult UsageError(const std::string& problem) {
+    CliResult result;
+    result.exitCode = 2;
+    result.err = "quorvant-cli: " + OneLine(problem) + "; " + UsageLine() + "\n";
+    return result;
+}
+
+}  // namespace
+
+CliResult RunPage(const CliOptions& options, const std::vector<std::wstring>& gridTexts) {
+    const CliModel& model = *options.model;
+    CliResult result;
+    std::vector<std::unique_ptr<MemoryTable>> grids;
+    for (int g = 0; g < model.grids; ++g) {
+        grids.push_back(std::make_unique<MemoryTable>(model.rows, model.cols));
+        if (g < static_cast<int>(gridTexts.size())) grids.back()->Paste(CString(gridTexts[g]));
+    }
+    std::unique_ptr<MemoryEdit> edit;
+    if (model.edit == ParamEdit::Rho) edit = std::make_unique<MemoryEdit>(CString::FromUtf8(options.rho));
+    if (model.edit == ParamEdit::Count) edit = std::make_unique<MemoryEdit>(CString::FromUtf8(options.count));
+    TextBoxes boxes(result.err, options.fill);
+
+    PageIo io;
+    io.grid = grids[0].get();
+    io.grid2 = model.grids > 1 ? grids[1].get() : nullptr;
+    io.edit = edit.get();
+    io.box = &boxes;
+    io.drawPlot = [] {};
+
+    std::unique_ptr<PageModel> page = CreatePageModel(model.pageIndex);
+    const int button = options.detailed ? IDC_BUTTON_1008 : IDC_COMPUTE;
+    result.exitCode = 1;
+    for (int run = 0; run < kMaxComputeRuns; ++run) {
+        if (page->OnCommand(button, io) == PageOutcome::HandOver) {
+            result.out = ToOutputText(ComposeResult(model.pageIndex, page->m_report));
+            result.exitCode = 0;
+            break;
+        }
+        // A Yes filled the grid and stopped the page: press compute again.
+        if (!boxes.TakeSaidYes()) break;
+    }
+    return result;
+}
+
+CliResult RunCli(int argc, const char* const* argv) {
+    CliOptions options;
+    std::string error;
+    if (!ParseCliArgs(argc, argv, options, error)) return UsageError(error);
+    std::vector<std::wstring> texts;
+    for (const std::string& file : options.files) {
+        std::wstring text;
+        if (!ReadTableFile(file, options.model->rows, options.model->cols, text, error)) return UsageError(error);
+        texts.push_back(std::move(text));
+    }
+    return RunPage(options, texts);
+}

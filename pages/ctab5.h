@@ -1,0 +1,15 @@
+// CTab5: the grey Verhulst model page (dialog 133) with its simple plot.
+#pragma once
+
+#include "model_page.h"
+
+class CTab5 : public ModelPage {
+public:
+    CTab5() : ModelPage(5, 133) {}
+    bool OnInitDialog() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // Repaints the page at once (DrawPlot + UpdateWindow).
+    void DrawPlotNow() override;
+};

@@ -1,0 +1,8 @@
+// CTab7: the about page.
+#include "ctab7.h"
+
+#include <QLabel>
+
+CTab7::CTab7() : CDialog(*FindDialogTemplate(141)) {}
+
+QLabel* CTab7::Picture() const { return findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly); }

@@ -1,0 +1,55 @@
+// The model-page frame: builds the PageIo from the widgets and acts on the outcome.
+#include "model_page.h"
+
+#include "edit.h"
+#include "posted_message.h"
+#include "winconst.h"
+
+ModelPage::ModelPage(int pageIndex, int dialogId)
+    : CDialog(*FindDialogTemplate(dialogId)), m_pageIndex(pageIndex), m_model(CreatePageModel(pageIndex)) {}
+
+ModelPage::~ModelPage() = default;
+
+CEdit* ModelPage::ParamEdit() const { return GetEdit(IDC_PARAM_EDIT); }
+
+void ModelPage::CreateMainGrid(const QRect& rect, int rows, int cols) {
+    m_grid.CreateGrid(rect, this, IDC_GRID, rows, cols);
+}
+
+void ModelPage::CreateSecondGrid(const QRect& rect, int rows, int cols) {
+    m_grid2.CreateGrid(rect, this, IDC_GRID2, rows, cols);
+    m_hasGrid2 = true;
+}
+
+void ModelPage::InitParamEdit(int limit, const wchar_t* defaultText) {
+    CEdit* edit = ParamEdit();
+    if (!edit) return;
+    edit->LimitText(limit);
+    edit->SetText(CString(defaultText));
+}
+
+QRect ModelPage::FullWidthGridRect(int bottomMargin) const {
+    // Taken while the page still has its template size.
+    return QRect(QPoint(0, 1), QPoint(width() - 1, height() - bottomMargin - 1));
+}
+
+void ModelPage::OnCommand(int id) {
+    if (!m_model) return;
+    PageIo io;
+    io.grid = &m_grid;
+    io.grid2 = m_hasGrid2 ? &m_grid2 : nullptr;
+    io.edit = ParamEdit();
+    io.box = &Boxes();
+    io.drawPlot = [this] { DrawPlotNow(); };
+    switch (m_model->OnCommand(id, io)) {
+    case PageOutcome::HandOver:
+        // The tab control composes the results page after this handler returns.
+        PostMessage(parentWidget(), WM_PAGE_RESULT, 0, m_pageIndex);
+        break;
+    case PageOutcome::Repaint:
+        update();
+        break;
+    case PageOutcome::Nothing:
+        break;
+    }
+}

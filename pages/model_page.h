@@ -1,0 +1,50 @@
+// The frame shared by the six model pages: the page's model, its grid(s) and
+// parameter edit, and the routing of every button press through the model.
+#pragma once
+
+#include <memory>
+
+#include <QRect>
+
+#include "dialog.h"
+#include "grid_control.h"
+#include "page_model.h"
+
+class CEdit;
+
+class ModelPage : public CDialog {
+public:
+    ModelPage(int pageIndex, int dialogId);
+    ~ModelPage() override;
+
+    int PageIndex() const { return m_pageIndex; }
+    PageModel* Model() const { return m_model.get(); }
+    // Puts another model behind the page (tests drive the frame with it).
+    void ReplaceModel(std::unique_ptr<PageModel> model) { m_model = std::move(model); }
+    grid_control& Grid() { return m_grid; }
+    grid_control* Grid2() { return m_hasGrid2 ? &m_grid2 : nullptr; }
+    // The parameter edit 1002, or null on a page without one.
+    CEdit* ParamEdit() const;
+
+    // Runs button `id` as a click would.
+    void OnCommand(int id) override;
+
+protected:
+    // Creates grid 1004 at `rect` (page pixels) with rows x cols cells.
+    void CreateMainGrid(const QRect& rect, int rows, int cols);
+    // Creates the second grid 1005.
+    void CreateSecondGrid(const QRect& rect, int rows, int cols);
+    // Limits the parameter edit and gives it its default text.
+    void InitParamEdit(int limit, const wchar_t* defaultText);
+    // The grid rectangle 0, 1, page width, page height - bottomMargin.
+    QRect FullWidthGridRect(int bottomMargin) const;
+    // Draws the plot now (Verhulst page); the base draws nothing.
+    virtual void DrawPlotNow() {}
+
+private:
+    int m_pageIndex;
+    std::unique_ptr<PageModel> m_model;
+    grid_control m_grid;
+    grid_control m_grid2;
+    bool m_hasGrid2 = false;
+};

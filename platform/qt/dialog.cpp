@@ -1,0 +1,141 @@
+// CDialog: pages laid out from dialog templates.
+#include "dialog.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "edit.h"
+#include "qt_string.h"
+
+namespace {
+QString Text(const DlgControl& c) { return c.text ? QString::fromWCharArray(c.text) : QString(); }
+
+bool IsEnterOrEsc(const QKeyEvent* event) {
+    const int key = event->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+}
+}  // namespace
+
+void MakeWhite(QWidget* widget) {
+    QPalette pal = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            pal.setColor(group, role, Qt::white);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+CDialog::CDialog(const DlgTemplate& tmpl) : m_template(tmpl) {
+    MakeWhite(this);
+    setAttribute(Qt::WA_StyledBackground, false);
+}
+
+CDialog::~CDialog() = default;
+
+void CDialog::Create(QWidget* parent) {
+    if (m_created) return;
+    m_created = true;
+    setParent(parent);
+    QFont pageFont = font();
+    pageFont.setPixelSize(m_template.fontPt >= 9 ? 12 : 11);
+    setFont(pageFont);
+    const QRect size = DluToPixels(0, 0, m_template.w, m_template.h, m_template.fontPt);
+    setFixedSize(size.size());
+    for (int i = 0; i < m_template.count; ++i) {
+        const DlgControl& c = m_template.controls[i];
+        QWidget* w = CreateControl(c);
+        if (!w) continue;
+        if (c.id != -1) m_controls[c.id] = w;
+    }
+    OnInitDialog();
+}
+
+QWidget* CDialog::CreateControl(const DlgControl& c) {
+    const QRect rect = DluToPixels(c.x, c.y, c.w, c.h, m_template.fontPt);
+    QWidget* w = nullptr;
+    switch (c.kind) {
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(Text(c), this);
+        button->setAutoDefault(false);
+        const int id = c.id;
+        connect(button, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
+        w = button;
+        break;
+    }
+    case ControlKind::Edit: {
+        auto* edit = new CEdit(this);
+        edit->setFrame((c.style & kStyleBorder) != 0);
+        edit->setFocusPolicy((c.style & kStyleTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+        MakeWhite(edit);
+        w = edit;
+        break;
+    }
+    case ControlKind::MultiEdit: {
+        auto* edit = new QPlainTextEdit(this);
+        edit->setReadOnly((c.style & kStyleReadOnly) != 0);
+        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit->setVerticalScrollBarPolicy((c.style & kStyleVScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+        edit->setHorizontalScrollBarPolicy((c.style & kStyleHScroll) ? Qt::ScrollBarAlwaysOn
+                                                                      : Qt::ScrollBarAsNeeded);
+        edit->setFrameShape((c.style & kStyleBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
+        // Read-only text stays selectable and copyable with keyboard and mouse.
+        edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        MakeWhite(edit);
+        MakeWhite(edit->viewport());
+        w = edit;
+        break;
+    }
+    case ControlKind::Static: {
+        auto* label = new QLabel(Text(c), this);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setTextFormat(Qt::PlainText);
+        MakeWhite(label);
+        w = label;
+        break;
+    }
+    case ControlKind::GroupBox:
+        w = new QGroupBox(Text(c), this);
+        break;
+    case ControlKind::Bitmap: {
+        // The picture control takes the bitmap's natural size.
+        auto* label = new QLabel(this);
+        const QPixmap pixmap(Text(c));
+        label->setPixmap(pixmap);
+        MakeWhite(label);
+        label->setGeometry(QRect(rect.topLeft(), pixmap.size()));
+        label->show();
+        return label;
+    }
+    case ControlKind::TabControl:
+        return nullptr;  // created by the owning dialog itself
+    }
+    w->setGeometry(rect);
+    w->show();
+    return w;
+}
+
+QWidget* CDialog::GetDlgItem(int id) const {
+    const auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+CEdit* CDialog::GetEdit(int id) const { return dynamic_cast<CEdit*>(GetDlgItem(id)); }
+
+int CDialog::MessageBox(const CString& text, const CString& caption, unsigned flags) {
+    return m_boxes.MessageBox(text, caption, flags);
+}
+
+void CDialog::keyPressEvent(QKeyEvent* event) {
+    if (IsEnterOrEsc(event)) {
+        if (event->key() == Qt::Key_Escape) OnCancel();
+        else OnOK();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,55 @@
+// Modal message boxes with Windows flags, and the test hook.
+#include "message_box.h"
+
+#include <utility>
+
+#include "qt_string.h"
+#include "winconst.h"
+
+namespace {
+MessageBoxHook& Hook() {
+    static MessageBoxHook hook;
+    return hook;
+}
+}  // namespace
+
+void SetMessageBoxHook(MessageBoxHook hook) { Hook() = std::move(hook); }
+
+std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* owner, const CString& text, const CString& caption,
+                                             unsigned flags) {
+    auto box = std::make_unique<QMessageBox>(owner);
+    box->setWindowTitle(ToQString(caption));
+    box->setTextFormat(Qt::PlainText);
+    QString body = ToQString(text);
+    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box->setText(body);
+    switch (flags & MB_ICONMASK) {
+    case MB_ICONWARNING: box->setIcon(QMessageBox::Warning); break;
+    case MB_ICONQUESTION: box->setIcon(QMessageBox::Question); break;
+    case MB_ICONERROR: box->setIcon(QMessageBox::Critical); break;
+    case MB_ICONINFORMATION: box->setIcon(QMessageBox::Information); break;
+    default: box->setIcon(QMessageBox::NoIcon); break;
+    }
+    if ((flags & MB_TYPEMASK) == MB_YESNO) {
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::Yes);
+    } else {
+        box->setStandardButtons(QMessageBox::Ok);
+    }
+    return box;
+}
+
+int AnswerForButton(int standardButton) {
+    if (standardButton == QMessageBox::Yes) return IDYES;
+    if (standardButton == QMessageBox::No) return IDNO;
+    return IDOK;
+}
+
+int ShowMessageBox(QWidget* owner, const CString& text, const CString& caption, unsigned flags) {
+    if (Hook()) return Hook()(text, caption, flags);
+    std::unique_ptr<QMessageBox> box = BuildMessageBox(owner, text, caption, flags);
+    const int button = box->exec();
+    // A Yes/No box closed with its close box counts as No, like Windows.
+    if ((flags & MB_TYPEMASK) == MB_YESNO && button != QMessageBox::Yes) return IDNO;
+    return AnswerForButton(button);
+}

@@ -1,0 +1,194 @@
+// Command-line handling of quorvant-cli: bad invocations, option order,
+// standard input, line-end and encoding variants, and large inputs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "run_process.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Golden(const std::string& folder, const std::string& file) {
+    return ReadWholeFile((fs::path(GoldenDir()) / folder / file).string());
+}
+
+// A fresh temporary folder with table files, removed afterwards.
+class CliFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "qvcli-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+    std::string Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(m_dir / name, std::ios::binary) << bytes;
+        return name;
+    }
+    ProcessResult Run(const std::vector<std::string>& args, const std::string& stdinFile = {}) {
+        return RunProcess(CliPath(), args, m_dir.string(), stdinFile.empty() ? "" : (m_dir / stdinFile).string());
+    }
+    // Runs `args` and expects exactly the recorded run of golden `folder`.
+    void ExpectGolden(const std::vector<std::string>& args, const std::string& folder,
+                      const std::string& stdinFile = {}) {
+        const ProcessResult r = Run(args, stdinFile);
+        EXPECT_EQ(r.exitCode, std::stoi(Golden(folder, "expected.exit"))) << r.err;
+        EXPECT_EQ(r.out, Golden(folder, "expected.out"));
+        EXPECT_EQ(r.err, Golden(folder, "expected.err"));
+    }
+    fs::path m_dir;
+};
+
+const std::string kUsage = "usage: quorvant-cli MODEL [--rho TEXT] [--count TEXT] [--detailed] [--fill] [FILE [FILE2]]\n";
+
+TEST_F(CliFiles, BadInvocationsPrintOneUsageLineAndExit2) {
+    Write("t.tsv", "1\t2\t3\t4\n");
+    fs::create_directory(m_dir / "folder");
+    Write("bad.tsv", "1\t2\xff\t3\n");
+    Write("overlong.tsv", "1\t\xc0\xaf\n");
+    Write("surrogate.tsv", "1\t\xed\xa0\x80\n");
+    Write("cut.tsv", "1\t2\xe4\xb8");
+    Write("nul.tsv", std::string("1\t2\0\t3\n", 7));
+    Write("longcell.tsv", "1\t" + std::string(5000, '7') + "\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;  // the problem the line must name
+    };
+    const std::vector<Case> cases = {
+        {{}, "no MODEL"},
+        {{"gm12", "t.tsv"}, "gm12"},
+        {{"--fill", "gm11", "t.tsv"}, "--fill"},
+        {{"gm11", "--verbose", "t.tsv"}, "--verbose"},
+        {{"gm11", "-x", "t.tsv"}, "-x"},
+        {{"gm11", "--count=3", "t.tsv"}, "--count=3"},
+        {{"relational", "--rho", "123456", "t.tsv"}, "123456"},
+        {{"relational", "--rho", "五五五五五五", "t.tsv"}, "--rho"},
+        {{"gm11", "--count", "123", "t.tsv"}, "123"},
+        {{"gm11", "t.tsv", "--count"}, "--count needs"},
+        {{"relational", "--rho", "5", "--rho", "6", "t.tsv"}, "twice"},
+        {{"gm11", "--rho", "5", "t.tsv"}, "--rho"},
+        {{"relational", "--count", "5", "t.tsv"}, "--count"},
+        {{"gm1n", "--count", "1", "t.tsv"}, "--count"},
+        {{"gm11", "--detailed", "t.tsv"}, "--detailed"},
+        {{"gm11", "missing.tsv"}, "missing.tsv"},
+        {{"gm11", "folder"}, "directory"},
+        {{"gm11", "bad.tsv"}, "UTF-8"},
+        {{"gm11", "overlong.tsv"}, "UTF-8"},
+        {{"gm11", "surrogate.tsv"}, "UTF-8"},
+        {{"gm11", "cut.tsv"}, "UTF-8"},
+        {{"gm11", "nul.tsv"}, "NUL"},
+        {{"gm11", "longcell.tsv"}, "longer"},
+        {{"gm11", "t.tsv", "t.tsv"}, "too many"},
+        {{"superiority", "t.tsv", "t.tsv", "t.tsv"}, "too many"},
+        {{"superiority", "-", "-"}, "standard input"},
+        {{"superiority"}, "standard input"},
+        {{"relational", "t.tsv", "missing.tsv"}, "too many"},
+        {{"superiority", "t.tsv", "missing.tsv"}, "missing.tsv"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.args) shown += a + " ";
+        SCOPED_TRACE(shown);
+        const ProcessResult r = Run(c.args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        ASSERT_GE(r.err.size(), kUsage.size());
+        EXPECT_EQ(r.err.rfind("quorvant-cli: ", 0), 0u) << r.err;
+        EXPECT_EQ(r.err.substr(r.err.size() - kUsage.size()), kUsage) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "more than one line: " << r.err;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(CliFiles, EditTextsAtTheLimitReachTheModel) {
+    Write("t.tsv", Golden("relational-three-rows", "table.tsv"));
+    // Five characters are counted as characters, not bytes: the page itself refuses them.
+    ProcessResult r = Run({"relational", "--rho", "五五五五五", "t.tsv"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "错误提示: ρ值只能为数字，请重新输入！\n");
+    // An empty TEXT is what an emptied edit holds.
+    Write("g.tsv", Golden("gm11-textbook", "table.tsv"));
+    r = Run({"gm11", "--count", "", "g.tsv"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "错误提示: 要预测的数据个数不能为空，请重新输入！\n");
+    // A leading minus is text for the edit, not an option.
+    r = Run({"gm11", "--count", "-1", "g.tsv"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "错误提示: 要预测的数据个数只能为数字，请重新输入！\n");
+}
+
+TEST_F(CliFiles, OptionsMayComeInAnyOrder) {
+    Write("table.tsv", Golden("incidence-textbook", "table.tsv"));
+    ExpectGolden({"incidence", "table.tsv", "--rho", "25"}, "incidence-textbook");
+    Write("table.tsv", Golden("superiority-detailed", "table.tsv"));
+    Write("child.tsv", Golden("superiority-detailed", "child.tsv"));
+    ExpectGolden({"superiority", "table.tsv", "--detailed", "child.tsv"}, "superiority-detailed");
+    ExpectGolden({"superiority", "table.tsv", "child.tsv", "--detailed"}, "superiority-detailed");
+    Write("table.tsv", Golden("gm11-hole-fill", "table.tsv"));
+    ExpectGolden({"gm11", "table.tsv", "--fill"}, "gm11-hole-fill");
+}
+
+TEST_F(CliFiles, MissingFileOrDashReadsStandardInput) {
+    Write("table.tsv", Golden("gm11-textbook", "table.tsv"));
+    ExpectGolden({"gm11", "--count", "3"}, "gm11-textbook", "table.tsv");
+    ExpectGolden({"gm11", "-", "--count", "3"}, "gm11-textbook", "table.tsv");
+    // The child table of the superiority page from standard input.
+    Write("mothers.tsv", Golden("superiority-key-steps", "table.tsv"));
+    Write("child.tsv", Golden("superiority-key-steps", "child.tsv"));
+    ExpectGolden({"superiority", "mothers.tsv"}, "superiority-key-steps", "child.tsv");
+    ExpectGolden({"superiority", "mothers.tsv", "-"}, "superiority-key-steps", "child.tsv");
+}
+
+TEST_F(CliFiles, LineEndsMarkAndTextPastTheGridDoNotChangeTheResult) {
+    const std::string row = "2.874\t3.278\t3.337\t3.390\t3.679";
+    ASSERT_EQ(Golden("gm11-textbook", "table.tsv"), row + "\n");
+    const std::vector<std::pair<std::string, std::string>> variants = {
+        {"crlf", row + "\r\n"},
+        {"cr", row + "\r"},
+        {"no line end", row},
+        {"byte-order mark", "\xEF\xBB\xBF" + row + "\n"},
+        // Fields right of the grid are dropped, whatever their length.
+        {"fields past the last column", row + std::string(10, '\t') + "\t9\t8.5\t" + std::string(100000, '4') + "\n"},
+        // After the grid's last row nothing is read, not even broken bytes.
+        {"rows past the bottom", row + "\r\n1\t2\t3\n\xff\xfe garbage\n"},
+    };
+    for (const auto& [name, text] : variants) {
+        SCOPED_TRACE(name);
+        Write("table.tsv", text);
+        ExpectGolden({"gm11", "--count", "3", "table.tsv"}, "gm11-textbook");
+    }
+}
+
+TEST_F(CliFiles, LastRowOfATallGridIsKept) {
+    // Rows 1 ... 20 of the relational grid; row 20 holds a value the echo shows.
+    std::string text;
+    for (int r = 0; r < 19; ++r) text += "1\t" + std::to_string(2 + r) + "\t3\n";
+    text += "77.125\t5\t6\r\n\xff not read\n";
+    Write("tall.tsv", text);
+    const ProcessResult r = Run({"relational", "tall.tsv"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("77.125"), std::string::npos);
+}
+
+TEST_F(CliFiles, LargeInputsGiveTheNormalResult) {
+    const std::string row = Golden("gm11-textbook", "table.tsv");
+    // About 10 MB of further rows after the one the grid holds.
+    std::string many = row;
+    while (many.size() < 10'000'000) many += "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\t16\n";
+    Write("many.tsv", many);
+    ExpectGolden({"gm11", "--count", "3", "many.tsv"}, "gm11-textbook");
+    // About 10 MB on one line: everything right of column 15 is dropped.
+    std::string wide = row.substr(0, row.size() - 1) + std::string(10, '\t');
+    while (wide.size() < 10'000'000) wide += "\t12345";
+    Write("wide.tsv", wide + "\n");
+    ExpectGolden({"gm11", "--count", "3", "wide.tsv"}, "gm11-textbook");
+}
+
+}  // namespace
