@@ -55,10 +55,14 @@ private:
     bool m_saidYes = false;
 };
 
-// Replaces control characters so that a usage error stays on one line.
+// Replaces control characters (and every non-ASCII byte of text that is not
+// UTF-8) so that a usage error stays one readable line.
 std::string OneLine(std::string text) {
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    const bool utf8 = CString::IsValidUtf8(text);
+    for (char& c : text) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F || (b >= 0x80 && !utf8)) c = '?';
+    }
     return text;
 }
 

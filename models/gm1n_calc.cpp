@@ -119,7 +119,7 @@ bool Gm1nModel::ComputeReport(IMessageBox& box) {
     // arithmetic even when rounding leaves a determinant above the
     // tolerance; refuse it as the inverse refuses a singular matrix. The
     // inverse of a zero matrix supplies that refusal and its message.
-    if (false && m < N) {
+    if (m < N) {
         Matrix15 zero{};
         MatrixInverse(failure, N, N, zero);
         return fail(failure);

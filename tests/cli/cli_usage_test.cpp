@@ -63,6 +63,7 @@ TEST_F(CliFiles, BadInvocationsPrintOneUsageLineAndExit2) {
     const std::vector<Case> cases = {
         {{}, "no MODEL"},
         {{"gm12", "t.tsv"}, "gm12"},
+        {{"gm\n\xff", "t.tsv"}, "gm??"},
         {{"--fill", "gm11", "t.tsv"}, "--fill"},
         {{"gm11", "--verbose", "t.tsv"}, "--verbose"},
         {{"gm11", "-x", "t.tsv"}, "-x"},

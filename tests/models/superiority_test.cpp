@@ -235,7 +235,7 @@ TEST(SuperiorityDegrees, LengthTwoSequencesAndRhoText) {
     EXPECT_TRUE(Contains(r, L"Q(01) = 0.25*0.875000+(1-0.25)*0.750000 = 0.781250\r\n"));
 }
 
-TEST(SuperiorityDegrees, IdenticalSequencesGiveOneAndSpecExampleValues) {
+TEST(SuperiorityDegrees, IdenticalAndReversedSequences) {
     Page p;
     p.Rows(p.mother, {L"1\t2\t3"});
     p.Rows(p.child, {L"3\t2\t1", L"1\t2\t3"});
