@@ -22,6 +22,8 @@ tab_control::tab_control(QWidget* parent) : QWidget(parent), m_tabBar(new QTabBa
     m_tabBar->setExpanding(false);
     m_tabBar->setDrawBase(false);
     m_tabBar->setUsesScrollButtons(true);
+    // Compact tabs, so that all eight titles fit the tab control's width.
+    m_tabBar->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 6px; min-height: 17px; }"));
     connect(m_tabBar, &QTabBar::currentChanged, this, [this](int) { OnSelChange(); });
 }
 
@@ -58,6 +60,8 @@ void tab_control::ShowPage(int index) {
     if (!page) return;
     page->setGeometry(PageRect());
     page->show();
+    // Pages share one rectangle; the shown page goes on top of any other.
+    page->raise();
 }
 
 void tab_control::OnSelChange() {

@@ -8,7 +8,10 @@ CTab6::CTab6() : CDialog(*FindDialogTemplate(134)) {}
 QPlainTextEdit* CTab6::ResultEdit() const { return qobject_cast<QPlainTextEdit*>(GetDlgItem(IDC_PARAM_EDIT)); }
 
 void CTab6::SetResultText(const QString& text) {
-    if (QPlainTextEdit* edit = ResultEdit()) edit->setPlainText(text);
+    // The edit keeps paragraphs, so CR LF line ends become single breaks.
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (QPlainTextEdit* edit = ResultEdit()) edit->setPlainText(plain);
 }
 
 QString CTab6::ResultText() const {

@@ -82,6 +82,8 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
         edit->setHorizontalScrollBarPolicy((c.style & kStyleHScroll) ? Qt::ScrollBarAlwaysOn
                                                                       : Qt::ScrollBarAsNeeded);
         edit->setFrameShape((c.style & kStyleBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
+        // Tab stops every 32 horizontal dialog units, as in a dialog's edit.
+        edit->setTabStopDistance(DluToPixels(0, 0, 32, 0, m_template.fontPt).width());
         // Read-only text stays selectable and copyable with keyboard and mouse.
         edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         MakeWhite(edit);

@@ -178,6 +178,23 @@ TEST_F(CliFiles, LastRowOfATallGridIsKept) {
     EXPECT_NE(r.out.find("77.125"), std::string::npos);
 }
 
+TEST_F(CliFiles, LineBreaksAndCharactersAcrossReadChunksStayWhole) {
+    // Padding right of the grid moves "\r\n2五" across the 64 KiB read boundary.
+    const std::string rest = "\r\n2五\t3\t4\r\n3\t3\t3\r\n";
+    Write("plain.tsv", "1\t2\t3" + rest);
+    const ProcessResult plain = Run({"relational", "plain.tsv"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    ASSERT_NE(plain.out.find("2五"), std::string::npos);
+    const std::size_t head = std::string("1\t2\t3\t").size();
+    for (std::size_t end = 65534; end <= 65540; ++end) {
+        SCOPED_TRACE(end);
+        Write("padded.tsv", "1\t2\t3\t" + std::string(end - head, 'x') + rest);
+        const ProcessResult r = Run({"relational", "padded.tsv"});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, plain.out);
+    }
+}
+
 TEST_F(CliFiles, LargeInputsGiveTheNormalResult) {
     const std::string row = Golden("gm11-textbook", "table.tsv");
     // About 10 MB of further rows after the one the grid holds.

@@ -1,0 +1,399 @@
+// The data grid on the offscreen platform: editing, clearing, the context
+// menu, the Ctrl shortcuts, copy and paste.
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "grid_control.h"
+
+namespace {
+
+// A grid whose context menu does not run modally: it records what would be
+// shown and picks the item with m_pick (0 picks nothing).
+class TestGrid : public grid_control {
+public:
+    using grid_control::StartEdit;
+    std::vector<QStringList> m_menusShown;
+    int m_pick = 0;
+
+protected:
+    QAction* RunContextMenu(QMenu* menu, const QPoint&) override {
+        QStringList texts;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            texts << action->text();
+            if (action->data().toInt() == m_pick) chosen = action;
+        }
+        m_menusShown.push_back(texts);
+        return chosen;
+    }
+};
+
+class GridTest : public ::testing::Test {
+protected:
+    void SetUp() override { Make(20, 9, QRect(4, 4, 720, 560)); }
+
+    void Make(int rows, int cols, const QRect& rect) {
+        m_host = std::make_unique<QWidget>();
+        m_host->resize(rect.right() + 20, rect.bottom() + 20);
+        m_grid = new TestGrid;
+        m_grid->CreateGrid(rect, m_host.get(), 1004, rows, cols);
+        m_host->show();
+        m_host->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_host.get()));
+        m_grid->setFocus();
+    }
+
+    std::wstring Cell(int col, int row) const { return m_grid->GetCellText(row, col).str(); }
+    void Set(int col, int row, const wchar_t* text) { m_grid->SetCellText(col, row, CString(text)); }
+
+    // Every cell gets the text "c,r".
+    void FillAll() {
+        for (int r = 0; r < m_grid->GetNumberRows(); ++r)
+            for (int c = 0; c < m_grid->GetNumberCols(); ++c)
+                Set(c, r, (std::to_wstring(c) + L"," + std::to_wstring(r)).c_str());
+    }
+
+    int NonEmptyCells() const {
+        int n = 0;
+        for (int r = 0; r < m_grid->GetNumberRows(); ++r)
+            for (int c = 0; c < m_grid->GetNumberCols(); ++c) n += Cell(c, r).empty() ? 0 : 1;
+        return n;
+    }
+
+    // The selected cells as "c,r" in the kit's enumeration order.
+    std::vector<std::wstring> Selected() {
+        std::vector<std::wstring> cells;
+        int c = 0, r = 0;
+        for (bool more = m_grid->EnumFirstSelected(&c, &r); more; more = m_grid->EnumNextSelected(&c, &r))
+            cells.push_back(std::to_wstring(c) + L"," + std::to_wstring(r));
+        return cells;
+    }
+
+    void Ctrl(Qt::Key key) { QTest::keyClick(m_grid, key, Qt::ControlModifier); }
+
+    QPoint CellCenter(int col, int row) const {
+        return m_grid->visualRect(m_grid->model()->index(row, col)).center();
+    }
+
+    std::unique_ptr<QWidget> m_host;
+    TestGrid* m_grid = nullptr;  // owned by m_host
+};
+
+TEST_F(GridTest, CreatedGridIsAHeadinglessEditableTextGrid) {
+    EXPECT_EQ(m_grid->parentWidget(), m_host.get());
+    EXPECT_EQ(m_grid->geometry(), QRect(4, 4, 720, 560));
+    EXPECT_EQ(m_grid->ControlId(), 1004);
+    EXPECT_EQ(m_grid->GetNumberRows(), 20);
+    EXPECT_EQ(m_grid->GetNumberCols(), 9);
+    EXPECT_FALSE(m_grid->horizontalHeader()->isVisible());
+    EXPECT_FALSE(m_grid->verticalHeader()->isVisible());
+    EXPECT_EQ(m_grid->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_TRUE(m_grid->MenuEnabled());
+    EXPECT_FALSE(m_grid->GetDefaultCell().readOnly);
+    EXPECT_EQ(m_grid->font(), QApplication::font());
+    // Every column has the one default width; rows fit the font.
+    for (int c = 1; c < 9; ++c) EXPECT_EQ(m_grid->columnWidth(c), m_grid->columnWidth(0));
+    EXPECT_GE(m_grid->rowHeight(0), m_grid->fontMetrics().height());
+    EXPECT_EQ(Cell(0, 0), L"");
+    EXPECT_EQ(m_grid->GetCurrentCol(), 0);
+    EXPECT_EQ(m_grid->GetCurrentRow(), 0);
+}
+
+TEST_F(GridTest, CellTextsAreStoredAsTyped) {
+    Set(3, 7, L"  12abc ");
+    Set(8, 19, L"大");
+    EXPECT_EQ(Cell(3, 7), L"  12abc ");
+    EXPECT_EQ(Cell(8, 19), L"大");
+    // Outside the grid: nothing stored, nothing read.
+    Set(9, 0, L"x");
+    Set(0, 20, L"x");
+    EXPECT_EQ(Cell(9, 0), L"");
+    EXPECT_EQ(Cell(-1, 0), L"");
+}
+
+TEST_F(GridTest, TypingOpensTheEditorWithThatCharacterAndCommits) {
+    Set(2, 3, L"99");
+    m_grid->GotoCell(2, 3);
+    QTest::keyClick(m_grid, Qt::Key_1);
+    ASSERT_TRUE(m_grid->IsEditing());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("1"));  // the old text is typed over
+    QTest::keyClicks(editor, "2.5");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Cell(2, 3) == L"12.5"; }));
+    EXPECT_FALSE(m_grid->IsEditing());
+}
+
+TEST_F(GridTest, ControlCharactersOpenNoEditor) {
+    Set(0, 0, L"5");
+    struct Press { Qt::Key key; Qt::KeyboardModifiers mods; };
+    const Press presses[] = {
+        {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_B, Qt::ControlModifier}, {Qt::Key_A, Qt::ControlModifier},
+    };
+    for (const Press& p : presses) {
+        QTest::keyClick(m_grid, p.key, p.mods);
+        EXPECT_FALSE(m_grid->IsEditing()) << p.key;
+    }
+    EXPECT_EQ(Cell(0, 0), L"5");
+}
+
+TEST_F(GridTest, ArrowKeysMoveTheCurrentCellAndLettersDoNotSearch) {
+    Set(0, 4, L"a");
+    QTest::keyClick(m_grid, Qt::Key_Right);
+    QTest::keyClick(m_grid, Qt::Key_Down);
+    EXPECT_EQ(m_grid->GetCurrentCol(), 1);
+    EXPECT_EQ(m_grid->GetCurrentRow(), 1);
+    QTest::keyClick(m_grid, Qt::Key_A);  // starts editing (1,1), not a jump to "a"
+    EXPECT_TRUE(m_grid->IsEditing());
+    EXPECT_EQ(m_grid->GetCurrentRow(), 1);
+}
+
+TEST_F(GridTest, DoubleClickEditsShowingTheText) {
+    Set(1, 2, L"3.5");
+    const QPoint at = CellCenter(1, 2);
+    QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(m_grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(m_grid->IsEditing());
+    EXPECT_EQ(m_grid->GetCurrentCol(), 1);
+    EXPECT_EQ(m_grid->GetCurrentRow(), 2);
+    auto* editor = qobject_cast<QLineEdit*>(m_grid->Editor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("3.5"));
+}
+
+TEST_F(GridTest, DeleteAndBackspaceEmptyTheSelectedBlockAtOnce) {
+    for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
+        FillAll();
+        m_grid->GotoCell(1, 1);
+        m_grid->SelectRange(1, 1, 3, 2);
+        QTest::keyClick(m_grid, key);
+        EXPECT_FALSE(m_grid->IsEditing());
+        for (int r = 0; r < 20; ++r)
+            for (int c = 0; c < 9; ++c) {
+                const bool inBlock = c >= 1 && c <= 3 && r >= 1 && r <= 2;
+                EXPECT_EQ(Cell(c, r).empty(), inBlock) << key << " cell " << c << "," << r;
+            }
+    }
+}
+
+TEST_F(GridTest, DeleteWithoutABlockEmptiesTheCurrentCellOnly) {
+    FillAll();
+    m_grid->GotoCell(4, 5);  // a click: the cell alone is selected
+    QTest::keyClick(m_grid, Qt::Key_Delete);
+    EXPECT_EQ(Cell(4, 5), L"");
+    EXPECT_EQ(NonEmptyCells(), 20 * 9 - 1);
+
+    m_grid->GotoCell(6, 7);
+    m_grid->selectionModel()->clearSelection();  // nothing selected at all
+    QTest::keyClick(m_grid, Qt::Key_Backspace);
+    EXPECT_EQ(Cell(6, 7), L"");
+    EXPECT_EQ(NonEmptyCells(), 20 * 9 - 2);
+}
+
+TEST_F(GridTest, SelectionIsEnumeratedRowByRowLeftToRight) {
+    m_grid->GotoCell(4, 2);
+    m_grid->SelectRange(3, 1, 4, 2);
+    m_grid->selectionModel()->select(m_grid->model()->index(2, 0), QItemSelectionModel::Select);
+    EXPECT_EQ(Selected(), (std::vector<std::wstring>{L"3,1", L"4,1", L"0,2", L"3,2", L"4,2"}));
+    m_grid->ClearSelections();
+    EXPECT_EQ(Selected(), (std::vector<std::wstring>{L"4,2"}));
+}
+
+TEST_F(GridTest, ContextMenuOffersFourCommandsOnCellsOnly) {
+    QMenu* menu = m_grid->PrepareContextMenu(2, 2, CUGCtrl::AreaCells);
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    QList<int> ids;
+    for (QAction* a : menu->actions()) { texts << a->text(); ids << a->data().toInt(); }
+    EXPECT_EQ(texts, (QStringList{QString::fromWCharArray(L"清除内容\tCtrl+&D"), QString::fromWCharArray(L"全选\tCtrl+&A"),
+                                  QString::fromWCharArray(L"复制\tCtrl+&C"), QString::fromWCharArray(L"粘贴\tCtrl+&V")}));
+    EXPECT_EQ(ids, (QList<int>{1001, 1002, 1003, 1004}));
+    for (int area = 2; area <= 7; ++area) {
+        menu = m_grid->PrepareContextMenu(-1, -1, area);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->actions().isEmpty()) << area;
+    }
+}
+
+TEST_F(GridTest, RightClicksShowTheMenuOnCellsAndNothingOnScrollBars) {
+    // A small grid so that both scroll bars are shown.
+    Make(20, 9, QRect(0, 0, 200, 120));
+    const QPoint at = CellCenter(0, 1);
+    QContextMenuEvent onCell(QContextMenuEvent::Mouse, at, m_grid->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(m_grid->viewport(), &onCell);
+    ASSERT_EQ(m_grid->m_menusShown.size(), 1u);
+    EXPECT_EQ(m_grid->m_menusShown[0].size(), 4);
+
+    for (QScrollBar* bar : {m_grid->verticalScrollBar(), m_grid->horizontalScrollBar()}) {
+        QContextMenuEvent onBar(QContextMenuEvent::Mouse, QPoint(2, 2), bar->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(bar, &onBar);
+        EXPECT_TRUE(onBar.isAccepted());  // the scroll bar's own menu does not open either
+    }
+    EXPECT_EQ(m_grid->m_menusShown.size(), 1u);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(GridTest, MenuCommandsActOnTheSelectionTheRightClickKept) {
+    FillAll();
+    m_grid->GotoCell(1, 1);
+    m_grid->SelectRange(1, 1, 2, 2);
+    // Right-press on another cell, then choose Copy.
+    const QPoint at = CellCenter(6, 9);
+    QTest::mousePress(m_grid->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseRelease(m_grid->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    m_grid->m_pick = grid_control::MenuCopy;
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, m_grid->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(m_grid->viewport(), &menuEvent);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1,1\t2,1\n1,2\t2,2"));
+
+    m_grid->m_pick = grid_control::MenuSelectAll;
+    QApplication::sendEvent(m_grid->viewport(), &menuEvent);
+    EXPECT_EQ(Selected().size(), 20u * 9u);
+
+    m_grid->m_pick = grid_control::MenuClear;
+    QApplication::sendEvent(m_grid->viewport(), &menuEvent);
+    EXPECT_EQ(NonEmptyCells(), 0);
+
+    QApplication::clipboard()->setText(QStringLiteral("7\t8"));
+    m_grid->m_pick = grid_control::MenuPaste;
+    QApplication::sendEvent(m_grid->viewport(), &menuEvent);
+    EXPECT_EQ(Cell(1, 1), L"7");
+    EXPECT_EQ(Cell(2, 1), L"8");
+}
+
+TEST_F(GridTest, CtrlAThenCtrlCCopiesTheWholeGridAsTabSeparatedLines) {
+    FillAll();
+    Ctrl(Qt::Key_A);
+    Ctrl(Qt::Key_C);
+    EXPECT_FALSE(m_grid->IsEditing());
+    const QString text = QApplication::clipboard()->text();
+    EXPECT_FALSE(text.endsWith(QLatin1Char('\n')));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 20);
+    for (int r = 0; r < 20; ++r) {
+        const QStringList fields = lines[r].split(QLatin1Char('\t'));
+        ASSERT_EQ(fields.size(), 9) << r;
+        for (int c = 0; c < 9; ++c) EXPECT_EQ(fields[c], QStringLiteral("%1,%2").arg(c).arg(r));
+    }
+}
+
+TEST_F(GridTest, CopyWithoutASelectionCopiesTheCurrentCell) {
+    Set(5, 6, L"2.874");
+    m_grid->GotoCell(5, 6);
+    m_grid->selectionModel()->clearSelection();
+    m_grid->CopySelection();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2.874"));
+}
+
+TEST_F(GridTest, CtrlDEmptiesEveryCellAndCollapsesTheSelection) {
+    FillAll();
+    m_grid->GotoCell(3, 4);
+    m_grid->SelectRange(0, 0, 8, 19);
+    Ctrl(Qt::Key_D);
+    EXPECT_EQ(NonEmptyCells(), 0);
+    EXPECT_EQ(Selected(), (std::vector<std::wstring>{L"3,4"}));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A 2 x 2 block copied from the grid and pasted with Ctrl+V at a cell.
+struct BlockPaste {
+    int col, row;
+    std::vector<std::wstring> written;  // "c,r=text"
+    std::vector<std::wstring> selected;
+};
+
+TEST_F(GridTest, PastedBlockLandsAtTheCurrentCellClippedToTheGrid) {
+    const BlockPaste cases[] = {
+        {5, 10, {L"5,10=1", L"6,10=2", L"5,11=3", L"6,11=4"}, {L"5,10", L"6,10", L"5,11", L"6,11"}},
+        {8, 3, {L"8,3=1", L"8,4=3"}, {L"8,3", L"8,4"}},      // right edge
+        {2, 19, {L"2,19=1", L"3,19=2"}, {L"2,19", L"3,19"}},  // bottom edge
+        {8, 19, {L"8,19=1"}, {L"8,19"}},                      // corner
+    };
+    for (const BlockPaste& tc : cases) {
+        Make(20, 9, QRect(4, 4, 720, 560));
+        Set(0, 0, L"1"); Set(1, 0, L"2"); Set(0, 1, L"3"); Set(1, 1, L"4");
+        m_grid->SelectRange(0, 0, 1, 1);
+        Ctrl(Qt::Key_C);
+        m_grid->ClearAllCells();
+        m_grid->GotoCell(tc.col, tc.row);
+        Ctrl(Qt::Key_V);
+        std::vector<std::wstring> written;
+        for (int r = 0; r < 20; ++r)
+            for (int c = 0; c < 9; ++c)
+                if (!Cell(c, r).empty()) written.push_back(std::to_wstring(c) + L"," + std::to_wstring(r) + L"=" + Cell(c, r));
+        EXPECT_EQ(written, tc.written) << tc.col << "," << tc.row;
+        EXPECT_EQ(Selected(), tc.selected) << tc.col << "," << tc.row;
+    }
+}
+
+TEST_F(GridTest, PasteSplitsRowsAtCrLfOrCrLfAndEmptiesCellsOfEmptyFields) {
+    const QString texts[] = {QStringLiteral("a\rb"), QStringLiteral("a\nb"), QStringLiteral("a\r\nb\r\n")};
+    for (const QString& text : texts) {
+        FillAll();
+        m_grid->GotoCell(2, 3);
+        QApplication::clipboard()->setText(text);
+        m_grid->Paste();
+        EXPECT_EQ(Cell(2, 3), L"a");
+        EXPECT_EQ(Cell(2, 4), L"b");
+        EXPECT_EQ(Cell(2, 5), L"2,5");  // a trailing line break adds no row
+        EXPECT_EQ(Selected(), (std::vector<std::wstring>{L"2,3", L"2,4"}));
+    }
+    FillAll();
+    m_grid->GotoCell(0, 0);
+    QApplication::clipboard()->setText(QStringLiteral("\t7\t"));
+    m_grid->Paste();
+    EXPECT_EQ(Cell(0, 0), L"");
+    EXPECT_EQ(Cell(1, 0), L"7");
+    EXPECT_EQ(Cell(2, 0), L"");
+    EXPECT_EQ(Cell(3, 0), L"3,0");
+}
+
+TEST_F(GridTest, TextWithoutSeparatorsFillsOnlyTheCurrentCell) {
+    m_grid->GotoCell(3, 3);
+    QApplication::clipboard()->setText(QStringLiteral("42.5"));
+    Ctrl(Qt::Key_V);
+    EXPECT_EQ(Cell(3, 3), L"42.5");
+    EXPECT_EQ(NonEmptyCells(), 1);
+    EXPECT_EQ(Selected(), (std::vector<std::wstring>{L"3,3"}));
+}
+
+TEST_F(GridTest, HugePasteFinishesAndFillsTheGrid) {
+    // About 10 MB of rows far longer and more numerous than the grid.
+    QString line;
+    for (int c = 0; c < 50; ++c) line += QString::number(c) + QLatin1Char('\t');
+    line += QStringLiteral("end\r\n");
+    QString text;
+    text.reserve(10 * 1024 * 1024 + line.size());
+    while (text.size() < 10 * 1024 * 1024) text += line;
+    QApplication::clipboard()->setText(text);
+    m_grid->GotoCell(0, 0);
+    m_grid->Paste();
+    EXPECT_EQ(Cell(0, 0), L"0");
+    EXPECT_EQ(Cell(8, 19), L"8");
+    EXPECT_EQ(Selected().size(), 20u * 9u);
+}
+
+TEST_F(GridTest, ReadOnlyCellsTakeNeitherTypingNorPaste) {
+    CUGCell cell = m_grid->GetDefaultCell();
+    cell.readOnly = true;
+    m_grid->SetDefaultCell(cell);
+    Set(0, 0, L"1");  // the program may still set texts
+    QTest::keyClick(m_grid, Qt::Key_5);
+    EXPECT_FALSE(m_grid->IsEditing());
+    QApplication::clipboard()->setText(QStringLiteral("9"));
+    m_grid->Paste();
+    EXPECT_EQ(Cell(0, 0), L"1");
+}
+
+}  // namespace
