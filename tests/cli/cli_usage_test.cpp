@@ -185,10 +185,10 @@ TEST_F(CliFiles, LineBreaksAndCharactersAcrossReadChunksStayWhole) {
     const ProcessResult plain = Run({"relational", "plain.tsv"});
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
     ASSERT_NE(plain.out.find("2五"), std::string::npos);
-    const std::size_t head = std::string("1\t2\t3\t").size();
+    const std::string head = "1\t2\t3" + std::string(7, '\t');  // the padding lands in column 10
     for (std::size_t end = 65534; end <= 65540; ++end) {
         SCOPED_TRACE(end);
-        Write("padded.tsv", "1\t2\t3\t" + std::string(end - head, 'x') + rest);
+        Write("padded.tsv", head + std::string(end - head.size(), 'x') + rest);
         const ProcessResult r = Run({"relational", "padded.tsv"});
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.out, plain.out);
