@@ -44,7 +44,8 @@ void CDialog::Create(QWidget* parent) {
     pageFont.setPixelSize(m_template.fontPt >= 9 ? 12 : 11);
     setFont(pageFont);
     const QRect size = DluToPixels(0, 0, m_template.w, m_template.h, m_template.fontPt);
-    setFixedSize(size.size());
+    // Created at the template size; the tab control moves it to its page rectangle.
+    resize(size.size());
     for (int i = 0; i < m_template.count; ++i) {
         const DlgControl& c = m_template.controls[i];
         QWidget* w = CreateControl(c);

@@ -186,7 +186,7 @@ TEST_F(CliFiles, LineBreaksAndCharactersAcrossReadChunksStayWhole) {
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
     ASSERT_NE(plain.out.find("2五"), std::string::npos);
     const std::string head = "1\t2\t3" + std::string(7, '\t');  // the padding lands in column 10
-    for (std::size_t end = 65534; end <= 65540; ++end) {
+    for (std::size_t end = 65530; end <= 65536; ++end) {
         SCOPED_TRACE(end);
         Write("padded.tsv", head + std::string(end - head.size(), 'x') + rest);
         const ProcessResult r = Run({"relational", "padded.tsv"});
