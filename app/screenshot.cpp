@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QTabBar>
 
 #include "ctab3.h"
 #include "dm_app_dlg.h"
@@ -16,12 +17,17 @@ bool Save(QWidget& window, const QString& path) {
 }
 }  // namespace
 
-bool WriteScreenshots(const QString& dir) {
+bool WriteScreenshots(const QString& dir, bool allPages) {
     QDir().mkpath(dir);
     CDMAppDlg dlg;
     dlg.OnInitDialog();
     dlg.show();
     bool ok = Save(dlg, dir + QStringLiteral("/screenshot-main.png"));
+    for (int i = 0; allPages && i < tab_control::kPageCount; ++i) {
+        dlg.Tabs().TabBar()->setCurrentIndex(i);
+        ok = Save(dlg, dir + QStringLiteral("/page-%1.png").arg(i)) && ok;
+    }
+    dlg.Tabs().TabBar()->setCurrentIndex(3);
 
     // The sample series of the GM(1,1) page, forecasting one value.
     auto* gm11 = dynamic_cast<CTab3*>(dlg.Tabs().m_pages[3]);

@@ -4,5 +4,6 @@
 
 #include <QString>
 
-// Writes screenshot-main.png and screenshot-results.png into `dir`; false on failure.
-bool WriteScreenshots(const QString& dir);
+// Writes screenshot-main.png and screenshot-results.png into `dir`, with
+// allPages also page-0.png ... page-7.png; false on failure.
+bool WriteScreenshots(const QString& dir, bool allPages);

@@ -23,7 +23,11 @@ tab_control::tab_control(QWidget* parent) : QWidget(parent), m_tabBar(new QTabBa
     m_tabBar->setDrawBase(false);
     m_tabBar->setUsesScrollButtons(true);
     // Compact tabs, so that all eight titles fit the tab control's width.
-    m_tabBar->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 6px; min-height: 17px; }"));
+    m_tabBar->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 2px 7px; min-height: 16px; border: 1px solid #a0a0a0; border-bottom: none;"
+        " border-top-left-radius: 2px; border-top-right-radius: 2px; background: #e6e6e6; margin-right: -1px; }"
+        "QTabBar::tab:selected { background: white; }"
+        "QTabBar::tab:!selected { margin-top: 2px; }"));
     connect(m_tabBar, &QTabBar::currentChanged, this, [this](int) { OnSelChange(); });
 }
 

@@ -4,6 +4,11 @@
 
 #include "cli_run.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 // Writes all of `text`; false on a write error.
@@ -15,6 +20,10 @@ bool WriteAll(std::FILE* stream, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // Bytes in and out unchanged (LF stays LF), as on every other system.
+    for (std::FILE* stream : {stdin, stdout, stderr}) _setmode(_fileno(stream), _O_BINARY);
+#endif
     const CliResult result = RunCli(argc, argv);
     // Everything is composed first, so stdout gets the whole report or nothing.
     WriteAll(stderr, result.err);

@@ -8,6 +8,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32  // read the bytes as they are: no CR LF or Ctrl-Z handling
+#define O_CLOEXEC (O_BINARY | O_NOINHERIT)
+#endif
 
 namespace {
 

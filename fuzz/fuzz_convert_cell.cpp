@@ -1,8 +1,8 @@
 // Fuzzes the conversion of one cell text to a number, with text decoded
 // from UTF-8 or taken as raw wide characters. Checks: the empty text alone
 // gives the empty marker; the result is never NaN; only the first 14
-// characters count; and each character counts by its low byte only, the
-// first zero low byte ending the text.
+// characters count; and an ASCII text in plain decimal form reads exactly as
+// the C library's strtod reads it (the program runs in the "C" locale).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -44,13 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     if (!Same(value, ConvertCellText(CString(text.substr(0, 14))))) Fail("characters after the 14th changed the value", text);
 
-    std::wstring lowBytes;
+    // An ASCII text in plain decimal form reads as the C library reads it.
+    std::string ascii;
     for (std::size_t i = 0; i < text.size() && i < 14; ++i) {
-        const wchar_t low = static_cast<wchar_t>(static_cast<unsigned>(text[i]) & 0xFFu);
-        if (low == 0) break;
-        lowBytes += low;
+        if (text[i] <= 0 || text[i] >= 0x80) return 0;
+        ascii += static_cast<char>(text[i]);
     }
-    const double expected = lowBytes.empty() ? 0.0 : ConvertCellText(CString(lowBytes));
-    if (!Same(value, expected)) Fail("the value depends on more than the low bytes", text);
+    if (ascii.find_first_of("xXnNiIpP") != std::string::npos) return 0;  // hex, nan, inf: no numbers here
+    const double reference = std::strtod(ascii.c_str(), nullptr);
+    const bool bothTiny = std::fabs(reference) < 1e-300 && std::fabs(value) < 1e-300;
+    if (!Same(value, reference) && !bothTiny) Fail("an ASCII decimal text reads differently from strtod", text);
     return 0;
 }

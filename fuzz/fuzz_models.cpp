@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MemoryTable grid(shape.rows, shape.cols), grid2(shape.rows, shape.cols);
     FillGrid(in, grid);
     if (shape.twoGrids) FillGrid(in, grid2);
-    MemoryEdit edit(CString(kEditTexts[in.ConsumeIntegralInRange(0, kEditCount - 1)]));
+    MemoryEdit edit{CString(kEditTexts[in.ConsumeIntegralInRange(0, kEditCount - 1)])};
     FuzzBoxes boxes;
     boxes.m_default = in.ConsumeBool() ? IDYES : IDNO;
     const int answers = in.ConsumeIntegralInRange(0, 4);

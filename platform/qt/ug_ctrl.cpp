@@ -189,7 +189,7 @@ void CUGCtrl::keyPressEvent(QKeyEvent* event) {
     for (const char32_t ch : event->text().toUcs4()) {
         char32_t code = ch;
         if (ctrl) {
-            if ((ch >= U'a' && ch <= U'z') || (ch >= U'A' && ch <= U'Z')) code = ch;
+            if ((ch >= U'a' && ch <= U'z') || (ch >= U'A' && ch <= U'Z')) code = ch & 0x1F;
             else if (ch >= 32) continue;
         }
         bool charHandled = false;
@@ -201,7 +201,7 @@ void CUGCtrl::keyPressEvent(QKeyEvent* event) {
 void CUGCtrl::mousePressEvent(QMouseEvent* event) {
     // The right button opens the menu only; it leaves the selection alone so
     // that menu commands act on what was selected.
-    if (false) {
+    if (event->button() == Qt::RightButton) {
         event->accept();
         return;
     }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -236,13 +237,26 @@ TEST_F(GridTest, RightClicksShowTheMenuOnCellsAndNothingOnScrollBars) {
     ASSERT_EQ(m_grid->m_menusShown.size(), 1u);
     EXPECT_EQ(m_grid->m_menusShown[0].size(), 4);
 
+    // The scroll bar's own menu must not open either; should one open, it is
+    // noted and closed so that the test ends.
+    bool sawPopup = false;
+    QTimer guard;
+    guard.setInterval(50);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            sawPopup = true;
+            popup->close();
+        }
+    });
+    guard.start();
     for (QScrollBar* bar : {m_grid->verticalScrollBar(), m_grid->horizontalScrollBar()}) {
+        ASSERT_TRUE(bar->isVisible());
         QContextMenuEvent onBar(QContextMenuEvent::Mouse, QPoint(2, 2), bar->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(bar, &onBar);
-        EXPECT_TRUE(onBar.isAccepted());  // the scroll bar's own menu does not open either
     }
+    guard.stop();
+    EXPECT_FALSE(sawPopup);
     EXPECT_EQ(m_grid->m_menusShown.size(), 1u);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(GridTest, MenuCommandsActOnTheSelectionTheRightClickKept) {
