@@ -6,7 +6,7 @@
 set -euo pipefail
 build=${1:?usage: cli_run.sh BUILD_DIR [RUNS]}
 runs=${2:-50}
-cli="$build/cli/quorvant-cli"
+cli="$(cd "$build" && pwd)/cli/quorvant-cli"
 [ -x "$cli" ] || { echo "no $cli: build the quorvant-cli target first" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -34,7 +34,8 @@ run_case() {
   "$cli" "$@" >"$work/out" 2>"$work/err" || { echo "$name: quorvant-cli failed: $(cat "$work/err")" >&2; return 1; }
   local bytes; bytes=$(wc -c <"$work/out")
   local times=() peak
-  peak=$( { /usr/bin/time -f '%M' "$cli" "$@" >/dev/null 2>/dev/null; } 2>&1 )
+  /usr/bin/time -f '%M' -o "$work/rss" "$cli" "$@" >/dev/null 2>&1
+  peak=$(cat "$work/rss")
   for ((i = 0; i < runs; i++)); do
     local start end
     start=$(date +%s%N)

@@ -23,7 +23,7 @@ namespace {
 const wchar_t* const kTokens[] = {
     L"", L"0", L"1", L"2.874", L"3.3", L"5", L"100", L"999999", L"999999.5", L"1000000", L"1e5", L"1e308",
     L"9e999", L"1e-300", L"0.000000001", L"-4", L"-0", L"+5", L"  7", L"12abc", L"abc", L"nan", L"inf",
-    L"0x1A", L"\xFF11\xFF12\xFF13", L"12345678901234567890", L".", L"-", L"1,5", L"\x0131", L"\x0100" L"5",
+    L"0x1A", L"\xFF11\xFF12\xFF13", L"12345678901234567890", L".", L"-", L"1,5", L"\x0131", L"\u01005",
     L"0.0", L"00000000000001", L"4.9e-324",
 };
 constexpr int kTokenCount = static_cast<int>(sizeof kTokens / sizeof kTokens[0]);

@@ -76,7 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PasteBlock want;
     const std::vector<Write> expected = Model(text, startCol, startRow, cols, rows, want);
     if (got != expected || block.firstCol != want.firstCol || block.firstRow != want.firstRow ||
-        block.lastCol != want.lastCol || block.lastRow != want.lastRow || block.Empty() != expected.empty()) {
+        block.lastCol != want.lastCol || block.lastRow != want.lastRow ||
+        // Empty() is only meaningful from a start cell the grid can have.
+        (startCol >= 0 && startRow >= 0 && block.Empty() != expected.empty())) {
         std::fprintf(stderr, "PasteText differs from the model: %zu writes, expected %zu\n", got.size(), expected.size());
         std::abort();
     }

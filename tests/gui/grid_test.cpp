@@ -22,7 +22,6 @@ namespace {
 // shown and picks the item with m_pick (0 picks nothing).
 class TestGrid : public grid_control {
 public:
-    using grid_control::StartEdit;
     std::vector<QStringList> m_menusShown;
     int m_pick = 0;
 

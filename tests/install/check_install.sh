@@ -40,6 +40,9 @@ if [ -f "$desktop" ]; then
 fi
 if [ -n "$metainfo" ]; then
   appstreamcli validate --no-net --no-color "$metainfo" || fail "appstreamcli validate"
+  # The tree check also finds the desktop entry and icon the metainfo points to.
+  appstreamcli validate-tree --no-net --no-color "$stage" >"$work/tree.log" 2>&1 \
+    || { cat "$work/tree.log"; fail "appstreamcli validate-tree"; }
   grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" \
     || fail "metainfo launchable does not name the installed desktop entry"
 fi

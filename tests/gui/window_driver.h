@@ -1,0 +1,130 @@
+// Drives the real main window offscreen: message boxes answered and recorded
+// through the hook, hand-overs to the tab control observed as they arrive,
+// grids filled through the clipboard, and the reference runs read from disk.
+#pragma once
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ctab6.h"
+#include "dm_app_dlg.h"
+#include "edit.h"
+#include "message_box.h"
+#include "model_page.h"
+#include "page_titles.h"
+#include "posted_message.h"
+#include "qt_string.h"
+#include "winconst.h"
+
+struct ShownBox {
+    CString text, caption;
+    unsigned flags;
+    int answer;
+};
+
+// Counts the report hand-overs (WM_USER+1) delivered to the tab control.
+class HandOverSpy : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == PostedMessageEvent::EventType() &&
+            static_cast<PostedMessageEvent*>(event)->Message() == WM_PAGE_RESULT)
+            m_from.push_back(static_cast<int>(static_cast<PostedMessageEvent*>(event)->LParam()));
+        return QObject::eventFilter(watched, event);
+    }
+    std::vector<int> m_from;  // lParam of every hand-over, in order
+};
+
+class WindowDriver : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Q_INIT_RESOURCE(quorvant);
+        SetMessageBoxHook([this](const CString& text, const CString& caption, unsigned flags) {
+            const bool question = (flags & MB_TYPEMASK) == MB_YESNO;
+            const int answer = question ? m_answerQuestion() : IDOK;
+            m_boxes.push_back({text, caption, flags, answer});
+            return answer;
+        });
+        m_dlg.OnInitDialog();
+        m_dlg.show();
+        Tabs().installEventFilter(&m_spy);
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        Tabs().removeEventFilter(&m_spy);
+        SetMessageBoxHook(nullptr);
+    }
+
+    tab_control& Tabs() { return m_dlg.Tabs(); }
+    ModelPage* Page(int i) { return Tabs().GetModelPage(i); }
+    CTab6* Results() { return Tabs().GetResultsPage(); }
+    QString ResultText() { return Results()->ResultText(); }
+    void ShowTab(int i) { Tabs().TabBar()->setCurrentIndex(i); }
+
+    std::vector<int> VisiblePages() {
+        std::vector<int> shown;
+        for (int i = 0; i < tab_control::kPageCount; ++i)
+            if (Tabs().m_pages[i]->isVisible()) shown.push_back(i);
+        return shown;
+    }
+
+    QPushButton* Button(int page, int id) { return qobject_cast<QPushButton*>(Page(page)->GetDlgItem(id)); }
+    // Clicks the button and lets the posted hand-over arrive.
+    void Click(int page, int id) {
+        QPushButton* button = Button(page, id);
+        ASSERT_NE(button, nullptr) << "page " << page << " button " << id;
+        button->click();
+        QApplication::processEvents();
+    }
+
+    // Empties the grid and pastes `text` at its top-left cell with Ctrl+V.
+    static void PasteTable(grid_control& grid, const QString& text) {
+        grid.ClearAllCells();
+        grid.GotoCell(0, 0);
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    static std::wstring Cell(grid_control& grid, int col, int row) { return grid.GetCellText(row, col).str(); }
+
+    // The text the results edit shows for a hand-over of `report` by `page`:
+    // CR LF become line breaks, and the rest goes through a text document as
+    // the edit's own text does.
+    static QString ShownResult(int page, const CString& report) {
+        QString text = ToQString(ComposeResult(page, report));
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QTextDocument document;
+        document.setPlainText(text);
+        return document.toPlainText();
+    }
+
+    CDMAppDlg m_dlg;
+    HandOverSpy m_spy;
+    std::vector<ShownBox> m_boxes;
+    std::function<int()> m_answerQuestion = [] { return IDNO; };
+};
+
+// The reference runs of the command-line tool: one folder per case.
+inline QString GoldenDir() {
+    if (const char* dir = std::getenv("QV_GOLDEN_DIR")) return QString::fromLocal8Bit(dir);
+    // Beside the source tree: <repo>/tests/gui/this file -> <repo>/../shared/golden.
+    QString here = QString::fromLocal8Bit(__FILE__);
+    here.truncate(here.lastIndexOf(QLatin1Char('/')) + 1);
+    return here + QStringLiteral("../../../shared/golden");
+}
+
+inline bool ReadGoldenFile(const QString& caseName, const QString& file, QString* text) {
+    QFile in(GoldenDir() + QLatin1Char('/') + caseName + QLatin1Char('/') + file);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    *text = QString::fromUtf8(in.readAll());
+    return true;
+}
