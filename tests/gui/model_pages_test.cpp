@@ -1,0 +1,327 @@
+// The six model pages in the real window: compute with the reference inputs,
+// failed checks, the clear buttons, the parameter edits, the unread rows of
+// the superiority grids and the Verhulst plot.
+#include <QDir>
+#include <QImage>
+
+#include "window_driver.h"
+
+namespace {
+
+const wchar_t* const kModelNames[6] = {L"relational", L"incidence", L"superiority", L"gm11", L"gm1n", L"verhulst"};
+
+// One reference run: which page and button, what goes into the widgets, what must come out.
+struct GoldenRun {
+    QString name;
+    int page = -1;
+    int button = IDC_COMPUTE;
+    QString param;  // empty: the edit keeps its default
+    bool fill = false;
+    QString table, child, out, err;
+    int exit = -1;
+};
+
+bool LoadGolden(const QString& name, GoldenRun* run, QString* why) {
+    QString args, exitText;
+    run->name = name;
+    if (!ReadGoldenFile(name, QStringLiteral("args"), &args) ||
+        !ReadGoldenFile(name, QStringLiteral("expected.out"), &run->out) ||
+        !ReadGoldenFile(name, QStringLiteral("expected.err"), &run->err) ||
+        !ReadGoldenFile(name, QStringLiteral("expected.exit"), &exitText)) {
+        *why = QStringLiteral("missing files");
+        return false;
+    }
+    run->exit = exitText.trimmed().toInt();
+    QStringList words = args.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (words.isEmpty()) return false;
+    for (int i = 0; i < 6; ++i)
+        if (words[0] == QString::fromWCharArray(kModelNames[i])) run->page = i;
+    QStringList files;
+    for (int i = 1; i < words.size(); ++i) {
+        if ((words[i] == QStringLiteral("--rho") || words[i] == QStringLiteral("--count")) && i + 1 < words.size())
+            run->param = words[++i];
+        else if (words[i] == QStringLiteral("--detailed"))
+            run->button = IDC_BUTTON_1008;
+        else if (words[i] == QStringLiteral("--fill"))
+            run->fill = true;
+        else
+            files << words[i];
+    }
+    if (run->page < 0 || files.isEmpty() || run->exit == 2) {
+        *why = QStringLiteral("not a page run");
+        return false;
+    }
+    if (!ReadGoldenFile(name, files[0], &run->table)) return false;
+    if (files.size() > 1 && !ReadGoldenFile(name, files[1], &run->child)) return false;
+    return true;
+}
+
+// The boxes as the command-line tool prints them on stderr.
+QString BoxLog(const std::vector<ShownBox>& boxes, std::size_t from) {
+    QString log;
+    for (std::size_t i = from; i < boxes.size(); ++i) {
+        QString text = ToQString(boxes[i].text);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        log += ToQString(boxes[i].caption) + QStringLiteral(": ") + text;
+        if ((boxes[i].flags & MB_TYPEMASK) == MB_YESNO)
+            log += boxes[i].answer == IDYES ? QStringLiteral(" -> yes") : QStringLiteral(" -> no");
+        log += QLatin1Char('\n');
+    }
+    return log;
+}
+
+int RedPixels(const QImage& image, const QRect& area) {
+    int red = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            red += image.pixelColor(x, y) == QColor(255, 0, 0) ? 1 : 0;
+    return red;
+}
+
+const QRect kPlotFrame(QPoint(50, 20), QPoint(649, 269));
+const QColor kFrameFill(220, 230, 255);
+
+class ModelPagesTest : public WindowDriver {
+protected:
+    // Fills every cell of the page's grids with `text`.
+    void FillPage(int page, const wchar_t* text) {
+        for (grid_control* grid : {&Page(page)->Grid(), Page(page)->Grid2()})
+            if (grid)
+                for (int r = 0; r < grid->GetNumberRows(); ++r)
+                    for (int c = 0; c < grid->GetNumberCols(); ++c) grid->SetCellText(c, r, CString(text));
+    }
+    // Puts the run's inputs into the page, presses its button (again after a
+    // Yes to a fill question, as the command-line tool does).
+    void Run(const GoldenRun& run) {
+        ModelPage* page = Page(run.page);
+        ShowTab(run.page);
+        PasteTable(page->Grid(), run.table);
+        if (page->Grid2()) PasteTable(*page->Grid2(), run.child);
+        if (CEdit* edit = page->ParamEdit())
+            edit->setText(!run.param.isEmpty() ? run.param : run.page <= 2 ? QStringLiteral("5") : QStringLiteral("1"));
+        m_answerQuestion = [fill = run.fill] { return fill ? IDYES : IDNO; };
+        for (int presses = 0; presses < 5; ++presses) {
+            const std::size_t before = m_boxes.size();
+            Click(run.page, run.button);
+            bool filled = false;
+            for (std::size_t i = before; i < m_boxes.size(); ++i) filled |= m_boxes[i].answer == IDYES;
+            if (!filled) break;
+        }
+    }
+};
+
+TEST_F(ModelPagesTest, ReferenceRunsGiveTheSameResultsAndMessagesInTheWindow) {
+    QDir dir(GoldenDir());
+    if (!dir.exists()) GTEST_SKIP() << "no reference runs at " << GoldenDir().toStdString();
+    int runs = 0;
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        GoldenRun run;
+        QString why;
+        if (!LoadGolden(name, &run, &why)) continue;
+        SCOPED_TRACE(name.toStdString());
+        ++runs;
+        Results()->SetResultText(QStringLiteral("previous report"));
+        m_boxes.clear();
+        m_spy.m_from.clear();
+        Run(run);
+
+        EXPECT_EQ(BoxLog(m_boxes, 0).toStdString(), run.err.toStdString());
+        if (run.exit == 0) {
+            EXPECT_EQ(ResultText().toStdString(), run.out.toStdString());
+            EXPECT_EQ(ResultText(), ShownResult(run.page, Page(run.page)->Model()->m_report));
+            EXPECT_EQ(m_spy.m_from, std::vector<int>{run.page});
+            EXPECT_EQ(Tabs().GetCurSel(), 6);
+            EXPECT_EQ(VisiblePages(), std::vector<int>{6});
+            EXPECT_EQ(m_dlg.focusWidget(), Results()->ResultEdit());
+            for (int i = 0; i < 6; ++i)
+                EXPECT_EQ(Page(i)->Model()->m_report.IsEmpty(), i != run.page) << "report of page " << i;
+        } else {
+            EXPECT_EQ(ResultText(), QStringLiteral("previous report"));
+            EXPECT_TRUE(m_spy.m_from.empty());
+            EXPECT_EQ(Tabs().GetCurSel(), run.page);
+            EXPECT_EQ(VisiblePages(), std::vector<int>{run.page});
+        }
+    }
+    EXPECT_GE(runs, 6);
+}
+
+TEST_F(ModelPagesTest, FillAnswerWritesZerosIntoTheHolesAndStops) {
+    // GM(1,1): a hole before the last value; Yes fills it and stops without a
+    // report, No leaves the grid as it was.
+    for (int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer);
+        ShowTab(3);
+        PasteTable(Page(3)->Grid(), QStringLiteral("3\t\t5\t-2\t9\t\t"));
+        Results()->SetResultText(QStringLiteral("kept"));
+        m_boxes.clear();
+        m_answerQuestion = [answer] { return answer; };
+        Click(3, IDC_COMPUTE);
+        ASSERT_EQ(m_boxes.size(), 1u);
+        EXPECT_EQ(m_boxes[0].flags, MB_YESNO | MB_ICONQUESTION);
+        const wchar_t* hole = answer == IDYES ? L"0" : L"";
+        EXPECT_EQ(Cell(Page(3)->Grid(), 1, 0), hole);
+        EXPECT_EQ(Cell(Page(3)->Grid(), 3, 0), answer == IDYES ? L"0" : L"-2");
+        EXPECT_EQ(Cell(Page(3)->Grid(), 4, 0), L"9");
+        EXPECT_EQ(Cell(Page(3)->Grid(), 5, 0), L"");  // after the last value: no hole
+        EXPECT_EQ(ResultText(), QStringLiteral("kept"));
+        EXPECT_TRUE(m_spy.m_from.empty());
+    }
+}
+
+TEST_F(ModelPagesTest, EmptyGridStopsWithOneMessageAndKeepsTheResults) {
+    struct Press { int page, button; };
+    for (Press press : {Press{0, 1001}, {1, 1001}, {2, 1001}, {2, 1008}, {3, 1001}, {4, 1001}, {5, 1001}, {5, 1007}}) {
+        SCOPED_TRACE(std::to_string(press.page) + "/" + std::to_string(press.button));
+        ShowTab(press.page);
+        Results()->SetResultText(QStringLiteral("last report"));
+        m_boxes.clear();
+        Click(press.page, press.button);
+        ASSERT_EQ(m_boxes.size(), 1u);
+        EXPECT_EQ(m_boxes[0].flags & MB_TYPEMASK, MB_OK);
+        EXPECT_EQ(ResultText(), QStringLiteral("last report"));
+        EXPECT_EQ(Tabs().GetCurSel(), press.page);
+        EXPECT_EQ(VisiblePages(), std::vector<int>{press.page});
+        EXPECT_TRUE(m_spy.m_from.empty());
+    }
+}
+
+TEST_F(ModelPagesTest, ClearButtonsEmptyTheirCellsAndResetTheirEdits) {
+    struct Case {
+        int page, button;
+        bool second;           // the child grid of the superiority page
+        int rowsCleared;
+        const wchar_t* edit;   // the edit's text afterwards; null: no edit
+        bool reportEmptied;
+    };
+    const Case cases[] = {
+        {0, 1006, false, 20, L"5", false}, {1, 1006, false, 20, L"5", false},
+        {2, 1007, false, 9, L"3", false},  {2, 1006, true, 9, L"3", false},
+        {3, 1006, false, 1, L"1", false},  {4, 1006, false, 15, nullptr, true},
+        {5, 1006, false, 1, L"1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.page) + "/" + std::to_string(c.button));
+        ModelPage* page = Page(c.page);
+        ShowTab(c.page);
+        FillPage(c.page, L"7");
+        if (page->ParamEdit()) page->ParamEdit()->setText(QStringLiteral("3"));
+        page->Model()->m_report = CString(L"kept report");
+        Results()->SetResultText(QStringLiteral("last report"));
+        m_boxes.clear();
+
+        Click(c.page, c.button);
+        grid_control& cleared = c.second ? *page->Grid2() : page->Grid();
+        for (int r = 0; r < cleared.GetNumberRows(); ++r)
+            for (int col = 0; col < cleared.GetNumberCols(); ++col)
+                ASSERT_EQ(Cell(cleared, col, r), r < c.rowsCleared ? L"" : L"7") << col << "," << r;
+        if (page->Grid2()) {
+            grid_control& other = c.second ? page->Grid() : *page->Grid2();
+            for (int r = 0; r < other.GetNumberRows(); ++r)
+                for (int col = 0; col < other.GetNumberCols(); ++col) ASSERT_EQ(Cell(other, col, r), L"7");
+        }
+        if (c.edit) {
+            ASSERT_NE(page->ParamEdit(), nullptr);
+            EXPECT_EQ(page->ParamEdit()->text(), QString::fromWCharArray(c.edit));
+        } else {
+            EXPECT_EQ(page->ParamEdit(), nullptr);
+        }
+        EXPECT_EQ(page->Model()->m_report.IsEmpty(), c.reportEmptied);
+        EXPECT_TRUE(m_boxes.empty());
+        EXPECT_EQ(ResultText(), QStringLiteral("last report"));
+        EXPECT_EQ(Tabs().GetCurSel(), c.page);
+        EXPECT_TRUE(m_spy.m_from.empty());
+    }
+}
+
+TEST_F(ModelPagesTest, ParameterEditsStartWithTheirDefaultAndTakeOnlyTheirLimit) {
+    struct Case { int page, limit; const char* initial; };
+    for (Case c : {Case{0, 5, "5"}, {1, 5, "5"}, {2, 5, "5"}, {3, 2, "1"}, {5, 2, "1"}}) {
+        SCOPED_TRACE(c.page);
+        CEdit* edit = Page(c.page)->ParamEdit();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.initial));
+        EXPECT_EQ(edit->maxLength(), c.limit);
+        ShowTab(c.page);
+        edit->clear();
+        QTest::keyClicks(edit, "1234567");
+        EXPECT_EQ(edit->text(), QStringLiteral("1234567").left(c.limit));
+    }
+    EXPECT_EQ(Page(4)->ParamEdit(), nullptr);
+}
+
+TEST_F(ModelPagesTest, SuperiorityIgnoresGridRowsTenToTwenty) {
+    QString mothers, children;
+    if (!ReadGoldenFile(QStringLiteral("superiority-detailed"), QStringLiteral("table.tsv"), &mothers) ||
+        !ReadGoldenFile(QStringLiteral("superiority-detailed"), QStringLiteral("child.tsv"), &children))
+        GTEST_SKIP() << "no reference run superiority-detailed";
+    ModelPage* page = Page(2);
+    auto compute = [&](int button) {
+        ShowTab(2);
+        Click(2, button);
+        return ResultText();
+    };
+    PasteTable(page->Grid(), mothers);
+    PasteTable(*page->Grid2(), children);
+    const QString keySteps = compute(1001), detailed = compute(1008);
+    ASSERT_TRUE(m_boxes.empty());
+    ASSERT_EQ(m_spy.m_from, (std::vector<int>{2, 2}));
+
+    // Anything in rows 10 to 20, even texts a reading would refuse.
+    const wchar_t* junk[] = {L"1", L"abc", L"9999999", L"-4", L"0", L"3.5", L""};
+    for (grid_control* grid : {&page->Grid(), page->Grid2()})
+        for (int r = 9; r < 20; ++r)
+            for (int c = 0; c < 9; ++c) grid->SetCellText(c, r, CString(junk[(r * 9 + c) % 7]));
+    EXPECT_EQ(compute(1001), keySteps);
+    EXPECT_EQ(compute(1008), detailed);
+    EXPECT_TRUE(m_boxes.empty());
+
+    // Neither clear button touches those rows.
+    Click(2, 1007);
+    Click(2, 1006);
+    for (grid_control* grid : {&page->Grid(), page->Grid2()})
+        for (int r = 0; r < 20; ++r)
+            for (int c = 0; c < 9; ++c)
+                ASSERT_EQ(Cell(*grid, c, r), r < 9 ? L"" : junk[(r * 9 + c) % 7]) << c << "," << r;
+}
+
+TEST_F(ModelPagesTest, VerhulstPlotDrawsTheSeriesAndClearLeavesTheFrame) {
+    ModelPage* page = Page(5);
+    ShowTab(5);
+    auto grab = [&] { return page->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    // At start only the filled frame.
+    QImage image = grab();
+    EXPECT_EQ(image.pixelColor(300, 150), kFrameFill);
+    EXPECT_EQ(RedPixels(image, image.rect()), 0);
+
+    PasteTable(page->Grid(), QStringLiteral("4.93\t5.33\t5.87\t6.35\t6.63\t7.15\t7.37\t7.39"));
+    Click(5, 1007);
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_TRUE(m_spy.m_from.empty());
+    EXPECT_EQ(Tabs().GetCurSel(), 5);
+    image = grab();
+    EXPECT_GT(RedPixels(image, kPlotFrame), 8);
+
+    // Too few values: the reading's message; a repaint shows what that
+    // reading left, three values, too few for a curve.
+    PasteTable(page->Grid(), QStringLiteral("1\t2\t3"));
+    Click(5, 1007);
+    EXPECT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(RedPixels(grab(), image.rect()), 0);
+
+    Click(5, 1006);
+    image = grab();
+    EXPECT_EQ(image.pixelColor(300, 150), kFrameFill);
+    EXPECT_EQ(image.pixelColor(51, 21), kFrameFill);
+    EXPECT_EQ(image.pixelColor(648, 268), kFrameFill);
+    EXPECT_EQ(RedPixels(image, image.rect()), 0);
+    EXPECT_EQ(page->ParamEdit()->text(), QStringLiteral("1"));
+
+    // A calculation draws the series too; it stays when the page comes back.
+    PasteTable(page->Grid(), QStringLiteral("4.93\t5.33\t5.87\t6.35\t6.63\t7.15\t7.37\t7.39\t7.81\t8.35"));
+    Click(5, 1001);
+    ASSERT_EQ(m_spy.m_from, std::vector<int>{5});
+    ShowTab(5);
+    EXPECT_GT(RedPixels(grab(), kPlotFrame), 8);
+}
+
+}  // namespace
