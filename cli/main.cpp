@@ -7,6 +7,10 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
+#include <shellapi.h>
+#include <string>
+#include <vector>
 #endif
 
 namespace {
@@ -19,12 +23,39 @@ bool WriteAll(std::FILE* stream, const std::string& text) {
 
 }  // namespace
 
+#ifdef _WIN32
+// The arguments in UTF-8: main's argv holds them in the ANSI code page, which
+// loses every character outside it.
+std::vector<std::string> Utf8Arguments() {
+    std::vector<std::string> args;
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 0; wide && i < count; ++i) {
+        const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string arg(size > 0 ? size - 1 : 0, '\0');
+        if (size > 1) WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, arg.data(), size, nullptr, nullptr);
+        args.push_back(std::move(arg));
+    }
+    LocalFree(wide);
+    return args;
+}
+#endif
+
 int main(int argc, char** argv) {
 #ifdef _WIN32
     // Bytes in and out unchanged (LF stays LF), as on every other system.
     for (std::FILE* stream : {stdin, stdout, stderr}) _setmode(_fileno(stream), _O_BINARY);
-#endif
+    const std::vector<std::string> utf8 = Utf8Arguments();
+    std::vector<const char*> utf8Argv;
+    for (const std::string& a : utf8) utf8Argv.push_back(a.c_str());
+    if (!utf8Argv.empty()) {
+        argc = static_cast<int>(utf8Argv.size());
+        utf8Argv.push_back(nullptr);
+    }
+    const CliResult result = utf8Argv.empty() ? RunCli(argc, argv) : RunCli(argc, utf8Argv.data());
+#else
     const CliResult result = RunCli(argc, argv);
+#endif
     // Everything is composed first, so stdout gets the whole report or nothing.
     WriteAll(stderr, result.err);
     if (!WriteAll(stdout, result.out)) return 1;

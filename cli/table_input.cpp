@@ -8,8 +8,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#ifdef _WIN32  // read the bytes as they are: no CR LF or Ctrl-Z handling
-#define O_CLOEXEC (O_BINARY | O_NOINHERIT)
+#ifdef _WIN32
+#include <windows.h>
 #endif
 
 namespace {
@@ -18,6 +18,26 @@ namespace {
 // memory of a run small whatever the input.
 constexpr std::size_t kMaxCellChars = 4096;
 constexpr std::size_t kChunkBytes = 64 * 1024;
+
+#ifdef _WIN32
+// A UTF-8 path as Windows' wide file functions take it.
+std::wstring WidePath(const std::string& path) {
+    const int size = MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
+    std::wstring wide(size > 0 ? size : 0, L'\0');
+    if (size > 0) MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), wide.data(), size);
+    return wide;
+}
+
+bool IsWindowsFolder(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Bytes as they are (no CR LF or Ctrl-Z handling), not inherited by children.
+int OpenForReading(const std::string& path) { return _wopen(WidePath(path).c_str(), O_RDONLY | O_BINARY | O_NOINHERIT); }
+#else
+int OpenForReading(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }
+#endif
 
 }  // namespace
 
@@ -120,9 +140,13 @@ bool PasteTextCollector::Finish() {
 bool ReadTableFile(const std::string& path, int rows, int cols, std::wstring& text, std::string& error) {
     const bool useStdin = path == "-";
     const std::string name = useStdin ? "standard input" : path;
-    const int fd = useStdin ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = useStdin ? STDIN_FILENO : OpenForReading(path);
     if (fd < 0) {
         error = name + ": " + std::strerror(errno);
+#ifdef _WIN32
+        // Windows refuses to open a folder with "Permission denied".
+        if (IsWindowsFolder(path)) error = name + ": is a directory";
+#endif
         return false;
     }
     bool ok = true;

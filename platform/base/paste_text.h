@@ -8,7 +8,7 @@
 struct PasteBlock {
     int firstCol = 0, firstRow = 0;
     int lastCol = -1, lastRow = -1;  // inclusive; lastCol < firstCol when nothing landed
-    bool Empty() const { return lastCol < firstCol || lastRow < firstRow; }
+    bool Empty() const { return lastCol < 0 || lastRow < 0 || lastCol < firstCol || lastRow < firstRow; }
 };
 
 // Calls setCell(col, row, text) for every field that lands inside a grid of
