@@ -33,7 +33,7 @@ void IncidenceModel::OnClear(PageIo& io) { relational::ClearPage(io, m_table, m_
 bool IncidenceModel::ReadRho(PageIo& io) { return ::ReadRho(*io.edit, *io.box, m_rho); }
 
 bool IncidenceModel::ReadTable(PageIo& io) {
-    const MatrixReadSpec reading{relational::kRows, relational::kCols,
+    const MatrixLayout reading{relational::kRows, relational::kCols,
                               L"表格第%d行,第%d列数据过大，请输入一个不大于999999的数！",
                               L"表格中输入的数据没有构成一个矩阵，需要系统自动填充 0 吗？"};
     if (!ReadMatrix(*io.grid, *io.box, m_report, &m_table[0][0], m_rows, m_cols, reading)) return false;

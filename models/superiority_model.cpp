@@ -123,7 +123,7 @@ bool SuperiorityModel::ReadTable(ICells& grid, IMessageBox& box, bool mother) {
     int& rows = mother ? m_motherRows : m_childRows;
     int& cols = mother ? m_motherCols : m_childCols;
 
-    const MatrixReadSpec reading{9, 9, texts.tooLarge, texts.fillQuestion};
+    const MatrixLayout reading{9, 9, texts.tooLarge, texts.fillQuestion};
     if (!ReadMatrix(grid, box, m_report, &table[0][0], rows, cols, reading)) return false;
     if (rows < 1) {
         box.MessageBox(texts.noRow, kErrorCaption, kErrorFlags);

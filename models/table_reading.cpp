@@ -186,9 +186,9 @@ bool ReadSequence(ICells& grid, IMessageBox& box, CString& report, double* value
 }
 
 bool ReadMatrix(ICells& grid, IMessageBox& box, CString& report, double* table, int& rows, int& cols,
-                const MatrixReadSpec& spec) {
-    const int R = spec.rows;
-    const int C = spec.cols;
+                const MatrixLayout& layout) {
+    const int R = layout.rows;
+    const int C = layout.cols;
     auto at = [&](int r, int c) -> double& { return table[r * C + c]; };
 
     for (int r = 0; r < R; ++r)
@@ -199,7 +199,7 @@ bool ReadMatrix(ICells& grid, IMessageBox& box, CString& report, double* table, 
             at(r, c) = ConvertCellText(grid.GetCellText(r, c));
             if (at(r, c) > kCellLimit) {
                 CString msg;
-                msg.Format(spec.tooLarge, r + 1, c + 1);
+                msg.Format(layout.tooLarge, r + 1, c + 1);
                 ShowError(box, msg);
                 return false;
             }
@@ -221,7 +221,7 @@ bool ReadMatrix(ICells& grid, IMessageBox& box, CString& report, double* table, 
     bool hole = false;
     for (int r = 0; r < rows && !hole; ++r)
         for (int c = 0; c < cols && !hole; ++c) hole = at(r, c) < 0;
-    if (hole && box.MessageBox(spec.fillQuestion, kQuestionCaption, kQuestionFlags) == IDNO) return false;
+    if (hole && box.MessageBox(layout.fillQuestion, kQuestionCaption, kQuestionFlags) == IDNO) return false;
 
     for (int r = 0; r < rows; ++r) {
         report += L"\r\n";

@@ -25,7 +25,7 @@ bool ReadSequence(ICells& grid, IMessageBox& box, CString& report, double* value
                   const SequenceTexts& texts);
 
 // Texts and size of a many-row page's reading.
-struct MatrixReadSpec {
+struct MatrixLayout {
     int rows;                   // R: table rows read (from grid row 0)
     int cols;                   // C: table columns read
     const wchar_t* tooLarge;    // format with the 1-based row and column (%d, %d)
@@ -33,11 +33,11 @@ struct MatrixReadSpec {
 };
 
 // Steps 1 ... 7 of the matrix reading up to (not including) the page's own
-// minimum-size checks: table is R x C row-major with stride spec.cols; sets
+// minimum-size checks: table is R x C row-major with stride layout.cols; sets
 // rows and cols to the extent; appends the echo and the final "\r\n".
 // Returns false after a message, after No, and after a Yes that filled holes.
 bool ReadMatrix(ICells& grid, IMessageBox& box, CString& report, double* table, int& rows, int& cols,
-                const MatrixReadSpec& spec);
+                const MatrixLayout& layout);
 
 // The rho field (edit limited to 5 characters): rho = digits / 10^k.
 bool ReadRho(IParamEdit& edit, IMessageBox& box, double& rho);

@@ -9,7 +9,7 @@
 
 namespace {
 
-struct Spec {
+struct Conversion {
     bool left = false, plus = false, space = false, zero = false, alt = false;
     int width = 0;
     int precision = -1;
@@ -19,7 +19,7 @@ struct Spec {
 void Pad(std::wstring& out, std::size_t n, wchar_t c) { out.append(n, c); }
 
 // Writes body (already including any sign) into out with width and flags.
-void Emit(std::wstring& out, const Spec& sp, std::wstring_view body, bool numeric) {
+void Emit(std::wstring& out, const Conversion& sp, std::wstring_view body, bool numeric) {
     const std::size_t len = body.size();
     const std::size_t w = sp.width > 0 ? static_cast<std::size_t>(sp.width) : 0;
     if (len >= w) { out.append(body); return; }
@@ -40,7 +40,7 @@ void Widen(std::wstring& dst, const char* b, const char* e) {
     for (; b != e; ++b) dst += static_cast<wchar_t>(static_cast<unsigned char>(*b));
 }
 
-void FormatDouble(std::wstring& out, const Spec& sp, double v) {
+void FormatDouble(std::wstring& out, const Conversion& sp, double v) {
     char buf[400];
     char* end = buf;
     const int prec = sp.precision < 0 ? 6 : sp.precision;
@@ -50,7 +50,7 @@ void FormatDouble(std::wstring& out, const Spec& sp, double v) {
         if (neg) body += L'-'; else if (sp.plus) body += L'+'; else if (sp.space) body += L' ';
         const bool upper = sp.conv == L'F' || sp.conv == L'E' || sp.conv == L'G';
         body += std::isnan(v) ? (upper ? L"NAN" : L"nan") : (upper ? L"INF" : L"inf");
-        Spec s2 = sp; s2.zero = false;
+        Conversion s2 = sp; s2.zero = false;
         Emit(out, s2, body, true);
         return;
     }
@@ -78,7 +78,7 @@ void FormatDouble(std::wstring& out, const Spec& sp, double v) {
     Emit(out, sp, body, true);
 }
 
-void FormatInt(std::wstring& out, const Spec& sp, long long v) {
+void FormatInt(std::wstring& out, const Conversion& sp, long long v) {
     char buf[32];
     std::wstring body;
     unsigned long long mag = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
@@ -93,7 +93,7 @@ void FormatInt(std::wstring& out, const Spec& sp, long long v) {
     if (!(sp.precision == 0 && mag == 0)) Widen(body, buf, r.ptr);
     if (sp.conv == L'X')
         for (auto& c : body) if (c >= L'a' && c <= L'f') c = static_cast<wchar_t>(c - 32);
-    Spec s2 = sp;
+    Conversion s2 = sp;
     if (sp.precision >= 0) s2.zero = false;
     Emit(out, s2, body, true);
 }
@@ -112,7 +112,7 @@ void CString::AppendFormatList(const wchar_t* fmt, const FormatArg* args, std::s
         if (!*pct) break;
         p = pct + 1;
         if (*p == L'%') { m_s += L'%'; ++p; continue; }
-        Spec sp;
+        Conversion sp;
         for (;; ++p) {
             if (*p == L'-') sp.left = true;
             else if (*p == L'+') sp.plus = true;

@@ -322,7 +322,16 @@ void SoakTest::Step() {
     grid_control& grid = G(k);
     Shadow& s = m_shadow[k];
     const std::string where = "grid " + std::to_string(k) + " ";
-    if (action < 56) {  // set a cell's text
+    if (action < 50) {  // every cell of the grid typed with a number
+        Log(where + "fill all");
+        for (int r = 0; r < s.rows; ++r)
+            for (int c = 0; c < s.cols; ++c) {
+                const QString text = QString::number(Rand(90) + 10);
+                grid.SetCellText(c, r, FromQString(text));
+                s.At(c, r) = Stored(text);
+            }
+        grid.RedrawAll();
+    } else if (action < 56) {  // set a cell's text
         const int c = Rand(s.cols), r = Rand(s.rows);
         const QString text = RandomField();
         Log(where + "set " + std::to_string(c) + "," + std::to_string(r) + " '" + Printable(text) + "'");

@@ -18,7 +18,7 @@ const unsigned kErrorFlags = MB_OK | MB_ICONWARNING;
 const unsigned kQuestionFlags = MB_YESNO | MB_ICONQUESTION;
 
 // The relational pages' reading of a 20 x 9 grid.
-const MatrixReadSpec kRelational = {20, 9, L"表格第%d行,第%d列数据过大，请输入一个不大于999999的数！", kFillQuestion};
+const MatrixLayout kRelational = {20, 9, L"表格第%d行,第%d列数据过大，请输入一个不大于999999的数！", kFillQuestion};
 
 std::wstring Pad(const std::wstring& s, std::size_t width) {
     return s.size() >= width ? s : s + std::wstring(width - s.size(), L' ');
@@ -43,8 +43,8 @@ struct Matrix {
     CString report = L"head|";
     double table[20 * 9] = {};
     int rows = -1, cols = -1;
-    bool Read(const MatrixReadSpec& spec = kRelational) {
-        return ReadMatrix(grid, boxes, report, table, rows, cols, spec);
+    bool Read(const MatrixLayout& layout = kRelational) {
+        return ReadMatrix(grid, boxes, report, table, rows, cols, layout);
     }
     double At(int r, int c, int stride = 9) const { return table[r * stride + c]; }
 };
@@ -317,17 +317,17 @@ TEST(ReadMatrix, ReadsOnlyTheTableSizeWithItsStride) {
     Matrix m;
     m.grid.Paste(L"1\t2\r\n3\t4");
     m.grid.SetCellText(0, 12, L"99999999");
-    const MatrixReadSpec spec = {9, 9, L"母序列 第%d行,第%d列数据过大，请输入一个不大于999999的数！", kFillQuestion};
+    const MatrixLayout layout = {9, 9, L"母序列 第%d行,第%d列数据过大，请输入一个不大于999999的数！", kFillQuestion};
     double table[81];
     int rows = 0, cols = 0;
-    ASSERT_TRUE(ReadMatrix(m.grid, m.boxes, m.report, table, rows, cols, spec));
+    ASSERT_TRUE(ReadMatrix(m.grid, m.boxes, m.report, table, rows, cols, layout));
     EXPECT_EQ(rows, 2);
     EXPECT_EQ(cols, 2);
     EXPECT_EQ(table[9 + 1], 4);
     EXPECT_EQ(table[80], EMPTY_MARKER);
 
     m.grid.SetCellText(8, 8, L"1000000");
-    EXPECT_FALSE(ReadMatrix(m.grid, m.boxes, m.report, table, rows, cols, spec));
+    EXPECT_FALSE(ReadMatrix(m.grid, m.boxes, m.report, table, rows, cols, layout));
     ASSERT_EQ(m.boxes.m_shown.size(), 1u);
     EXPECT_EQ(m.boxes.m_shown[0].text, L"母序列 第9行,第9列数据过大，请输入一个不大于999999的数！");
 }
