@@ -5,20 +5,12 @@
 
 #include <cmath>
 
+#include "forecast_report.h"
 #include "grey_core.h"
+#include "model_messages.h"
 #include "table_reading.h"
 
 namespace {
-
-const wchar_t* const kErrorCaption = L"错误提示";
-constexpr unsigned kErrorFlags = MB_OK | MB_ICONWARNING;
-
-// The rule line above and below the error table: 106 hyphen-minus characters.
-CString RuleLine() {
-    CString line(std::wstring(106, L'-'));
-    line += L"\r\n";
-    return line;
-}
 
 // Appends values[0 ... count-1] as "%lf ,  " each, the last one "%lf  ".
 void AppendValueList(CString& report, const double* values, int count) {
@@ -90,14 +82,12 @@ bool Gm11Model::FitAndReport(PageIo& io) {
     const double a = ab[0];
     const double b = ab[1];
     if (std::fabs(b) < 1e-9) {
-        io.box->MessageBox(L"矩阵求解过程中 b 值为0,无法计算时间响应式，请在表中输入合理的数据，再计算！",
-                           kErrorCaption, kErrorFlags);
+        io.box->MessageBox(kZeroB, kErrorCaption, kErrorFlags);
         return false;
     }
     // u = b / a below needs a non-zero a (a constant series fits a = 0).
     if (std::fabs(a) < 1e-9) {
-        io.box->MessageBox(L"矩阵求解过程中 a 值为0,不能作为除数，无法计算模拟值，请保证表中的数据有实用价值！",
-                           kErrorCaption, kErrorFlags);
+        io.box->MessageBox(kZeroA, kErrorCaption, kErrorFlags);
         return false;
     }
     m_report += text;
@@ -147,19 +137,7 @@ bool Gm11Model::FitAndReport(PageIo& io) {
 
     // The error table from the second value on.
     m_report += L"\r\n\r\n第六步：检验误差\r\n";
-    m_report += RuleLine();
-    m_report.AppendFormat(L"%-6s\t%-13s\t%-13s\t%-13s\t%-14s  \r\n", L"序号", L"实际数据", L"模拟数据", L"残差",
-                          L"相对误差");
-    m_report += RuleLine();
-    for (int k = 1; k < n; ++k) {
-        const double actual = m_x0[k];
-        const double simulated = S[k];
-        const double residual = actual - simulated;
-        const double relative = std::fabs(residual) / actual * 100;
-        m_report.AppendFormat(L"%-6d\t%-13lf\t%-13lf\t%-13lf\t%-13.4lf %%  \r\n", k + 1, actual, simulated, residual,
-                              relative);
-    }
-    m_report += RuleLine();
+    AppendErrorTable(m_report, m_x0, S, n);
 
     // The forecasts, read only now that the model is reported.
     m_report += L"\r\n\r\n第七步：预测\r\n";

@@ -3,10 +3,10 @@
 // the report step by step.
 #include <cmath>
 
+#include "forecast_report.h"
 #include "gm1n_model.h"
 #include "gm1n_texts.h"
 #include "grey_core.h"
-#include "winconst.h"
 
 using namespace gm1n;
 
@@ -33,11 +33,6 @@ void AppendColumn(CString& out, const Matrix15& m, int rows, const wchar_t* form
     for (int r = 0; r < rows; ++r) out.AppendFormat(format, m[r][0]);
 }
 
-void AppendRule(CString& out) {
-    out += CString(std::wstring(106, L'-'));
-    out += L"\r\n";
-}
-
 }  // namespace
 
 bool Gm1nModel::ComputeReport(IMessageBox& box) {
@@ -46,7 +41,7 @@ bool Gm1nModel::ComputeReport(IMessageBox& box) {
     CString& out = m_report;
     CString failure;
     auto fail = [&box](const CString& text) {
-        box.MessageBox(text, kErrorCaption, MB_OK | MB_ICONWARNING);
+        box.MessageBox(text, kErrorCaption, kErrorFlags);
         return false;
     };
 
@@ -193,16 +188,7 @@ bool Gm1nModel::ComputeReport(IMessageBox& box) {
     out += L"  )\r\n";
 
     out += kStep6;
-    AppendRule(out);
-    out.AppendFormat(kErrorHeader, kColIndex, kColActual, kColSimulated, kColResidual, kColRelative);
-    AppendRule(out);
-    for (int k = 1; k < n; ++k) {
-        const double actual = m_table[0][k];
-        const double residual = actual - restored[k];
-        out.AppendFormat(L"%-6d\t%-13lf\t%-13lf\t%-13lf\t%-13.4lf %%  \r\n", k + 1, actual, restored[k], residual,
-                         std::fabs(residual) / actual * 100);
-    }
-    AppendRule(out);
+    AppendErrorTable(out, m_table[0], restored, n);
 
     out += kStep7;
     out += kForecastIntro;

@@ -4,13 +4,11 @@
 
 #include "gm1n_texts.h"
 #include "table_reading.h"
-#include "winconst.h"
 
 using namespace gm1n;
 
 namespace {
 
-constexpr unsigned kErrorFlags = MB_OK | MB_ICONWARNING;
 constexpr int kMaxElements = 14;
 constexpr double kLimit = 999999.0;
 constexpr double kTiny = 1e-9;

@@ -1,6 +1,8 @@
 // Message texts and report pieces of the GM(1,N) page.
 #pragma once
 
+#include "model_messages.h"
+
 namespace gm1n {
 
 // Messages.
@@ -13,9 +15,6 @@ inline constexpr const wchar_t* kFirstRowGap = L"第一行系统特征序列中�
 inline constexpr const wchar_t* kCoefficientGap = L"相关因素序列对应的系统发展系数中有空缺，请补全再计算！";  // a missing development coefficient
 inline constexpr const wchar_t* kRelatedGap = L"相关因素序列中有空缺数据，请补全再计算！";  // a hole in a related-factor row
 inline constexpr const wchar_t* kZeroElement = L"第一行系统行为特征不能有 0 元素，否则计算相对误差时除数为0,请更改数据再计算！";  // a zero among elements 2 ... n of the first row
-inline constexpr const wchar_t* kZeroA = L"矩阵求解过程中 a 值为0,不能作为除数，无法计算模拟值，请保证表中的数据有实用价值！";  // a = 0
-inline constexpr const wchar_t* kErrorCaption = L"错误提示";
-inline constexpr const wchar_t* kInfoCaption = L"信息提示";
 
 // Report headings and formats.
 inline constexpr const wchar_t* kEchoBehaviour = L"\r\n系统特征序列X1(0)：\r\n";
@@ -44,12 +43,6 @@ inline constexpr const wchar_t* kSimulatedFirst = L"%lf ； \t（1/a Σ(  bixi(1
 inline constexpr const wchar_t* kSimulatedNext = L"%lf ； \t（1/a Σ(  bixi(1)(k+1)  ) = %lf）\r\n";
 inline constexpr const wchar_t* kIagoHeading = L"\r\n求X1^(1)的1-IAGO (一次累减生成)：\r\n";
 inline constexpr const wchar_t* kStep6 = L"\r\n\r\n第六步：检验误差：\r\n";
-inline constexpr const wchar_t* kErrorHeader = L"%-6s\t%-13s\t%-13s\t%-13s\t%-14s  \r\n";
-inline constexpr const wchar_t* kColIndex = L"序号";
-inline constexpr const wchar_t* kColActual = L"实际数据";
-inline constexpr const wchar_t* kColSimulated = L"模拟数据";
-inline constexpr const wchar_t* kColResidual = L"残差";
-inline constexpr const wchar_t* kColRelative = L"相对误差";
 inline constexpr const wchar_t* kStep7 = L"\r\n\r\n第七步：预测\r\n";
 inline constexpr const wchar_t* kForecastIntro = L"根据前面的时间响应式(灰微分方程的解)，代入各个相关因素序列的系统发展系数，计算如下：\r\n";
 inline constexpr const wchar_t* kForecastFactor = L"当 k = %d ，系统发展系数 X%d(0)(%d) = %lf  时，X%d(1)(%d) = %lf\r\n";

@@ -1,42 +1,8 @@
-// The absolute/relative/synthetic degree page: buttons, rho and table reading.
+// The absolute/relative/synthetic degree page: its table size checks.
 #include "incidence_model.h"
 
-#include "table_reading.h"
-
-IncidenceModel::IncidenceModel() {
-    for (auto& row : m_table)
-        for (double& v : row) v = EMPTY_MARKER;
-}
-
-PageOutcome IncidenceModel::OnCommand(int buttonId, PageIo& io) {
-    switch (buttonId) {
-    case IDC_COMPUTE: return OnCompute(io) ? PageOutcome::HandOver : PageOutcome::Nothing;
-    case IDC_CLEAR: OnClear(io); return PageOutcome::Nothing;
-    default: return PageOutcome::Nothing;
-    }
-}
-
-bool IncidenceModel::OnCompute(PageIo& io) {
-    m_report.Empty();
-    if (!io.grid || !io.edit || !io.box) return false;
-    bool ok = ReadRho(io);
-    if (ok) {
-        m_report += L"\r\n****表格数据****";
-        ok = ReadTable(io) && ComputeReport(io);
-    }
-    if (!ok) m_report.Empty();
-    return ok;
-}
-
-void IncidenceModel::OnClear(PageIo& io) { relational::ClearPage(io, m_table, m_rho); }
-
-bool IncidenceModel::ReadRho(PageIo& io) { return ::ReadRho(*io.edit, *io.box, m_rho); }
-
 bool IncidenceModel::ReadTable(PageIo& io) {
-    const MatrixLayout reading{relational::kRows, relational::kCols,
-                              L"表格第%d行,第%d列数据过大，请输入一个不大于999999的数！",
-                              L"表格中输入的数据没有构成一个矩阵，需要系统自动填充 0 吗？"};
-    if (!ReadMatrix(*io.grid, *io.box, m_report, &m_table[0][0], m_rows, m_cols, reading)) return false;
+    if (!ReadGrid(io)) return false;
     if (m_rows <= 1) {
         relational::ShowError(*io.box, L"灰关联定理2至少需要 两行 数据，请输入足够多行的数据！");
         return false;

@@ -1,11 +1,11 @@
 // Pieces shared by the two grey relational pages (灰关联定理1 and 灰关联定理2):
-// their table size, the error box, the row format of the report and the
-// clear button.
+// their table size, the error box, the row format of the report, and the
+// page shell (buttons, rho, table reading) both page models derive from.
 #pragma once
 
 #include "cstring.h"
 #include "page_model.h"
-#include "winconst.h"
+#include "model_messages.h"
 
 namespace relational {
 
@@ -13,7 +13,7 @@ constexpr int kRows = 20;  // one reference and up to 19 comparison sequences
 constexpr int kCols = 9;   // at most nine values per sequence
 
 inline void ShowError(IMessageBox& box, const wchar_t* text) {
-    box.MessageBox(CString(text), CString(L"错误提示"), MB_OK | MB_ICONWARNING);
+    box.MessageBox(CString(text), CString(kErrorCaption), kErrorFlags);
 }
 
 // One row of values: "%lf, \t" for each value, "%lf  \t) " for the last.
@@ -38,3 +38,32 @@ inline void ClearPage(PageIo& io, double (&table)[kRows][kCols], double& rho) {
 }
 
 }  // namespace relational
+
+// The page shell of a relational page: the compute and clear buttons, rho
+// and the grid reading. A page adds its size checks and its calculation.
+class RelationalPageModel : public PageModel {
+public:
+    RelationalPageModel();
+    PageOutcome OnCommand(int buttonId, PageIo& io) override;
+
+    // Compute button: true when the report is complete (then handed over);
+    // on any failure the report text is emptied.
+    bool OnCompute(PageIo& io);
+    // Clear button: rho back to 5, all cells and table elements emptied.
+    void OnClear(PageIo& io);
+
+    bool ReadRho(PageIo& io);
+    // The matrix reading of the whole 20 x 9 grid plus the page's minimums.
+    virtual bool ReadTable(PageIo& io) = 0;
+    // The calculation and its report lines.
+    virtual bool ComputeReport(PageIo& io) = 0;
+
+    double m_table[relational::kRows][relational::kCols];
+    double m_rho = 0.0;
+    int m_rows = 0;
+    int m_cols = 0;
+
+protected:
+    // The matrix reading of the whole grid into m_table, m_rows and m_cols.
+    bool ReadGrid(PageIo& io);
+};

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "superiority_model.h"
-#include "winconst.h"
+#include "model_messages.h"
 
 namespace {
 
@@ -14,6 +14,23 @@ double SignedSum(const double* row, int n) {
     for (int t = 1; t < n - 1; ++t) s += row[t];
     s += 0.5 * row[n - 1];
     return s;
+}
+
+// From the zero-start rows 0 ... last of the working table: |S(k)| into
+// absSum[0 ... last], and for each child k = 1 ... last |S(k)-S(0)| into
+// diff[k] and the degree (1+|S(0)|+|S(k)|) / (1+|S(0)|+|S(k)|+|S(k)-S(0)|)
+// into degree[k].
+void Degrees(const double (*work)[9], int last, int n, double* absSum, double* diff, double* degree) {
+    double sum[10];
+    for (int k = 0; k <= last; ++k) {
+        sum[k] = SignedSum(work[k], n);
+        absSum[k] = std::fabs(sum[k]);
+    }
+    for (int k = 1; k <= last; ++k) {
+        diff[k] = std::fabs(sum[k] - sum[0]);
+        const double a = (absSum[0] + 1.0) + absSum[k];
+        degree[k] = a / (a + diff[k]);
+    }
 }
 
 // "\r\nX(k0)=(\t" style row lines of rows 0 ... last of the working table.
@@ -52,17 +69,9 @@ bool SuperiorityModel::ComputeAbsoluteDegrees(int mother) {
         for (int t = 1; t < n; ++t) m_work[k][t] -= m_work[k][0];
         m_work[k][0] = 0.0;
     }
-    double sum[10], absSum[10], diff[10], degree[10];
-    for (int k = 0; k <= last; ++k) {
-        sum[k] = SignedSum(m_work[k], n);
-        absSum[k] = std::fabs(sum[k]);
-    }
-    for (int k = 1; k <= last; ++k) {
-        diff[k] = std::fabs(sum[k] - sum[0]);
-        const double a = (absSum[0] + 1.0) + absSum[k];
-        degree[k] = a / (a + diff[k]);
-        m_absMatrix[mother][k - 1] = degree[k];
-    }
+    double absSum[10], diff[10], degree[10];
+    Degrees(m_work, last, n, absSum, diff, degree);
+    for (int k = 1; k <= last; ++k) m_absMatrix[mother][k - 1] = degree[k];
 
     if (detail) {
         m_report += L"\r\n(1).原始序列的始点零化象";
@@ -87,8 +96,8 @@ bool SuperiorityModel::ComputeRelativeDegrees(int mother, IMessageBox& box) {
     for (int k = 0; k <= last; ++k) {
         const double first = m_work[k][0];
         if (std::fabs(first) < 1e-9) {
-            box.MessageBox(L"第一列含有 0 元素，求解相对关联度时无法进行初值化(除数为0)，请重新输入！", L"错误提示",
-                           MB_OK | MB_ICONWARNING);
+            box.MessageBox(L"第一列含有 0 元素，求解相对关联度时无法进行初值化(除数为0)，请重新输入！", kErrorCaption,
+                           kErrorFlags);
             return false;
         }
         for (int t = 1; t < n; ++t) m_work[k][t] /= first;
@@ -101,17 +110,9 @@ bool SuperiorityModel::ComputeRelativeDegrees(int mother, IMessageBox& box) {
 
     for (int k = 0; k <= last; ++k)
         for (int t = 0; t < n; ++t) m_work[k][t] -= 1.0;
-    double sum[10], absSum[10], diff[10], degree[10];
-    for (int k = 0; k <= last; ++k) {
-        sum[k] = SignedSum(m_work[k], n);
-        absSum[k] = std::fabs(sum[k]);
-    }
-    for (int k = 1; k <= last; ++k) {
-        diff[k] = std::fabs(sum[k] - sum[0]);
-        const double a = (absSum[0] + 1.0) + absSum[k];
-        degree[k] = a / (a + diff[k]);
-        m_relMatrix[mother][k - 1] = degree[k];
-    }
+    double absSum[10], diff[10], degree[10];
+    Degrees(m_work, last, n, absSum, diff, degree);
+    for (int k = 1; k <= last; ++k) m_relMatrix[mother][k - 1] = degree[k];
 
     if (detail) {
         m_report += L"\r\n\r\n(2).原始序列的初值象后的始点零化象";

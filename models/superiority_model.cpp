@@ -2,13 +2,10 @@
 // mother and child tables, and the two clear buttons.
 #include "superiority_model.h"
 
+#include "model_messages.h"
 #include "table_reading.h"
-#include "winconst.h"
 
 namespace {
-
-constexpr unsigned kErrorFlags = MB_OK | MB_ICONWARNING;
-const wchar_t* const kErrorCaption = L"错误提示";
 
 // Texts of one table's reading.
 struct TableTexts {

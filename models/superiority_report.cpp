@@ -1,8 +1,8 @@
 // The superiority analysis report: the equal-length question, the loop over
 // the mother sequences, the three relational matrices and the ranking of
 // their row and column sums.
+#include "model_messages.h"
 #include "superiority_model.h"
-#include "winconst.h"
 
 namespace {
 
@@ -57,8 +57,8 @@ bool SuperiorityModel::ComputeReport(PageIo& io) {
 // with 0 (table and grid) up to the longer length; the calculation stops in
 // either case and the user computes again.
 bool SuperiorityModel::AskEqualLength(ICells& motherGrid, ICells& childGrid, IMessageBox& box) {
-    const int answer = box.MessageBox(L"母序列和子序列的 列数 必须相等，需要系统自动填充 0 吗？", L"信息提示",
-                                      MB_YESNO | MB_ICONQUESTION);
+    const int answer = box.MessageBox(L"母序列和子序列的 列数 必须相等，需要系统自动填充 0 吗？", kInfoCaption,
+                                      kQuestionFlags);
     if (answer != IDYES) return false;
 
     const bool motherShorter = m_motherCols < m_childCols;

@@ -9,14 +9,9 @@
 #include <limits>
 #include <string>
 
-#include "winconst.h"
+#include "model_messages.h"
 
 namespace {
-
-const wchar_t kErrorCaption[] = L"错误提示";
-const wchar_t kQuestionCaption[] = L"信息提示";
-constexpr unsigned kErrorFlags = MB_OK | MB_ICONWARNING;
-constexpr unsigned kQuestionFlags = MB_YESNO | MB_ICONQUESTION;
 
 const wchar_t kSequenceTooLarge[] = L"表格第%d列数据过大，请输入一个不大于999999的数！";
 const wchar_t kFillQuestion[] = L"表格中输入的数据没有构成一个矩阵，需要系统自动填充 0 吗？";
@@ -104,6 +99,15 @@ double ReadDecimal(const std::string& s) {
 // Shows an error with the common caption and flags.
 void ShowError(IMessageBox& box, const CString& text) { box.MessageBox(text, kErrorCaption, kErrorFlags); }
 
+// Refuses a parameter field's text: the error box, then the field focused
+// with its text selected and scrolled into view.
+void RefuseField(IParamEdit& edit, IMessageBox& box, const wchar_t* text) {
+    ShowError(box, text);
+    edit.SetFocus();
+    edit.SelectAll();
+    edit.ScrollCaret();
+}
+
 // Appends one echoed cell: the wide format for all but the last, "%-s  " for the last.
 void AppendEcho(CString& report, const wchar_t* format, bool last, const CString& cellText) {
     report.AppendFormat(last ? L"%-s  " : format, cellText.GetString());
@@ -160,7 +164,7 @@ bool ReadSequence(ICells& grid, IMessageBox& box, CString& report, double* value
     for (int c = 0; c < n; ++c) {
         if (values[c] >= 0) continue;
         if (!filled) {
-            if (box.MessageBox(kFillQuestion, kQuestionCaption, kQuestionFlags) == IDNO) return false;
+            if (box.MessageBox(kFillQuestion, kInfoCaption, kQuestionFlags) == IDNO) return false;
             filled = true;
         }
         values[c] = 0;
@@ -221,7 +225,7 @@ bool ReadMatrix(ICells& grid, IMessageBox& box, CString& report, double* table, 
     bool hole = false;
     for (int r = 0; r < rows && !hole; ++r)
         for (int c = 0; c < cols && !hole; ++c) hole = at(r, c) < 0;
-    if (hole && box.MessageBox(layout.fillQuestion, kQuestionCaption, kQuestionFlags) == IDNO) return false;
+    if (hole && box.MessageBox(layout.fillQuestion, kInfoCaption, kQuestionFlags) == IDNO) return false;
 
     for (int r = 0; r < rows; ++r) {
         report += L"\r\n";
@@ -252,20 +256,14 @@ bool ReadRho(IParamEdit& edit, IMessageBox& box, double& rho) {
     for (int i = 0; i < text.GetLength(); ++i) {
         const wchar_t ch = text[i];
         if (ch < L'0' || ch > L'9') {
-            ShowError(box, L"ρ值只能为数字，请重新输入！");
-            edit.SetFocus();
-            edit.SelectAll();
-            edit.ScrollCaret();
+            RefuseField(edit, box, L"ρ值只能为数字，请重新输入！");
             return false;
         }
         v = v * 10 + (ch - L'0');
         scale *= 10;
     }
     if (v == 0) {
-        ShowError(box, L"ρ值不能为0，请重新输入！");
-        edit.SetFocus();
-        edit.SelectAll();
-        edit.ScrollCaret();
+        RefuseField(edit, box, L"ρ值不能为0，请重新输入！");
         return false;
     }
     rho = v / scale;
@@ -283,19 +281,13 @@ int ReadForecastCount(IParamEdit& edit, IMessageBox& box) {
     for (int i = 0; i < text.GetLength(); ++i) {
         const wchar_t ch = text[i];
         if (ch < L'0' || ch > L'9') {
-            ShowError(box, L"要预测的数据个数只能为数字，请重新输入！");
-            edit.SetFocus();
-            edit.SelectAll();
-            edit.ScrollCaret();
+            RefuseField(edit, box, L"要预测的数据个数只能为数字，请重新输入！");
             return 0;
         }
         v = v * 10 + static_cast<int>(ch - L'0');
     }
     if (v < 1 || v > 15) {
-        ShowError(box, L"要预测的数据个数只能为在 (0,15] 区间内！");
-        edit.SetFocus();
-        edit.SelectAll();
-        edit.ScrollCaret();
+        RefuseField(edit, box, L"要预测的数据个数只能为在 (0,15] 区间内！");
         return 0;
     }
     return v;

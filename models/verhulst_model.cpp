@@ -6,20 +6,14 @@
 
 #include <cmath>
 
+#include "forecast_report.h"
 #include "grey_core.h"
+#include "model_messages.h"
 #include "table_reading.h"
 
 namespace {
 
-const wchar_t* const kErrorCaption = L"错误提示";
-constexpr unsigned kErrorFlags = MB_OK | MB_ICONWARNING;
 const wchar_t* const kZeroDenominator = L"计算模拟值时分母为0,计算终止！请在表中输入合理的数据";
-
-CString RuleLine() {
-    CString line(std::wstring(106, L'-'));
-    line += L"\r\n";
-    return line;
-}
 
 // One labelled sequence: "NAME\t= [  \t" labels "\t]  \r\n\t= (  \t" values "\t)  \r\n".
 void AppendSequence(CString& report, const wchar_t* name, const wchar_t* label, const wchar_t* lastLabel,
@@ -104,8 +98,7 @@ bool VerhulstModel::FitAndReport(PageIo& io) {
     const double a = ab[0];
     const double b = ab[1];
     if (std::fabs(b) < 1e-9) {
-        io.box->MessageBox(L"矩阵求解过程中 b 值为0,无法计算时间响应式，请在表中输入合理的数据，再计算！",
-                           kErrorCaption, kErrorFlags);
+        io.box->MessageBox(kZeroB, kErrorCaption, kErrorFlags);
         return false;
     }
     m_report += text;
@@ -149,17 +142,7 @@ bool VerhulstModel::FitAndReport(PageIo& io) {
 
     // The error table, on the series as typed.
     m_report += L"\r\n\r\n第六步：检验误差\r\n";
-    m_report += RuleLine();
-    m_report.AppendFormat(L"%-6s\t%-13s\t%-13s\t%-13s\t%-14s  \r\n", L"序号", L"实际数据", L"模拟数据", L"残差",
-                          L"相对误差");
-    m_report += RuleLine();
-    for (int k = 2; k <= n; ++k) {
-        const double actual = x1[k - 1];
-        const double residual = actual - simulated[k - 1];
-        m_report.AppendFormat(L"%-6d\t%-13lf\t%-13lf\t%-13lf\t%-13.4lf %%  \r\n", k, actual, simulated[k - 1],
-                              residual, std::fabs(residual) / actual * 100);
-    }
-    m_report += RuleLine();
+    AppendErrorTable(m_report, x1, simulated, n);
 
     // The forecasts, read only after the error table.
     m_report += L"\r\n\r\n第七步：预测(本程序内部计算精度达13小数位以上，为方便查看只四舍五入显示前6位十进制小数)\r\n";

@@ -3,45 +3,25 @@
 // two one-row forecasting pages (gm11-*, verhulst-*).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "gm11_model.h"
-#include "memory_table.h"
-#include "page_titles.h"
+#include "model_fixture.h"
 #include "verhulst_model.h"
 
 namespace {
 
+using namespace model_fixture;
+
 // One page with its stand-in widgets.
-struct Gm11Page {
-    Gm11Model model;
-    MemoryTable grid{1, 15};
-    MemoryEdit edit{L"1"};
-    ScriptedBoxes boxes;
-    PageIo io;
-    Gm11Page() {
-        io.grid = &grid;
-        io.edit = &edit;
-        io.box = &boxes;
-    }
+struct Gm11Page : PageFixture<Gm11Model> {
+    Gm11Page() : PageFixture(1, 15, L"1") {}
     PageOutcome Compute(const std::wstring& row) {
         grid.SetRow(0, row);
         return model.OnCommand(1001, io);
     }
-    const std::wstring& Report() const { return model.m_report.str(); }
 };
-
-bool Contains(const std::wstring& text, const std::wstring& part) { return text.find(part) != std::wstring::npos; }
-
-int CountOf(const std::wstring& text, const std::wstring& part) {
-    int count = 0;
-    for (std::size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
 
 TEST(Gm11Model, TextbookSeriesFitsAndPicksTheMinusBranches) {
     Gm11Page page;
@@ -187,87 +167,28 @@ TEST(Gm11Model, ClearEmptiesTheRowAndResetsTheCountOnly) {
 
 // ---- Reference runs of the command-line tool, replayed on the models ----
 
-std::filesystem::path GoldenDir() {
-    return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "shared" / "golden";
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string Lf(std::string text) {
-    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
-    return text;
-}
-
-struct ReplayResult {
-    std::string out, err;
-    int exit = 1;
-};
-
 // Plays one case: args are MODEL [--count TEXT] [--fill] FILE.
-ReplayResult Replay(const std::filesystem::path& dir) {
-    std::istringstream args(ReadFile(dir / "args"));
-    std::string model, line, file;
-    std::string count = "1";
-    bool fill = false;
-    std::getline(args, model);
-    while (std::getline(args, line)) {
-        if (line == "--count") std::getline(args, count);
-        else if (line == "--fill") fill = true;
-        else file = line;
-    }
+void PlayForecastCase(const std::filesystem::path& dir) {
+    const GoldenArgs args = ReadGoldenArgs(dir);
+    ASSERT_EQ(args.files.size(), 1u);
     std::unique_ptr<PageModel> page;
-    if (model == "gm11") page = std::make_unique<Gm11Model>();
+    if (args.model == "gm11") page = std::make_unique<Gm11Model>();
     else page = std::make_unique<VerhulstModel>();
     MemoryTable grid(1, 15);
-    grid.Paste(CString::FromUtf8(ReadFile(dir / file)));
-    MemoryEdit edit(CString::FromUtf8(count));
-    ScriptedBoxes boxes(fill ? IDYES : IDNO);
+    grid.Paste(CString::FromUtf8(ReadFile(dir / args.files[0])));
+    MemoryEdit edit(CString::FromUtf8(args.count));
+    ScriptedBoxes boxes(args.fill ? IDYES : IDNO);
     PageIo io;
     io.grid = &grid;
     io.edit = &edit;
     io.box = &boxes;
-
-    ReplayResult run;
-    PageOutcome outcome = PageOutcome::Nothing;
-    for (int press = 0; press < 4; ++press) {
-        const std::size_t before = boxes.m_shown.size();
-        outcome = page->OnCommand(1001, io);
-        const bool filled = fill && boxes.m_shown.size() > before &&
-                            (boxes.m_shown.back().flags & MB_TYPEMASK) == MB_YESNO;
-        if (outcome == PageOutcome::HandOver || !filled) break;
-    }
-    for (const ShownBox& box : boxes.m_shown) {
-        run.err += box.caption.ToUtf8() + ": " + Lf(box.text.ToUtf8());
-        if ((box.flags & MB_TYPEMASK) == MB_YESNO) run.err += fill ? " -> yes" : " -> no";
-        run.err += "\n";
-    }
-    if (outcome == PageOutcome::HandOver) {
-        run.out = Lf(ComposeResult(page->PageIndex(), page->m_report).ToUtf8());
-        run.exit = 0;
-    }
-    return run;
+    const PageOutcome outcome = PressLikeTheTool(*page, io, boxes, 1001, args.fill);
+    ExpectGoldenResult(dir, *page, outcome, boxes, args.fill);
 }
 
 TEST(ForecastGolden, ModelsReproduceTheReferenceRuns) {
-    const std::filesystem::path root = GoldenDir();
-    if (!std::filesystem::is_directory(root)) GTEST_SKIP() << "no reference runs beside the sources";
-    int cases = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(root)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("gm11-", 0) != 0 && name.rfind("verhulst-", 0) != 0) continue;
-        SCOPED_TRACE(name);
-        ++cases;
-        const ReplayResult run = Replay(entry.path());
-        EXPECT_EQ(run.out, ReadFile(entry.path() / "expected.out"));
-        EXPECT_EQ(run.err, ReadFile(entry.path() / "expected.err"));
-        EXPECT_EQ(std::to_string(run.exit) + "\n", ReadFile(entry.path() / "expected.exit"));
-    }
-    EXPECT_GT(cases, 0);
+    if (!HaveGoldenRuns()) GTEST_SKIP() << "no reference runs beside the sources";
+    EXPECT_GT(ForEachGoldenCase({"gm11-", "verhulst-"}, PlayForecastCase), 0);
 }
 
 }  // namespace

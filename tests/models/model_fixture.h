@@ -1,0 +1,163 @@
+// Shared pieces of the model tests: a page model wired to stand-in widgets,
+// text probes for reports, and the replay of the command-line tool's
+// reference runs on a model.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "memory_table.h"
+#include "page_model.h"
+#include "page_titles.h"
+
+namespace model_fixture {
+
+// One page model with its grid, parameter edit and scripted boxes in io.
+template <class Model>
+struct PageFixture {
+    Model model;
+    MemoryTable grid;
+    MemoryEdit edit;
+    ScriptedBoxes boxes;
+    PageIo io;
+
+    PageFixture(int rows, int cols, const wchar_t* editText) : grid(rows, cols), edit(CString(editText)) {
+        io.grid = &grid;
+        io.edit = &edit;
+        io.box = &boxes;
+    }
+    const std::wstring& Report() const { return model.m_report.str(); }
+};
+
+// Whether `part` occurs in `text`; a failure shows both.
+inline ::testing::AssertionResult Contains(const std::wstring& text, const std::wstring& part) {
+    if (text.find(part) != std::wstring::npos)
+        return ::testing::AssertionSuccess() << "found \"" << CString(part).ToUtf8() << "\"";
+    return ::testing::AssertionFailure() << "missing \"" << CString(part).ToUtf8() << "\" in:\n"
+                                         << CString(text).ToUtf8();
+}
+
+// How often `part` occurs in `text` (overlapping occurrences count).
+inline int CountOf(const std::wstring& text, const std::wstring& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// The text between the first `from` and the next `to` after it.
+inline std::wstring Between(const std::wstring& text, const std::wstring& from, const std::wstring& to) {
+    std::size_t a = text.find(from);
+    if (a == std::wstring::npos) return L"";
+    a += from.size();
+    const std::size_t b = text.find(to, a);
+    return b == std::wstring::npos ? L"" : text.substr(a, b - a);
+}
+
+// ---- Reference runs of the command-line tool ------------------------------
+
+inline std::filesystem::path GoldenDir() {
+#ifdef QV_GOLDEN_DIR
+    return QV_GOLDEN_DIR;
+#else
+    return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "shared" / "golden";
+#endif
+}
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline std::string CrLfToLf(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+    return out;
+}
+
+// The "args" file of a case: the model name, then options and table files.
+struct GoldenArgs {
+    std::string model;
+    std::vector<std::string> files;
+    std::string rho = "5";
+    std::string count = "1";
+    bool fill = false;
+    bool detailed = false;
+};
+
+inline GoldenArgs ReadGoldenArgs(const std::filesystem::path& dir) {
+    GoldenArgs args;
+    std::istringstream lines(ReadFile(dir / "args"));
+    std::getline(lines, args.model);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty()) continue;
+        if (line == "--rho") std::getline(lines, args.rho);
+        else if (line == "--count") std::getline(lines, args.count);
+        else if (line == "--fill") args.fill = true;
+        else if (line == "--detailed") args.detailed = true;
+        else args.files.push_back(line);
+    }
+    return args;
+}
+
+// Presses `button` as the tool does: again after every press that ended in
+// a question the tool answered Yes to (the grid was filled), at most 10 times.
+inline PageOutcome PressLikeTheTool(PageModel& model, PageIo& io, const ScriptedBoxes& boxes, int button, bool fill) {
+    PageOutcome outcome = PageOutcome::Nothing;
+    for (int press = 0; press < 10; ++press) {
+        const std::size_t before = boxes.m_shown.size();
+        outcome = model.OnCommand(button, io);
+        const bool filled = fill && outcome == PageOutcome::Nothing && boxes.m_shown.size() > before &&
+                            (boxes.m_shown.back().flags & MB_TYPEMASK) == MB_YESNO;
+        if (!filled) break;
+    }
+    return outcome;
+}
+
+// Compares a finished run with the case's expected.out, expected.err and
+// expected.exit byte for byte (line breaks as LF, as the tool writes them).
+inline void ExpectGoldenResult(const std::filesystem::path& dir, const PageModel& model, PageOutcome outcome,
+                               const ScriptedBoxes& boxes, bool fill) {
+    std::string err;
+    for (const ShownBox& box : boxes.m_shown) {
+        err += CrLfToLf((box.caption + L": " + box.text).ToUtf8());
+        if ((box.flags & MB_TYPEMASK) == MB_YESNO) err += fill ? " -> yes" : " -> no";
+        err += "\n";
+    }
+    const bool ok = outcome == PageOutcome::HandOver;
+    EXPECT_EQ(ok ? CrLfToLf(ComposeResult(model.PageIndex(), model.m_report).ToUtf8()) : std::string(),
+              ReadFile(dir / "expected.out"));
+    EXPECT_EQ(err, ReadFile(dir / "expected.err"));
+    EXPECT_EQ(ok ? "0\n" : "1\n", ReadFile(dir / "expected.exit"));
+}
+
+// Whether the reference runs are there to replay.
+inline bool HaveGoldenRuns() { return std::filesystem::is_directory(GoldenDir()); }
+
+// Calls `play` for every case folder whose name starts with one of
+// `prefixes` (traced by name); returns how many it played.
+inline int ForEachGoldenCase(std::initializer_list<const char*> prefixes,
+                             const std::function<void(const std::filesystem::path&)>& play) {
+    int cases = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(GoldenDir())) {
+        const std::string name = entry.path().filename().string();
+        bool wanted = false;
+        for (const char* prefix : prefixes) wanted = wanted || name.rfind(prefix, 0) == 0;
+        if (!wanted) continue;
+        SCOPED_TRACE(name);
+        play(entry.path());
+        ++cases;
+    }
+    return cases;
+}
+
+}  // namespace model_fixture
