@@ -3,21 +3,19 @@
 // reference runs of the command-line tool.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "gm1n_model.h"
 #include "gm1n_texts.h"
-#include "memory_table.h"
-#include "page_titles.h"
+#include "model_fixture.h"
 #include "winconst.h"
 
 using namespace gm1n;
 
 namespace {
+
+using namespace model_fixture;
 
 constexpr unsigned kWarn = MB_OK | MB_ICONWARNING;
 
@@ -56,28 +54,6 @@ std::vector<std::wstring> FilledRows(int count, int values) {
         rows.push_back(line);
     }
     return rows;
-}
-
-std::string Slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string Unix(const CString& text) {
-    std::string s = text.ToUtf8(), out;
-    for (std::size_t i = 0; i < s.size(); ++i)
-        if (!(s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')) out += s[i];
-    return out;
-}
-
-std::filesystem::path GoldenDir() {
-#ifdef QV_GOLDEN_DIR
-    return QV_GOLDEN_DIR;
-#else
-    return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "shared" / "golden";
-#endif
 }
 
 }  // namespace
@@ -257,33 +233,17 @@ TEST(Gm1nClear, ResetsEverything) {
 
 // The reference runs of the command-line tool for this page, replayed on the
 // model: the composed result and every message box must match byte for byte.
+void PlayGm1nCase(const std::filesystem::path& dir) {
+    const GoldenArgs args = ReadGoldenArgs(dir);
+    ASSERT_EQ(args.model, "gm1n");
+    ASSERT_FALSE(args.files.empty());
+    PageRun run({});
+    run.grid.Paste(CString::FromUtf8(ReadFile(dir / args.files.back())));
+    run.Press(1001);
+    ExpectGoldenResult(dir, run.model, run.outcome, run.boxes, false);
+}
+
 TEST(Gm1nGolden, ReferenceRuns) {
-    const std::filesystem::path dir = GoldenDir();
-    if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no reference runs";
-    int seen = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("gm1n-", 0) != 0) continue;
-        SCOPED_TRACE(name);
-        ++seen;
-        std::istringstream args(Slurp(entry.path() / "args"));
-        std::string arg, file;
-        std::getline(args, arg);
-        ASSERT_EQ(arg, "gm1n");
-        while (std::getline(args, arg))
-            if (!arg.empty()) file = arg;
-
-        PageRun run({});
-        run.grid.Paste(CString::FromUtf8(Slurp(entry.path() / file)));
-        run.Press(1001);
-
-        std::string out, err;
-        if (run.outcome == PageOutcome::HandOver) out = Unix(ComposeResult(4, run.model.m_report));
-        for (const ShownBox& b : run.boxes.m_shown) err += Unix(b.caption + L": " + b.text) + "\n";
-        EXPECT_EQ(out, Slurp(entry.path() / "expected.out"));
-        EXPECT_EQ(err, Slurp(entry.path() / "expected.err"));
-        EXPECT_EQ(run.outcome == PageOutcome::HandOver ? "0" : "1",
-                  Slurp(entry.path() / "expected.exit").substr(0, 1));
-    }
-    EXPECT_GE(seen, 4);
+    if (!HaveGoldenRuns()) GTEST_SKIP() << "no reference runs";
+    EXPECT_GE(ForEachGoldenCase({"gm1n-"}, PlayGm1nCase), 4);
 }

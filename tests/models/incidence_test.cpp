@@ -8,57 +8,18 @@
 #include <vector>
 
 #include "incidence_model.h"
-#include "memory_table.h"
+#include "model_fixture.h"
 
 namespace {
 
-struct IncidencePage {
-    IncidenceModel model;
-    MemoryTable grid{20, 9};
-    MemoryEdit edit{L"5"};
-    ScriptedBoxes boxes;
-    PageIo io;
-    explicit IncidencePage(const wchar_t* table = L"", const wchar_t* rho = L"5") {
-        io.grid = &grid;
-        io.edit = &edit;
-        io.box = &boxes;
+using namespace model_fixture;
+
+struct IncidencePage : PageFixture<IncidenceModel> {
+    explicit IncidencePage(const wchar_t* table = L"", const wchar_t* rho = L"5") : PageFixture(20, 9, rho) {
         grid.Paste(CString(table));
-        edit.m_text = rho;
     }
     PageOutcome Compute() { return model.OnCommand(IDC_COMPUTE, io); }
-    const std::wstring& Report() const { return model.m_report.str(); }
 };
-
-::testing::AssertionResult Contains(const std::wstring& text, const std::wstring& part) {
-    if (text.find(part) != std::wstring::npos) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "missing \"" << CString(part).ToUtf8() << "\" in:\n"
-                                         << CString(text).ToUtf8();
-}
-
-std::wstring Between(const std::wstring& text, const std::wstring& from, const std::wstring& to) {
-    std::size_t a = text.find(from);
-    if (a == std::wstring::npos) return L"";
-    a += from.size();
-    const std::size_t b = text.find(to, a);
-    return b == std::wstring::npos ? L"" : text.substr(a, b - a);
-}
-
-int CountOf(const std::wstring& text, const std::wstring& part) {
-    int count = 0;
-    for (std::size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
-
-std::vector<int> ItemsPerLine(const std::wstring& list, const std::wstring& item) {
-    std::vector<int> counts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = list.find(L"\r\n", start);
-        counts.push_back(CountOf(list.substr(start, at == std::wstring::npos ? std::wstring::npos : at - start), item));
-        if (at == std::wstring::npos) return counts;
-        start = at + 2;
-    }
-}
 
 // Items numbered first ... last, with a break after 5, 10 and 15.
 std::vector<int> ExpectedLines(int first, int last) {
@@ -164,7 +125,7 @@ TEST(IncidenceModel, LongListsBreakAfterItemsFiveTenAndFifteen) {
             page.grid.SetRow(i, L"9\t" + std::to_wstring(10 + i) + L"\t14\t" + std::to_wstring(30 - i));
         ASSERT_EQ(page.Compute(), PageOutcome::HandOver) << comparisons;
         for (const List& list : lists) {
-            EXPECT_EQ(ItemsPerLine(Between(page.Report(), list.from, list.to), list.item),
+            EXPECT_EQ(ItemsPerLine(Between(page.Report(), list.from, list.to), L"\r\n", list.item),
                       ExpectedLines(list.first, comparisons))
                 << comparisons << " " << CString(list.item).ToUtf8();
         }

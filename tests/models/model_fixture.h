@@ -60,6 +60,18 @@ inline std::wstring Between(const std::wstring& text, const std::wstring& from, 
     return b == std::wstring::npos ? L"" : text.substr(a, b - a);
 }
 
+// How many `item` texts each piece of `list` holds when cut at `brk`.
+inline std::vector<int> ItemsPerLine(const std::wstring& list, const std::wstring& brk, const std::wstring& item) {
+    std::vector<int> counts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = list.find(brk, start);
+        counts.push_back(CountOf(list.substr(start, at == std::wstring::npos ? std::wstring::npos : at - start), item));
+        if (at == std::wstring::npos) return counts;
+        start = at + brk.size();
+    }
+}
+
 // ---- Reference runs of the command-line tool ------------------------------
 
 inline std::filesystem::path GoldenDir() {

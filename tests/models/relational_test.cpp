@@ -4,69 +4,24 @@
 // both relational pages (relational-*, incidence-*, rho-not-digits).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "incidence_model.h"
-#include "memory_table.h"
-#include "page_titles.h"
+#include "model_fixture.h"
 #include "relational_model.h"
 
 namespace {
 
+using namespace model_fixture;
+
 // One page with its stand-in widgets; the table is pasted as TSV text.
-struct RelationalPage {
-    RelationalModel model;
-    MemoryTable grid{20, 9};
-    MemoryEdit edit{L"5"};
-    ScriptedBoxes boxes;
-    PageIo io;
-    explicit RelationalPage(const wchar_t* table = L"", const wchar_t* rho = L"5") {
-        io.grid = &grid;
-        io.edit = &edit;
-        io.box = &boxes;
+struct RelationalPage : PageFixture<RelationalModel> {
+    explicit RelationalPage(const wchar_t* table = L"", const wchar_t* rho = L"5") : PageFixture(20, 9, rho) {
         grid.Paste(CString(table));
-        edit.m_text = rho;
     }
     PageOutcome Compute() { return model.OnCommand(IDC_COMPUTE, io); }
-    const std::wstring& Report() const { return model.m_report.str(); }
 };
-
-::testing::AssertionResult Contains(const std::wstring& text, const std::wstring& part) {
-    if (text.find(part) != std::wstring::npos) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "missing \"" << CString(part).ToUtf8() << "\" in:\n"
-                                         << CString(text).ToUtf8();
-}
-
-// The text between the first `from` and the next `to` after it.
-std::wstring Between(const std::wstring& text, const std::wstring& from, const std::wstring& to) {
-    std::size_t a = text.find(from);
-    if (a == std::wstring::npos) return L"";
-    a += from.size();
-    const std::size_t b = text.find(to, a);
-    return b == std::wstring::npos ? L"" : text.substr(a, b - a);
-}
-
-int CountOf(const std::wstring& text, const std::wstring& part) {
-    int count = 0;
-    for (std::size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
-
-// How many `item` texts each piece of `list` holds when cut at `brk`.
-std::vector<int> ItemsPerLine(const std::wstring& list, const std::wstring& brk, const std::wstring& item) {
-    std::vector<int> counts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = list.find(brk, start);
-        counts.push_back(CountOf(list.substr(start, at == std::wstring::npos ? std::wstring::npos : at - start), item));
-        if (at == std::wstring::npos) return counts;
-        start = at + brk.size();
-    }
-}
 
 void ExpectError(const ShownBox& box, const wchar_t* text) {
     EXPECT_EQ(box.caption, L"错误提示");
@@ -220,83 +175,31 @@ TEST(RelationalModel, ClearResetsRhoCellsAndTableButNotTheReport) {
 
 // ---- Reference runs of both relational pages ------------------------------
 
-std::filesystem::path GoldenDir() {
-    return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "shared" / "golden";
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string CrLfToLf(std::string text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
-    return out;
-}
-
 // Runs one case as the command-line tool would: paste the table, type the
 // rho text, press compute (again after every Yes that filled the grid).
 void RunGoldenCase(const std::filesystem::path& dir) {
-    std::vector<std::string> args;
-    std::istringstream lines(ReadFile(dir / "args"));
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty()) args.push_back(line);
-    ASSERT_FALSE(args.empty());
-    std::string rho = "5", file;
-    bool fill = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--rho" && i + 1 < args.size()) rho = args[++i];
-        else if (args[i] == "--fill") fill = true;
-        else file = args[i];
-    }
+    const GoldenArgs args = ReadGoldenArgs(dir);
+    ASSERT_EQ(args.files.size(), 1u);
     std::unique_ptr<PageModel> model;
-    if (args[0] == "relational") model = std::make_unique<RelationalModel>();
-    else if (args[0] == "incidence") model = std::make_unique<IncidenceModel>();
-    ASSERT_TRUE(model) << args[0];
+    if (args.model == "relational") model = std::make_unique<RelationalModel>();
+    else if (args.model == "incidence") model = std::make_unique<IncidenceModel>();
+    ASSERT_TRUE(model) << args.model;
 
     MemoryTable grid(20, 9);
-    grid.Paste(CString::FromUtf8(ReadFile(dir / file)));
-    MemoryEdit edit(CString::FromUtf8(rho));
-    ScriptedBoxes boxes(fill ? IDYES : IDNO);
+    grid.Paste(CString::FromUtf8(ReadFile(dir / args.files[0])));
+    MemoryEdit edit(CString::FromUtf8(args.rho));
+    ScriptedBoxes boxes(args.fill ? IDYES : IDNO);
     PageIo io;
     io.grid = &grid;
     io.edit = &edit;
     io.box = &boxes;
-    PageOutcome outcome = model->OnCommand(IDC_COMPUTE, io);
-    while (outcome == PageOutcome::Nothing && fill && !boxes.m_shown.empty() &&
-           boxes.m_shown.back().flags == (MB_YESNO | MB_ICONQUESTION))
-        outcome = model->OnCommand(IDC_COMPUTE, io);
-
-    std::string err;
-    for (const ShownBox& box : boxes.m_shown) {
-        err += box.caption.ToUtf8() + ": " + box.text.ToUtf8();
-        if ((box.flags & MB_TYPEMASK) == MB_YESNO) err += fill ? " -> yes" : " -> no";
-        err += "\n";
-    }
-    const bool ok = outcome == PageOutcome::HandOver;
-    EXPECT_EQ(CrLfToLf(err), ReadFile(dir / "expected.err"));
-    EXPECT_EQ(ok ? "0" : "1", ReadFile(dir / "expected.exit").substr(0, 1));
-    EXPECT_EQ(ok ? CrLfToLf(ComposeResult(model->PageIndex(), model->m_report).ToUtf8()) : std::string(),
-              ReadFile(dir / "expected.out"));
+    const PageOutcome outcome = PressLikeTheTool(*model, io, boxes, IDC_COMPUTE, args.fill);
+    ExpectGoldenResult(dir, *model, outcome, boxes, args.fill);
 }
 
 TEST(RelationalGolden, ModelsReproduceTheReferenceRuns) {
-    const std::filesystem::path root = GoldenDir();
-    if (!std::filesystem::is_directory(root)) GTEST_SKIP() << "no reference runs beside the sources";
-    int cases = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(root)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("relational-", 0) != 0 && name.rfind("incidence-", 0) != 0 && name != "rho-not-digits")
-            continue;
-        SCOPED_TRACE(name);
-        RunGoldenCase(entry.path());
-        ++cases;
-    }
-    EXPECT_GT(cases, 0);
+    if (!HaveGoldenRuns()) GTEST_SKIP() << "no reference runs beside the sources";
+    EXPECT_GT(ForEachGoldenCase({"relational-", "incidence-", "rho-not-digits"}, RunGoldenCase), 0);
 }
 
 }  // namespace

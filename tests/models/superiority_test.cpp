@@ -4,17 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "memory_table.h"
-#include "page_titles.h"
+#include "model_fixture.h"
 #include "superiority_model.h"
 
 namespace {
+
+using namespace model_fixture;
 
 struct Page {
     MemoryTable mother{20, 9};
@@ -43,8 +41,6 @@ const wchar_t* const kError = L"错误提示";
 const wchar_t* const kInfo = L"信息提示";
 constexpr unsigned kErrorFlags = MB_OK | MB_ICONWARNING;
 constexpr unsigned kQuestionFlags = MB_YESNO | MB_ICONQUESTION;
-
-bool Contains(const std::wstring& text, const std::wstring& part) { return text.find(part) != std::wstring::npos; }
 
 // The text from `marker` to the end.
 std::wstring From(const std::wstring& text, const std::wstring& marker) {
@@ -373,74 +369,23 @@ TEST(SuperiorityClear, EachButtonClearsRowsZeroToEightOfItsOwnGrid) {
 // to questions, repeated presses after a fill.
 namespace {
 
-std::filesystem::path GoldenDir() {
-    return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "shared" / "golden";
-}
+void PlaySuperiorityCase(const std::filesystem::path& dir) {
+    const GoldenArgs args = ReadGoldenArgs(dir);
+    ASSERT_EQ(args.files.size(), 2u);
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string CrLfToLf(std::string s) {
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i)
-        if (!(s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')) out += s[i];
-    return out;
+    Page p;
+    p.box = ScriptedBoxes(args.fill ? IDYES : IDNO);
+    p.edit.m_text = CString::FromUtf8(args.rho);
+    p.mother.Paste(CString::FromUtf8(ReadFile(dir / args.files[0])));
+    p.child.Paste(CString::FromUtf8(ReadFile(dir / args.files[1])));
+    const PageOutcome outcome =
+        PressLikeTheTool(p.model, p.io, p.box, args.detailed ? kDetailed : kKeySteps, args.fill);
+    ExpectGoldenResult(dir, p.model, outcome, p.box, args.fill);
 }
 
 }  // namespace
 
 TEST(SuperiorityGolden, MatchesTheReferenceRuns) {
-    const auto dir = GoldenDir();
-    if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no reference runs beside the sources";
-    int cases = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("superiority-", 0) != 0) continue;
-        SCOPED_TRACE(name);
-        ++cases;
-        std::istringstream args(ReadFile(entry.path() / "args"));
-        std::vector<std::string> files;
-        bool detailed = false, fill = false;
-        std::string rho = "5", arg;
-        while (std::getline(args, arg)) {
-            if (arg == "superiority") continue;
-            if (arg == "--detailed") detailed = true;
-            else if (arg == "--fill") fill = true;
-            else if (arg == "--rho") std::getline(args, rho);
-            else files.push_back(arg);
-        }
-        ASSERT_EQ(files.size(), 2u);
-
-        Page p;
-        p.box = ScriptedBoxes(fill ? IDYES : IDNO);
-        p.edit.m_text = CString::FromUtf8(rho);
-        p.mother.Paste(CString::FromUtf8(ReadFile(entry.path() / files[0])));
-        p.child.Paste(CString::FromUtf8(ReadFile(entry.path() / files[1])));
-
-        PageOutcome outcome = PageOutcome::Nothing;
-        for (int press = 0; press < 10; ++press) {
-            const std::size_t before = p.box.m_shown.size();
-            outcome = p.Press(detailed ? kDetailed : kKeySteps);
-            const bool filled = fill && outcome == PageOutcome::Nothing && p.box.m_shown.size() > before &&
-                                (p.box.m_shown.back().flags & MB_TYPEMASK) == MB_YESNO;
-            if (!filled) break;
-        }
-
-        std::string err;
-        for (const ShownBox& b : p.box.m_shown) {
-            err += CrLfToLf((b.caption + L": " + b.text).ToUtf8());
-            if ((b.flags & MB_TYPEMASK) == MB_YESNO) err += fill ? " -> yes" : " -> no";
-            err += "\n";
-        }
-        const std::string out =
-            outcome == PageOutcome::HandOver ? CrLfToLf(ComposeResult(2, p.model.m_report).ToUtf8()) : "";
-        EXPECT_EQ(out, ReadFile(entry.path() / "expected.out"));
-        EXPECT_EQ(err, ReadFile(entry.path() / "expected.err"));
-        EXPECT_EQ(outcome == PageOutcome::HandOver ? "0\n" : "1\n", ReadFile(entry.path() / "expected.exit"));
-    }
-    EXPECT_GT(cases, 0);
+    if (!HaveGoldenRuns()) GTEST_SKIP() << "no reference runs beside the sources";
+    EXPECT_GT(ForEachGoldenCase({"superiority-"}, PlaySuperiorityCase), 0);
 }

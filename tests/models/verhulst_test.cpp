@@ -5,42 +5,25 @@
 
 #include <string>
 
-#include "memory_table.h"
+#include "model_fixture.h"
 #include "verhulst_model.h"
 
 namespace {
 
-struct VerhulstPage {
-    VerhulstModel model;
-    MemoryTable grid{1, 15};
-    MemoryEdit edit{L"1"};
-    ScriptedBoxes boxes;
-    PageIo io;
+using namespace model_fixture;
+
+struct VerhulstPage : PageFixture<VerhulstModel> {
     int plots = 0;
-    VerhulstPage() {
-        io.grid = &grid;
-        io.edit = &edit;
-        io.box = &boxes;
-        io.drawPlot = [this] { ++plots; };
-    }
+    VerhulstPage() : PageFixture(1, 15, L"1") { io.drawPlot = [this] { ++plots; }; }
     PageOutcome Press(int id, const std::wstring& row) {
         grid.SetRow(0, row);
         return model.OnCommand(id, io);
     }
-    const std::wstring& Report() const { return model.m_report.str(); }
     std::wstring OnlyMessage() const {
         EXPECT_EQ(boxes.m_shown.size(), 1u);
         return boxes.m_shown.empty() ? std::wstring() : boxes.m_shown[0].text.str();
     }
 };
-
-bool Contains(const std::wstring& text, const std::wstring& part) { return text.find(part) != std::wstring::npos; }
-
-int CountOf(const std::wstring& text, const std::wstring& part) {
-    int count = 0;
-    for (std::size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
 
 const wchar_t kZeroElement[] = L"GM(Verhulst)模型求解不能有 0 元素，否则无法计算相对误差！";
 
