@@ -4,12 +4,25 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "run_process.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Creates a new, empty folder under the system's temporary folder; empty
+// when none could be made.
+fs::path NewTempFolder() {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path path = fs::temp_directory_path() / ("qvcli-" + std::to_string(random()));
+        std::error_code ec;
+        if (fs::create_directory(path, ec)) return path;  // false when it already existed
+    }
+    return {};
+}
 
 std::string Golden(const std::string& folder, const std::string& file) {
     return ReadWholeFile((fs::path(GoldenDir()) / folder / file).string());
@@ -19,9 +32,8 @@ std::string Golden(const std::string& folder, const std::string& file) {
 class CliFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "qvcli-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
+        m_dir = NewTempFolder();
+        ASSERT_FALSE(m_dir.empty()) << "no temporary folder";
     }
     void TearDown() override {
         std::error_code ec;
@@ -54,7 +66,8 @@ TEST_F(CliFiles, BadInvocationsPrintOneUsageLineAndExit2) {
     Write("overlong.tsv", "1\t\xc0\xaf\n");
     Write("surrogate.tsv", "1\t\xed\xa0\x80\n");
     Write("cut.tsv", "1\t2\xe4\xb8");
-    Write("nul.tsv", std::string("1\t2\0\t3\n", 7));
+    // Not "nul.tsv": Windows opens that name as its null device.
+    Write("zero-byte.tsv", std::string("1\t2\0\t3\n", 7));
     Write("longcell.tsv", "1\t" + std::string(5000, '7') + "\n");
     struct Case {
         std::vector<std::string> args;
@@ -63,7 +76,12 @@ TEST_F(CliFiles, BadInvocationsPrintOneUsageLineAndExit2) {
     const std::vector<Case> cases = {
         {{}, "no MODEL"},
         {{"gm12", "t.tsv"}, "gm12"},
+#ifdef _WIN32
+        // Windows arguments are UTF-16: the stray byte arrives as U+FFFD.
+        {{"gm\n\xff", "t.tsv"}, "gm?\xEF\xBF\xBD"},
+#else
         {{"gm\n\xff", "t.tsv"}, "gm??"},
+#endif
         {{"--fill", "gm11", "t.tsv"}, "--fill"},
         {{"gm11", "--verbose", "t.tsv"}, "--verbose"},
         {{"gm11", "-x", "t.tsv"}, "-x"},
@@ -83,7 +101,7 @@ TEST_F(CliFiles, BadInvocationsPrintOneUsageLineAndExit2) {
         {{"gm11", "overlong.tsv"}, "UTF-8"},
         {{"gm11", "surrogate.tsv"}, "UTF-8"},
         {{"gm11", "cut.tsv"}, "UTF-8"},
-        {{"gm11", "nul.tsv"}, "NUL"},
+        {{"gm11", "zero-byte.tsv"}, "NUL"},
         {{"gm11", "longcell.tsv"}, "longer"},
         {{"gm11", "t.tsv", "t.tsv"}, "too many"},
         {{"superiority", "t.tsv", "t.tsv", "t.tsv"}, "too many"},
@@ -104,6 +122,20 @@ TEST_F(CliFiles, BadInvocationsPrintOneUsageLineAndExit2) {
         EXPECT_EQ(r.err.substr(r.err.size() - kUsage.size()), kUsage) << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "more than one line: " << r.err;
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(CliFiles, ArgumentsReachTheToolUnchanged) {
+    // Spaces, quotes and backslashes must survive the way the tool is started
+    // (on Windows they are quoted into one command line and split again).
+    const std::vector<std::string> awkward = {
+        "", "a b", "a\"b", "a\\", "a\\\\\"b c", "\\\\host\\x y\\", "\"", "五 五",
+    };
+    for (const std::string& arg : awkward) {
+        SCOPED_TRACE(arg);
+        const ProcessResult r = Run({arg, "t.tsv"});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.err.rfind("quorvant-cli: unknown MODEL \"" + arg + "\" (", 0), 0u) << r.err;
     }
 }
 

@@ -7,17 +7,40 @@
 #include <fstream>
 #include <sstream>
 
+#ifdef _WIN32
+#include <thread>
+
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
-std::string CliPath() { return QV_CLI_PATH; }
+namespace {
+
+// A path as the running system takes it. A Windows build run under wine gets
+// the build's paths in Unix form; wine shows the Unix root as drive Z:.
+std::string NativePath(std::string path) {
+#ifdef _WIN32
+    if (!path.empty() && path[0] == '/') {
+        for (char& c : path)
+            if (c == '/') c = '\\';
+        path = "Z:" + path;
+    }
+#endif
+    return path;
+}
+
+}  // namespace
+
+std::string CliPath() { return NativePath(QV_CLI_PATH); }
 
 std::string GoldenDir() {
     const char* env = std::getenv("QV_GOLDEN_DIR");
-    return env && *env ? env : QV_GOLDEN_DIR;
+    return NativePath(env && *env ? env : QV_GOLDEN_DIR);
 }
 
 std::string ReadWholeFile(const std::string& path) {
@@ -27,6 +50,7 @@ std::string ReadWholeFile(const std::string& path) {
     return s.str();
 }
 
+#ifndef _WIN32
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
                          const std::string& workDir, const std::string& stdinPath, int timeoutSeconds) {
     ProcessResult result;
@@ -97,3 +121,112 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
     return result;
 }
+#endif
+
+#ifdef _WIN32
+namespace {
+
+std::wstring Wide(const std::string& text) {
+    if (text.empty()) return {};
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(size > 0 ? size : 0, L'\0');
+    if (size > 0) MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    return wide;
+}
+
+// Appends `arg` quoted so that CommandLineToArgvW and the C runtime's
+// argument splitting give it back unchanged (backslashes before a quote are
+// doubled, quotes escaped; an empty argument becomes "").
+void AppendArgument(std::wstring& line, const std::wstring& arg) {
+    line += L' ';
+    if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
+        line += arg;
+        return;
+    }
+    line += L'"';
+    std::size_t backslashes = 0;
+    for (const wchar_t c : arg) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        line.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        line += c;
+    }
+    line.append(2 * backslashes, L'\\');
+    line += L'"';
+}
+
+// Reads `pipe` to its end into `sink`, then closes it.
+void Drain(HANDLE pipe, std::string* sink) {
+    char buffer[65536];
+    DWORD got = 0;
+    while (ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) && got > 0) sink->append(buffer, got);
+    CloseHandle(pipe);
+}
+
+}  // namespace
+
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& workDir, const std::string& stdinPath, int timeoutSeconds) {
+    ProcessResult result;
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE outRead = nullptr, outWrite = nullptr, errRead = nullptr, errWrite = nullptr;
+    if (!CreatePipe(&outRead, &outWrite, &inherit, 0)) return result;
+    if (!CreatePipe(&errRead, &errWrite, &inherit, 0)) {
+        CloseHandle(outRead);
+        CloseHandle(outWrite);
+        return result;
+    }
+    // Only the child's ends are inherited.
+    SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+    const HANDLE in = CreateFileW(stdinPath.empty() ? L"NUL" : Wide(stdinPath).c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+
+    // argv[0] is split without escapes: plain quotes around the program path.
+    std::wstring line = L"\"" + Wide(program) + L"\"";
+    for (const std::string& a : args) AppendArgument(line, Wide(a));
+    const std::wstring folder = Wide(workDir);
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in;
+    startup.hStdOutput = outWrite;
+    startup.hStdError = errWrite;
+    PROCESS_INFORMATION process{};
+    const bool started = in != INVALID_HANDLE_VALUE &&
+                         CreateProcessW(Wide(program).c_str(), line.data(), nullptr, nullptr, TRUE,
+                                        CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT, nullptr,
+                                        folder.empty() ? nullptr : folder.c_str(), &startup, &process);
+    // The child holds its own copies now; without closing ours the pipes never end.
+    if (in != INVALID_HANDLE_VALUE) CloseHandle(in);
+    CloseHandle(outWrite);
+    CloseHandle(errWrite);
+    if (!started) {
+        CloseHandle(outRead);
+        CloseHandle(errRead);
+        return result;
+    }
+    CloseHandle(process.hThread);
+
+    // One reader per pipe, so a child filling one pipe never blocks on the other.
+    std::thread outReader(Drain, outRead, &result.out);
+    std::thread errReader(Drain, errRead, &result.err);
+    const DWORD limit = timeoutSeconds > 0 ? static_cast<DWORD>(timeoutSeconds) * 1000 : 0;
+    if (WaitForSingleObject(process.hProcess, limit) != WAIT_OBJECT_0) {
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, INFINITE);
+        result.timedOut = true;
+    }
+    outReader.join();
+    errReader.join();
+    DWORD code = 0;
+    if (!result.timedOut && GetExitCodeProcess(process.hProcess, &code)) result.exitCode = static_cast<int>(code);
+    CloseHandle(process.hProcess);
+    return result;
+}
+#endif
