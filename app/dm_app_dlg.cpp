@@ -2,6 +2,7 @@
 #include "dm_app_dlg.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 
 #include "ctab0.h"
@@ -26,9 +27,12 @@ QIcon LoadAppIcon() {
 }
 }  // namespace
 
+// An ordinary top-level window (type normal, no transient parent), so that
+// window managers list it on the taskbar and in Alt+Tab: caption, system
+// menu, minimise and close boxes, fixed size, no maximise box.
 CDMAppDlg::CDMAppDlg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_hIcon(LoadAppIcon()),
       m_tab(new tab_control(this)) {
     setWindowTitle(QString::fromWCharArray(kQuorvantCaption));
@@ -69,7 +73,13 @@ bool CDMAppDlg::OnInitDialog() {
 
 int CDMAppDlg::DoModal() {
     OnInitDialog();
-    return exec();
+    // The window's own event loop, without making it modal: it runs until
+    // the close box (or the system menu) ends the dialog.
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    show();
+    if (isVisible()) loop.exec();
+    return result();
 }
 
 void CDMAppDlg::OnClose() { QDialog::done(QDialog::Rejected); }

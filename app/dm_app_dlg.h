@@ -13,7 +13,8 @@ public:
 
     // Creates the window's contents once (inserts the tabs, creates the pages).
     bool OnInitDialog();
-    // Runs the dialog modally until the close box ends it.
+    // Shows the window and runs it until the close box ends it; the window
+    // is not modal.
     int DoModal();
 
     tab_control& Tabs() { return *m_tab; }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "ug_keys.h"
 #include "winconst.h"
 
 grid_control::grid_control() {
@@ -54,12 +55,21 @@ void grid_control::CopySelection() {
 
 bool grid_control::PreTranslateMessage(QKeyEvent* event) {
     if (event->type() == QEvent::KeyPress && (event->modifiers() & Qt::ControlModifier)) {
-        switch (event->key()) {
-        case Qt::Key_A: SelectAllCells(); break;
-        case Qt::Key_C: CopySelection(); break;
-        case Qt::Key_D: ClearAllCells(); break;
-        case Qt::Key_V: Paste(); break;
-        default: break;
+        const int key = event->key();
+        if (key == Qt::Key_A || key == Qt::Key_C || key == Qt::Key_D || key == Qt::Key_V) {
+            // Typed into the open editor: the value typed so far goes into its
+            // cell and the editor closes before the command acts on the grid;
+            // the key must not also reach the editor, which would paste or
+            // select inside the one cell.
+            const bool fromEditor = IsEditing();
+            CommitOpenEditor();
+            switch (key) {
+            case Qt::Key_A: SelectAllCells(); break;
+            case Qt::Key_C: CopySelection(); break;
+            case Qt::Key_D: ClearAllCells(); break;
+            default: Paste(); break;
+            }
+            if (fromEditor) return true;
         }
     }
     return CUGCtrl::PreTranslateMessage(event);
@@ -79,7 +89,9 @@ void grid_control::OnGridKeyDown(int vk, bool*) {
 }
 
 void grid_control::OnGridChar(unsigned ch, bool*) {
-    if (ch >= 32) StartEdit(GetCurrentCol(), GetCurrentRow(), ch);
+    // Only a printable character starts the editor: control codes, U+007F and
+    // the C1 controls would otherwise end up in the cell.
+    if (UGIsPrintableChar(ch)) StartEdit(GetCurrentCol(), GetCurrentRow(), ch);
 }
 
 void grid_control::OnContextCommand(int, int, int, int itemId) {

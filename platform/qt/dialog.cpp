@@ -7,9 +7,12 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 #include "edit.h"
 #include "qt_string.h"
+#include "ug_ctrl.h"
 
 namespace {
 QString Text(const DlgControl& c) { return c.text ? QString::fromWCharArray(c.text) : QString(); }
@@ -19,6 +22,23 @@ bool IsEnterOrEsc(const QKeyEvent* event) {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
 }
 }  // namespace
+
+void SurroundWithGroupBox(QGroupBox* box, const QRect& inner) {
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QStyle* style = box->style();
+    const QRect frame = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+    const QRect label = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    // Room for the frame line (two pixels in raised styles) and a small gap.
+    constexpr int kLine = 2, kGap = 2;
+    const int left = frame.left() + kLine + kGap;
+    const int top = qMax(frame.top() + kLine, label.bottom() + 1) + kGap;
+    const int right = box->width() - 1 - frame.right() + kLine + kGap;
+    const int bottom = box->height() - 1 - frame.bottom() + kLine + kGap;
+    box->setGeometry(inner.adjusted(-left, -top, right, bottom));
+}
 
 void MakeWhite(QWidget* widget) {
     QPalette pal = widget->palette();
@@ -63,7 +83,12 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
         auto* button = new QPushButton(Text(c), this);
         button->setAutoDefault(false);
         const int id = c.id;
-        connect(button, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
+        // However the button is pressed (mouse, accelerator, Space), a value
+        // still in a grid's editor goes into its cell before the handler runs.
+        connect(button, &QPushButton::clicked, this, [this, id] {
+            CommitOpenEdits();
+            OnCommand(id);
+        });
         w = button;
         break;
     }
@@ -120,6 +145,10 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
     w->setGeometry(rect);
     w->show();
     return w;
+}
+
+void CDialog::CommitOpenEdits() {
+    for (CUGCtrl* grid : findChildren<CUGCtrl*>()) grid->CommitOpenEditor();
 }
 
 QWidget* CDialog::GetDlgItem(int id) const {

@@ -31,6 +31,10 @@ public:
     int MessageBox(const CString& text, const CString& caption, unsigned flags);
     IMessageBox& Boxes() { return m_boxes; }
 
+    // Writes what is typed in any open in-cell editor of the page's grids
+    // into its cell and closes the editor.
+    void CommitOpenEdits();
+
     // Enter and Esc do nothing on a page.
     virtual void OnOK() {}
     virtual void OnCancel() {}
@@ -48,6 +52,11 @@ private:
     WindowMessageBox m_boxes{this};
     bool m_created = false;
 };
+
+class QGroupBox;
+// Lays the group box so that its frame and title surround `inner` (parent
+// pixels) without touching it.
+void SurroundWithGroupBox(QGroupBox* box, const QRect& inner);
 
 // Paints a widget white (the page brush): background, edits and labels.
 void MakeWhite(QWidget* widget);

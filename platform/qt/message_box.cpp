@@ -1,6 +1,10 @@
 // Modal message boxes with Windows flags, and the test hook.
 #include "message_box.h"
 
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
 #include <utility>
 
 #include "qt_string.h"
@@ -10,6 +14,21 @@ namespace {
 MessageBoxHook& Hook() {
     static MessageBoxHook hook;
     return hook;
+}
+
+// Makes the text area as wide as the message's longest line (up to what the
+// screen leaves beside the icon and margins), so that every line of a message
+// shows as one line; only a line wider than the screen wraps, where the line
+// breaking of Chinese text allows (never before a closing mark).
+void KeepLinesWhole(QMessageBox* box, QWidget* owner, const QString& body) {
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : body.split(QLatin1Char('\n'))) widest = qMax(widest, metrics.horizontalAdvance(line));
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() - 160 : widest;
+    label->setMinimumWidth(qMax(0, qMin(widest + metrics.averageCharWidth(), room)));
 }
 }  // namespace
 
@@ -23,6 +42,7 @@ std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* owner, const CString& text
     QString body = ToQString(text);
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     box->setText(body);
+    KeepLinesWhole(box.get(), owner, body);
     switch (flags & MB_ICONMASK) {
     case MB_ICONWARNING: box->setIcon(QMessageBox::Warning); break;
     case MB_ICONQUESTION: box->setIcon(QMessageBox::Question); break;

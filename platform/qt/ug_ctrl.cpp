@@ -130,13 +130,12 @@ bool CUGCtrl::StartEdit(int col, int row, unsigned firstChar) {
     if (!index.isValid() || m_model->ReadOnly()) return false;
     if (currentIndex() != index) selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     if (!edit(index, QAbstractItemView::AllEditTriggers, nullptr)) return false;
-    m_editIndex = index;
     if (firstChar != 0) {
         const char32_t ch = firstChar;
         const QString typed = QString::fromUcs4(&ch, 1);
         if (auto* line = qobject_cast<QLineEdit*>(indexWidget(index))) {
             line->setText(typed);
-            line->setCursorPosition(typed.size());
+            line->setCursorPosition(static_cast<int>(typed.size()));
         }
     }
     return true;
@@ -183,24 +182,25 @@ void CUGCtrl::keyPressEvent(QKeyEvent* event) {
         QTableView::keyPressEvent(event);
         return;
     }
-    // The characters the key produced. With Ctrl (and not AltGr) a letter
-    // gives its control code and other keys give none.
-    const bool ctrl = (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier);
-    for (const char32_t ch : event->text().toUcs4()) {
-        char32_t code = ch;
-        if (ctrl) {
-            if ((ch >= U'a' && ch <= U'z') || (ch >= U'A' && ch <= U'Z')) code = ch & 0x1F;
-            else if (ch >= 32) continue;
-        }
+    for (const char32_t code : UGCharsOfKey(event->key(), mods, event->text())) {
         bool charHandled = false;
         OnGridChar(static_cast<unsigned>(code), &charHandled);
         if (IsEditing()) break;  // the rest belongs to the editor
     }
 }
 
+bool CUGCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (!QTableView::edit(index, trigger, event)) return false;
+    if (QWidget* editor = indexWidget(index)) {
+        m_editIndex = index;
+        editor->installEventFilter(this);
+    }
+    return true;
+}
+
 void CUGCtrl::mousePressEvent(QMouseEvent* event) {
-    // The right button opens the menu only; it leaves the selection alone so
-    // that menu commands act on what was selected.
+    // The right button only opens the menu, which decides what the click
+    // selects (see contextMenuEvent).
     if (event->button() == Qt::RightButton) {
         event->accept();
         return;

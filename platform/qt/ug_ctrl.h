@@ -95,6 +95,9 @@ public:
     bool StartEdit(int col, int row, unsigned firstChar);
     bool IsEditing() const;
     QWidget* Editor() const;
+    // Writes the open editor's text into its cell and closes the editor;
+    // nothing when no editor is open.
+    void CommitOpenEditor();
 
     int GetCurrentCol() const;
     int GetCurrentRow() const;
@@ -130,8 +133,8 @@ public:
     QMenu* PrepareContextMenu(int col, int row, int area);
 
 protected:
-    // Notifications. Every key press on the cell area first goes to
-    // PreTranslateMessage; a true result swallows it.
+    // Notifications. Every key press on the grid, the in-cell editor
+    // included, first goes to PreTranslateMessage; a true result swallows it.
     virtual bool PreTranslateMessage(QKeyEvent* event);
     virtual void OnCellDoubleClick(int col, int row, const QRect& rect, const QPoint& point, bool* handled);
     virtual void OnGridKeyDown(int vk, bool* handled);
@@ -150,10 +153,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyboardSearch(const QString& search) override;
+    // Every editor the view opens (also the one Tab opens on the next cell)
+    // becomes the grid's open editor, whose keys the grid sees first.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     void ShowContextMenu(int col, int row, int area, const QPoint& globalPos);
-    void CommitOpenEditor();
     void UpdateHeadings();
     void UpdateRowHeight();
     void KeepCurrentCell(int col, int row);

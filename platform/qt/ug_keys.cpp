@@ -1,6 +1,9 @@
 // Qt key codes to virtual-key codes (see ug_keys.h).
 #include "ug_keys.h"
 
+#include <QChar>
+#include <QList>
+
 int UGVirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers) {
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
         const int digit = qtKey - Qt::Key_0;
@@ -49,4 +52,35 @@ bool UGIsNavigationKey(int qtKey) {
     case Qt::Key_Backtab: return true;
     default: return false;
     }
+}
+
+bool UGIsPrintableChar(char32_t ch) {
+    if (ch < 0x20 || (ch >= 0x7F && ch <= 0x9F)) return false;
+    return QChar::isPrint(ch);
+}
+
+std::vector<char32_t> UGCharsOfKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
+    switch (qtKey) {
+    case Qt::Key_Backspace: return {0x08};
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return {0x0D};
+    case Qt::Key_Escape: return {0x1B};
+    default: break;
+    }
+    const bool ctrl = modifiers & Qt::ControlModifier, alt = modifiers & Qt::AltModifier;
+#ifdef Q_OS_WIN
+    // AltGr arrives as Ctrl+Alt on Windows; what it types is ordinary text.
+    const bool altGr = ctrl && alt;
+#else
+    const bool altGr = false;
+#endif
+    if ((alt && !altGr) || (modifiers & Qt::MetaModifier)) return {};
+    if (ctrl && !altGr) {
+        if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return {static_cast<char32_t>(qtKey - Qt::Key_A + 1)};
+        return {};
+    }
+    std::vector<char32_t> chars;
+    for (const char32_t ch : text.toUcs4())
+        if (UGIsPrintableChar(ch)) chars.push_back(ch);
+    return chars;
 }

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -115,8 +116,14 @@ void CUGCtrl::contextMenuEvent(QContextMenuEvent* event) {
         ShowContextMenu(GetCurrentCol(), GetCurrentRow(), AreaCells, viewport()->mapToGlobal(at));
         return;
     }
-    // From the viewport: the position is in viewport pixels.
+    // From the viewport: the position is in viewport pixels. A right click
+    // outside the selection makes the clicked cell the current cell and the
+    // selection, so that the commands act there; inside, the selection stays.
     const QModelIndex index = indexAt(event->pos());
+    if (index.isValid() && !selectionModel()->isSelected(index)) {
+        CommitOpenEditor();
+        GotoCell(index.column(), index.row());
+    }
     ShowContextMenu(index.isValid() ? index.column() : -1, index.isValid() ? index.row() : -1, AreaCells,
                     event->globalPos());
 }
@@ -140,6 +147,10 @@ bool CUGCtrl::event(QEvent* event) {
 }
 
 bool CUGCtrl::eventFilter(QObject* watched, QEvent* event) {
+    // Keys typed into the open editor reach the grid first, as the grid's own keys do.
+    if (event->type() == QEvent::KeyPress && watched != nullptr && watched == Editor()) {
+        if (PreTranslateMessage(static_cast<QKeyEvent*>(event))) return true;
+    }
     if (event->type() == QEvent::ContextMenu &&
         (watched == verticalScrollBar() || watched == horizontalScrollBar())) {
         const auto* menuEvent = static_cast<QContextMenuEvent*>(event);

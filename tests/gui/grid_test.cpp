@@ -135,18 +135,30 @@ TEST_F(GridTest, TypingOpensTheEditorWithThatCharacterAndCommits) {
     EXPECT_FALSE(m_grid->IsEditing());
 }
 
-TEST_F(GridTest, ControlCharactersOpenNoEditor) {
+TEST_F(GridTest, KeysThatAreNotPrintableCharactersOpenNoEditor) {
     Set(0, 0, L"5");
-    struct Press { Qt::Key key; Qt::KeyboardModifiers mods; };
+    // Texts as X11 delivers them: Delete carries U+007F, Escape U+001B.
+    struct Press { Qt::Key key; Qt::KeyboardModifiers mods; QString text; };
     const Press presses[] = {
-        {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier},
-        {Qt::Key_B, Qt::ControlModifier}, {Qt::Key_A, Qt::ControlModifier},
+        {Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")}, {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")},
+        {Qt::Key_B, Qt::ControlModifier, QStringLiteral("\x02")}, {Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")},
+        {Qt::Key_Insert, Qt::NoModifier, QString()},              {Qt::Key_F2, Qt::NoModifier, QString()},
+        {Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x85))},  {Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x7f))},
+        {Qt::Key_1, Qt::AltModifier, QStringLiteral("1")},        {Qt::Key_1, Qt::ControlModifier, QStringLiteral("1")},
+        {Qt::Key_5, Qt::MetaModifier, QStringLiteral("5")},       {Qt::Key_Period, Qt::AltModifier, QStringLiteral(".")},
     };
     for (const Press& p : presses) {
-        QTest::keyClick(m_grid, p.key, p.mods);
-        EXPECT_FALSE(m_grid->IsEditing()) << p.key;
+        QTest::sendKeyEvent(QTest::Click, m_grid, p.key, p.text, p.mods);
+        EXPECT_FALSE(m_grid->IsEditing()) << p.key << " " << p.mods.toInt();
+        EXPECT_EQ(Cell(0, 0), L"5") << p.key;
     }
-    EXPECT_EQ(Cell(0, 0), L"5");
+    // Delete empties the cell and types nothing into it.
+    QTest::sendKeyEvent(QTest::Click, m_grid, Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
+    EXPECT_FALSE(m_grid->IsEditing());
+    EXPECT_EQ(Cell(0, 0), L"");
+    // A keypad digit still types.
+    QTest::sendKeyEvent(QTest::Click, m_grid, Qt::Key_7, QStringLiteral("7"), Qt::KeypadModifier);
+    EXPECT_TRUE(m_grid->IsEditing());
 }
 
 TEST_F(GridTest, ArrowKeysMoveTheCurrentCellAndLettersDoNotSearch) {
@@ -258,32 +270,41 @@ TEST_F(GridTest, RightClicksShowTheMenuOnCellsAndNothingOnScrollBars) {
     EXPECT_EQ(m_grid->m_menusShown.size(), 1u);
 }
 
-TEST_F(GridTest, MenuCommandsActOnTheSelectionTheRightClickKept) {
+TEST_F(GridTest, RightClickInsideTheSelectionKeepsItOutsideMovesToTheClickedCell) {
     FillAll();
     m_grid->GotoCell(1, 1);
     m_grid->SelectRange(1, 1, 2, 2);
-    // Right-press on another cell, then choose Copy.
-    const QPoint at = CellCenter(6, 9);
-    QTest::mousePress(m_grid->viewport(), Qt::RightButton, Qt::NoModifier, at);
-    QTest::mouseRelease(m_grid->viewport(), Qt::RightButton, Qt::NoModifier, at);
-    m_grid->m_pick = grid_control::MenuCopy;
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, m_grid->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(m_grid->viewport(), &menuEvent);
+    // Right-press (and the menu it opens) at a point, choosing `pick`.
+    auto rightClick = [this](int col, int row, int pick) {
+        const QPoint at = CellCenter(col, row);
+        QTest::mousePress(m_grid->viewport(), Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(m_grid->viewport(), Qt::RightButton, Qt::NoModifier, at);
+        m_grid->m_pick = pick;
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, m_grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(m_grid->viewport(), &menuEvent);
+    };
+    // Inside the block: the block stays and Copy copies it.
+    rightClick(2, 2, grid_control::MenuCopy);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1,1\t2,1\n1,2\t2,2"));
+    EXPECT_EQ(Selected(), (std::vector<std::wstring>{L"1,1", L"2,1", L"1,2", L"2,2"}));
 
-    m_grid->m_pick = grid_control::MenuSelectAll;
-    QApplication::sendEvent(m_grid->viewport(), &menuEvent);
-    EXPECT_EQ(Selected().size(), 20u * 9u);
-
-    m_grid->m_pick = grid_control::MenuClear;
-    QApplication::sendEvent(m_grid->viewport(), &menuEvent);
-    EXPECT_EQ(NonEmptyCells(), 0);
+    // Outside: the clicked cell becomes the current cell and the selection.
+    rightClick(6, 9, grid_control::MenuCopy);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("6,9"));
+    EXPECT_EQ(Selected(), std::vector<std::wstring>{L"6,9"});
+    EXPECT_EQ(m_grid->GetCurrentCol(), 6);
+    EXPECT_EQ(m_grid->GetCurrentRow(), 9);
 
     QApplication::clipboard()->setText(QStringLiteral("7\t8"));
-    m_grid->m_pick = grid_control::MenuPaste;
-    QApplication::sendEvent(m_grid->viewport(), &menuEvent);
-    EXPECT_EQ(Cell(1, 1), L"7");
-    EXPECT_EQ(Cell(2, 1), L"8");
+    rightClick(4, 12, grid_control::MenuPaste);
+    EXPECT_EQ(Cell(4, 12), L"7");
+    EXPECT_EQ(Cell(5, 12), L"8");
+    EXPECT_EQ(Cell(1, 1), L"1,1");
+
+    rightClick(0, 0, grid_control::MenuSelectAll);
+    EXPECT_EQ(Selected().size(), 20u * 9u);
+    rightClick(3, 3, grid_control::MenuClear);  // inside the whole-grid selection
+    EXPECT_EQ(NonEmptyCells(), 0);
 }
 
 TEST_F(GridTest, CtrlAThenCtrlCCopiesTheWholeGridAsTabSeparatedLines) {

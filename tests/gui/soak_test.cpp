@@ -1,6 +1,7 @@
 // A seeded, bounded soak of the whole window: random tab switches, typing,
 // pastes (also huge and malformed), Delete, the grid shortcuts and menu
-// commands, the edits and every button, with random answers to questions.
+// commands, the edits and every button, with random answers to questions;
+// also shortcuts, accelerators and buttons pressed while an editor is open.
 // After each step every grid must hold what a shadow copy says, and the
 // results page may change only through a hand-over of a model's report.
 #include <QLineEdit>
@@ -80,6 +81,8 @@ protected:
 
     void SetUp() override {
         WindowDriver::SetUp();
+        m_dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dlg));
         m_answerQuestion = [this] { return Rand(2) ? IDYES : IDNO; };
         for (std::size_t k = 0; k < std::size(kGrids); ++k) {
             grid_control& grid = G(static_cast<int>(k));
@@ -206,7 +209,9 @@ protected:
     }
 
     void Step();
-    void PressButton(int page, int id);
+    // Presses the button with a click, or (accelerator) with Alt+R typed to the focus widget.
+    void PressButton(int page, int id, bool accelerator = false);
+    void TypeIntoOpenEditor(int k, int page);
     void CheckAll();
 
     std::mt19937 m_rng;
@@ -217,10 +222,18 @@ protected:
     int m_handOvers = 0, m_fills = 0;
 };
 
-void SoakTest::PressButton(int page, int id) {
+void SoakTest::PressButton(int page, int id, bool accelerator) {
     const std::size_t boxesBefore = m_boxes.size(), handOversBefore = m_spy.m_from.size();
-    Log("page " + std::to_string(page) + " button " + std::to_string(id));
-    Click(page, id);
+    Log("page " + std::to_string(page) + " button " + std::to_string(id) + (accelerator ? " by Alt+R" : ""));
+    if (accelerator) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+        // The accelerator shows the button pressed and clicks it a moment later.
+        QPushButton* button = Button(page, id);
+        ASSERT_TRUE(QTest::qWaitFor([button] { return !button->isDown(); }));
+        QApplication::processEvents();
+    } else {
+        Click(page, id);
+    }
     const std::vector<int> handed(m_spy.m_from.begin() + static_cast<long>(handOversBefore), m_spy.m_from.end());
     bool yes = false;
     for (std::size_t i = boxesBefore; i < m_boxes.size(); ++i) yes |= m_boxes[i].answer == IDYES;
@@ -338,7 +351,9 @@ void SoakTest::Step() {
         grid.SetCellText(c, r, FromQString(text));
         grid.RedrawCell(c, r);
         s.At(c, r) = Stored(text);
-    } else if (action < 62) {  // type into the in-cell editor and commit with Enter
+    } else if (action < 60) {  // type into an open editor, then a shortcut or a button
+        TypeIntoOpenEditor(k, page);
+    } else if (action < 64) {  // type into the in-cell editor and commit with Enter
         const int c = Rand(s.cols), r = Rand(s.rows);
         const char first = static_cast<char>('1' + Rand(9));
         const QString more = QString::fromUtf16(Rand(2) ? u".5" : u"0");
@@ -395,6 +410,56 @@ void SoakTest::Step() {
         if (how == 0) QTest::keyClick(&grid, Qt::Key_D, Qt::ControlModifier);
         else grid.ClearAllCells();
         for (std::wstring& cell : s.cells) cell.clear();
+    }
+}
+
+// Types a number into a cell (the keys go to the focus widget, the opened
+// editor), sometimes takes a character back, and leaves the editor open for a
+// grid shortcut, the compute accelerator or a clear button: the typed value
+// must be in the cell before the key or button acts.
+void SoakTest::TypeIntoOpenEditor(int k, int page) {
+    grid_control& grid = G(k);
+    Shadow& s = m_shadow[k];
+    const int c = Rand(s.cols), r = Rand(s.rows);
+    const QString typed = QString::number(Rand(900) + 1);
+    const int then = Rand(7);
+    static const char* const names[] = {"ctrl+a", "ctrl+c", "ctrl+d", "ctrl+v", "alt+r", "clear", "clear 2"};
+    Log("grid " + std::to_string(k) + " type " + typed.toStdString() + " at " + std::to_string(c) + "," +
+        std::to_string(r) + " then " + names[then]);
+    grid.GotoCell(c, r);
+    grid.setFocus();
+    for (QChar ch : typed) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+    if (Rand(3) == 0) {  // one more digit, taken back with Backspace
+        QTest::keyClick(QApplication::focusWidget(), '7');
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    }
+    ASSERT_TRUE(grid.IsEditing()) << "typing opened no editor";
+    ASSERT_EQ(QApplication::focusWidget(), grid.Editor());
+    s.At(c, r) = Stored(typed);
+    QWidget* editor = QApplication::focusWidget();
+    switch (then) {
+    case 0: QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier); break;
+    case 1:
+        QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), typed);
+        break;
+    case 2:
+        QTest::keyClick(editor, Qt::Key_D, Qt::ControlModifier);
+        for (std::wstring& cell : s.cells) cell.clear();
+        break;
+    case 3: {
+        if (Rand(2)) QApplication::clipboard()->setText(RandomPasteText());
+        const QString clip = QApplication::clipboard()->text();
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        ShadowPaste(k, c, r, clip);
+        break;
+    }
+    case 4: PressButton(page, IDC_COMPUTE, true); break;
+    default: {  // a clear button of the page, pressed without taking the focus
+        const int id = page == 2 && then == 6 ? IDC_BUTTON_1007 : IDC_CLEAR;
+        PressButton(page, id);
+        break;
+    }
     }
 }
 
