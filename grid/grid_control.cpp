@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "file_paste.h"
 #include "winconst.h"
 
 grid_control::grid_control() {
@@ -30,6 +31,7 @@ void grid_control::CreateGrid(const QRect& rect, QWidget* parent, int id, int ro
     cell.cellType = CUGCell::TypeText;
     cell.dataKind = CUGCell::DataText;
     SetDefaultCell(cell);
+    EnableFileDrops(this);
 }
 
 CString grid_control::GetCellText(int row, int col) const { return QuickGetText(col, row); }
@@ -58,7 +60,7 @@ bool grid_control::PreTranslateMessage(QKeyEvent* event) {
         case Qt::Key_A: SelectAllCells(); break;
         case Qt::Key_C: CopySelection(); break;
         case Qt::Key_D: ClearAllCells(); break;
-        case Qt::Key_V: Paste(); break;
+        case Qt::Key_V: PasteTextOrFile(this); break;
         default: break;
         }
     }
@@ -87,7 +89,7 @@ void grid_control::OnContextCommand(int, int, int, int itemId) {
     case MenuClear: ClearAllCells(); break;
     case MenuSelectAll: SelectAllCells(); break;
     case MenuCopy: CopySelection(); break;
-    case MenuPaste: Paste(); break;
+    case MenuPaste: PasteTextOrFile(this); break;
     default: break;
     }
 }
