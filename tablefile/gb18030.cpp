@@ -16,10 +16,17 @@ bool Gb18030ToUtf8(std::string_view bytes, std::string& utf8) {
     utf8.clear();
     if (bytes.empty()) return true;
     const int inSize = static_cast<int>(bytes.size());
-    const int wideSize = MultiByteToWideChar(54936, MB_ERR_INVALID_CHARS, bytes.data(), inSize, nullptr, 0);
+    // Systems without the GB18030 code page (wine) fall back to GBK, its
+    // one- and two-byte part, which covers what spreadsheets write.
+    UINT codePage = 54936;
+    int wideSize = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), inSize, nullptr, 0);
+    if (wideSize <= 0 && GetLastError() == ERROR_INVALID_PARAMETER) {
+        codePage = 936;
+        wideSize = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), inSize, nullptr, 0);
+    }
     if (wideSize <= 0) return false;
     std::wstring wide(static_cast<std::size_t>(wideSize), L'\0');
-    MultiByteToWideChar(54936, MB_ERR_INVALID_CHARS, bytes.data(), inSize, wide.data(), wideSize);
+    MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), inSize, wide.data(), wideSize);
     const int outSize = WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideSize, nullptr, 0, nullptr, nullptr);
     if (outSize <= 0) return false;
     utf8.resize(static_cast<std::size_t>(outSize));

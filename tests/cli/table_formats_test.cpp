@@ -78,10 +78,14 @@ TEST_F(CliTableFormats, TextFilesReadAsBefore) {
 
 TEST_F(CliTableFormats, RefusedFilesAreUsageErrors) {
     Write("bad.xlsx", std::string("PK\x03\x04 not really", 15));
-    Write("nul.csv", std::string("1,2\0", 4));
+    Write("zeros.csv", std::string("1,2\0", 4));
     const std::vector<std::pair<std::string, std::string>> cases = {
+#ifdef QV_HAVE_WORKBOOK
         {"bad.xlsx", "quorvant-cli: bad.xlsx: its zip archive is damaged; usage:"},
-        {"nul.csv", "quorvant-cli: nul.csv: holds binary data; usage:"},
+#else
+        {"bad.xlsx", "quorvant-cli: bad.xlsx: workbooks (.xlsx) cannot be read by this build; usage:"},
+#endif
+        {"zeros.csv", "quorvant-cli: zeros.csv: holds binary data; usage:"},
     };
     for (const auto& [name, start] : cases) {
         const ProcessResult run = Run({"gm11", name});

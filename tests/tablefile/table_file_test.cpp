@@ -115,7 +115,11 @@ TEST(TableFile, RefusedBytes) {
         {"neither UTF-8 nor GB18030", "1,\xFF\xFF", "a.csv", TableFileProblem::BadEncoding},
         {"compound file", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1rest", 12), "a.xlsx",
          TableFileProblem::Encrypted},
+#ifdef QV_HAVE_WORKBOOK
         {"zip signature, damaged", std::string("PK\x03\x04garbage", 11), "a.csv", TableFileProblem::Corrupt},
+#else
+        {"zip signature", std::string("PK\x03\x04garbage", 11), "a.csv", TableFileProblem::Unavailable},
+#endif
         {"over 16 MB", std::string(kMaxTableFileBytes + 1, '1'), "a.txt", TableFileProblem::TooLarge},
     };
     for (const auto& [what, bytes, name, problem] : cases) {

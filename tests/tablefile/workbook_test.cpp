@@ -9,10 +9,11 @@
 
 #include "table_file.h"
 #include "workbook_reader.h"
-#include "xlsx_fixture.h"
 
 #ifdef QV_HAVE_WORKBOOK
 #include <minizip/zip.h>
+
+#include "xlsx_fixture.h"
 #endif
 
 namespace fs = std::filesystem;
