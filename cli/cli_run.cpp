@@ -6,6 +6,7 @@
 #include "memory_table.h"
 #include "page_model.h"
 #include "page_titles.h"
+#include "table_formats.h"
 #include "table_input.h"
 #include "winconst.h"
 
@@ -117,7 +118,7 @@ CliResult RunCli(int argc, const char* const* argv) {
     std::vector<std::wstring> texts;
     for (const std::string& file : options.files) {
         std::wstring text;
-        if (!ReadTableFile(file, options.model->rows, options.model->cols, text, error)) return UsageError(error);
+        if (!ReadAnyTableFile(file, options.model->rows, options.model->cols, text, error)) return UsageError(error);
         texts.push_back(std::move(text));
     }
     return RunPage(options, texts);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "file_paste.h"
 #include "ug_keys.h"
 #include "winconst.h"
 
@@ -31,6 +32,7 @@ void grid_control::CreateGrid(const QRect& rect, QWidget* parent, int id, int ro
     cell.cellType = CUGCell::TypeText;
     cell.dataKind = CUGCell::DataText;
     SetDefaultCell(cell);
+    EnableFileDrops(this);
 }
 
 CString grid_control::GetCellText(int row, int col) const { return QuickGetText(col, row); }
@@ -67,7 +69,7 @@ bool grid_control::PreTranslateMessage(QKeyEvent* event) {
             case Qt::Key_A: SelectAllCells(); break;
             case Qt::Key_C: CopySelection(); break;
             case Qt::Key_D: ClearAllCells(); break;
-            default: Paste(); break;
+            default: PasteTextOrFile(this); break;
             }
             if (fromEditor) return true;
         }
@@ -99,7 +101,7 @@ void grid_control::OnContextCommand(int, int, int, int itemId) {
     case MenuClear: ClearAllCells(); break;
     case MenuSelectAll: SelectAllCells(); break;
     case MenuCopy: CopySelection(); break;
-    case MenuPaste: Paste(); break;
+    case MenuPaste: PasteTextOrFile(this); break;
     default: break;
     }
 }

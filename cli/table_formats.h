@@ -1,0 +1,8 @@
+// FILE of quorvant-cli in any table format: .xlsx workbooks (by content) and
+// CSV files (by name) through the table file reader; every other file and
+// standard input through ReadTableFile exactly as before.
+#pragma once
+
+#include <string>
+
+bool ReadAnyTableFile(const std::string& path, int rows, int cols, std::wstring& text, std::string& error);

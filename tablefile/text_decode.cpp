@@ -1,0 +1,115 @@
+// Byte-order marks, UTF-8 checks and UTF-16 decoding (see text_decode.h).
+#include "text_decode.h"
+
+#include <cstdint>
+
+namespace {
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+bool Utf16ToUtf8(std::string_view bytes, bool bigEndian, std::string& utf8) {
+    if (bytes.size() % 2 != 0) return false;
+    utf8.clear();
+    utf8.reserve(bytes.size());
+    auto unit = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char32_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
+    };
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        char32_t cp = unit(i);
+        if (cp >= 0xDC00 && cp <= 0xDFFF) return false;
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+            if (i + 3 >= bytes.size()) return false;
+            const char32_t low = unit(i + 2);
+            if (low < 0xDC00 || low > 0xDFFF) return false;
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+            i += 2;
+        }
+        AppendUtf8(utf8, cp);
+    }
+    return true;
+}
+
+bool StartsWith(std::string_view bytes, std::string_view prefix) { return bytes.substr(0, prefix.size()) == prefix; }
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
+    std::size_t i = 0;
+    const std::size_t n = bytes.size();
+    while (i < n) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int need = 0;
+        char32_t cp = 0, min = 0;
+        if ((b & 0xE0) == 0xC0) need = 1, cp = b & 0x1F, min = 0x80;
+        else if ((b & 0xF0) == 0xE0) need = 2, cp = b & 0x0F, min = 0x800;
+        else if ((b & 0xF8) == 0xF0) need = 3, cp = b & 0x07, min = 0x10000;
+        else return false;
+        if (i + static_cast<std::size_t>(need) >= n) return false;
+        for (int k = 1; k <= need; ++k) {
+            const auto c = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
+            if ((c & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += static_cast<std::size_t>(need) + 1;
+    }
+    return true;
+}
+
+TableFileProblem DecodeText(std::string_view bytes, std::string& utf8, std::string& detail) {
+    bool decoded = false;
+    if (StartsWith(bytes, "\xEF\xBB\xBF")) {
+        bytes.remove_prefix(3);
+        if (!IsValidUtf8(bytes)) {
+            detail = "is marked as UTF-8 but is not valid UTF-8";
+            return TableFileProblem::BadEncoding;
+        }
+        utf8.assign(bytes);
+        decoded = true;
+    } else if (StartsWith(bytes, "\xFF\xFE") || StartsWith(bytes, "\xFE\xFF")) {
+        const bool bigEndian = bytes[0] == '\xFE';
+        if (!Utf16ToUtf8(bytes.substr(2), bigEndian, utf8)) {
+            detail = bigEndian ? "is not valid UTF-16 BE text" : "is not valid UTF-16 LE text";
+            return TableFileProblem::BadEncoding;
+        }
+        decoded = true;
+    }
+    if (!decoded && bytes.find('\0') != std::string_view::npos) {
+        detail = "holds binary data";
+        return TableFileProblem::Binary;
+    }
+    if (!decoded) {
+        if (IsValidUtf8(bytes)) {
+            utf8.assign(bytes);
+        } else if (!Gb18030ToUtf8(bytes, utf8)) {
+            detail = "is neither UTF-8 nor GB18030 text";
+            return TableFileProblem::BadEncoding;
+        }
+    }
+    if (utf8.find('\0') != std::string::npos) {
+        detail = "holds binary data";
+        return TableFileProblem::Binary;
+    }
+    return TableFileProblem::None;
+}

@@ -1,0 +1,169 @@
+// Table files into the window's grids: drops at an offset and near the edge,
+// a file copied to the clipboard, refused drops and unreadable files, and a
+// dropped workbook computed on the GM(1,1) page.
+#include <QDir>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "file_paste.h"
+#include "window_driver.h"
+#ifdef QV_HAVE_WORKBOOK
+#include "xlsx_fixture.h"
+#endif
+
+namespace {
+
+class FilePasteTest : public WindowDriver {
+protected:
+    void SetUp() override {
+        WindowDriver::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+    }
+
+    QString Write(const QString& name, const QByteArray& bytes) {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    // Drags `paths` over the cell (col, row) of `grid` and drops them there.
+    static bool Drop(grid_control& grid, const QStringList& paths, int col, int row) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& p : paths) urls << QUrl::fromLocalFile(p);
+        data.setUrls(urls);
+        const QPoint at = grid.visualRect(grid.model()->index(row, col)).center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid.viewport(), &drop);
+        return drop.isAccepted();
+    }
+
+    // Every cell of the grid, row by row, cells joined by "|".
+    static std::wstring Cells(grid_control& grid) {
+        std::wstring all;
+        for (int r = 0; r < grid.GetNumberRows(); ++r) {
+            for (int c = 0; c < grid.GetNumberCols(); ++c) all += Cell(grid, c, r) + L"|";
+            all += L"\n";
+        }
+        return all;
+    }
+
+    static std::vector<std::wstring> Selected(grid_control& grid) {
+        std::vector<std::wstring> cells;
+        int c = 0, r = 0;
+        for (bool more = grid.EnumFirstSelected(&c, &r); more; more = grid.EnumNextSelected(&c, &r))
+            cells.push_back(std::to_wstring(c) + L"," + std::to_wstring(r));
+        return cells;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+// A drop pastes exactly what pasting the same text at the drop cell does.
+TEST_F(FilePasteTest, DropAtAnOffsetAndNearTheEdgeMatchesAPaste) {
+    grid_control& grid = Page(0)->Grid();  // 20 x 9
+    grid_control& twin = Page(1)->Grid();  // the same size, filled by a paste
+    const QString csv = Write(QStringLiteral("t.csv"), "1;\"2\";3\r\n;5;\"6\n7\"\r\n8\r\n");
+    const QString pasted = QStringLiteral("1\t2\t3\n\t5\t6 7\n8");
+    for (const auto& [col, row] : std::vector<std::pair<int, int>>{{2, 3}, {7, 18}}) {
+        for (grid_control* g : {&grid, &twin}) {
+            PasteTable(*g, QStringLiteral("x\tx\tx\tx\tx\tx\tx\tx\tx\n").repeated(20));
+        }
+        ASSERT_TRUE(Drop(grid, {csv}, col, row));
+        twin.GotoCell(col, row);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(&twin, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Cells(grid), Cells(twin)) << "drop at " << col << "," << row;
+        EXPECT_EQ(Selected(grid), Selected(twin));
+        EXPECT_EQ(grid.GetCurrentCol(), col);
+    }
+    // The edge case: the cells right of column 8 and below row 19 are dropped.
+    EXPECT_EQ(Cell(grid, 7, 18), L"1");
+    EXPECT_EQ(Cell(grid, 8, 18), L"2");
+    EXPECT_EQ(Cell(grid, 7, 19), L"");
+    EXPECT_EQ(Cell(grid, 8, 19), L"5");
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(FilePasteTest, RefusedDropsAndUnreadableFilesChangeNothing) {
+    grid_control& grid = Page(0)->Grid();
+    PasteTable(grid, QStringLiteral("a\tb\nc\td"));
+    grid.GotoCell(1, 1);
+    const std::wstring before = Cells(grid);
+    const QString one = Write(QStringLiteral("1.txt"), "9\t9");
+    const QString two = Write(QStringLiteral("2.txt"), "8\t8");
+    const QString bad = Write(QStringLiteral("坏.xlsx"), QByteArray("PK\x03\x04 broken", 11));
+    const QString binary = Write(QStringLiteral("b.dat"), QByteArray("\x01\x00\x02", 3));
+    const QString big = Write(QStringLiteral("big.txt"), QByteArray(16 * 1024 * 1024 + 1, '1'));
+    const std::vector<std::pair<QStringList, QString>> cases = {
+        {{one, two}, QStringLiteral("一次只能放入一个文件。")},
+        {{m_dir.path()}, QStringLiteral("是文件夹")},
+        {{bad}, QStringLiteral("无法读取文件“坏.xlsx”：工作簿已损坏。")},
+        {{binary}, QStringLiteral("“b.dat”：文件不是表格")},
+        {{big}, QStringLiteral("“big.txt”：文件太大（超过 16 MB）。")},
+        {{m_dir.filePath(QStringLiteral("gone.csv"))}, QStringLiteral("“gone.csv”：文件不存在。")},
+    };
+    for (const auto& [paths, message] : cases) {
+        m_boxes.clear();
+        Drop(grid, paths, 4, 4);
+        ASSERT_EQ(m_boxes.size(), 1u) << paths.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(ToQString(m_boxes[0].text).contains(message)) << ToQString(m_boxes[0].text).toStdString();
+        EXPECT_EQ(ToQString(m_boxes[0].caption), QStringLiteral("错误提示"));
+        EXPECT_EQ(m_boxes[0].flags, unsigned(MB_OK | MB_ICONWARNING));
+        EXPECT_EQ(Cells(grid), before);
+        EXPECT_EQ(grid.GetCurrentCol(), 1);
+        EXPECT_EQ(grid.GetCurrentRow(), 1);
+    }
+}
+
+// A file copied in a file manager (a URL, no text) pastes from the current
+// cell through Ctrl+V and the menu's 粘贴; clipboard text pastes as always.
+TEST_F(FilePasteTest, FileOnTheClipboard) {
+    grid_control& grid = Page(0)->Grid();
+    grid.ClearAllCells();
+    const QString txt = Write(QStringLiteral("s.txt"), QByteArray("\xEF\xBB\xBF" "7,5\t8\r\n9"));
+    auto* data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(txt)});
+    QApplication::clipboard()->setMimeData(data);
+    grid.GotoCell(3, 2);
+    QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Cell(grid, 3, 2), L"7,5");  // a text file keeps the paste format
+    EXPECT_EQ(Cell(grid, 4, 2), L"8");
+    EXPECT_EQ(Cell(grid, 3, 3), L"9");
+    EXPECT_EQ(Selected(grid), (std::vector<std::wstring>{L"3,2", L"4,2", L"3,3", L"4,3"}));
+
+    // Text beside the URL wins, as a paste of text always did.
+    auto* both = new QMimeData;
+    both->setUrls({QUrl::fromLocalFile(txt)});
+    both->setText(QStringLiteral("t"));
+    QApplication::clipboard()->setMimeData(both);
+    grid.GotoCell(0, 0);
+    PasteTextOrFile(&grid);
+    EXPECT_EQ(Cell(grid, 0, 0), L"t");
+    EXPECT_EQ(Cell(grid, 1, 0), L"");
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+#ifdef QV_HAVE_WORKBOOK
+TEST_F(FilePasteTest, DroppedWorkbookComputesOnTheGm11Page) {
+    const QString book = m_dir.filePath(QStringLiteral("序列.xlsx"));
+    ASSERT_TRUE(WriteNumberWorkbook(book.toStdString(), {{2.874, 3.278, 3.337, 3.390, 3.679}}));
+    ShowTab(3);
+    grid_control& grid = Page(3)->Grid();
+    grid.ClearAllCells();
+    ASSERT_TRUE(Drop(grid, {book}, 0, 0));
+    EXPECT_EQ(Cell(grid, 3, 0), L"3.39");
+    Click(3, IDC_COMPUTE);
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_TRUE(ResultText().startsWith(QStringLiteral("GM(1,1)模型\n")));
+    EXPECT_TRUE(ResultText().contains(QStringLiteral("a = -0.037204")));
+}
+#endif
+
+}  // namespace

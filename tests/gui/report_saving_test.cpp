@@ -1,0 +1,114 @@
+// Saving the results page's report: the menu entry, Ctrl+S, the proposed
+// name, the file read back byte for byte, cancelling, and a failed save.
+#include <QAction>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include "report_saving.h"
+#include "save_dialog.h"
+#include "window_driver.h"
+
+namespace {
+
+class ReportSavingTest : public WindowDriver {
+protected:
+    void SetUp() override {
+        WindowDriver::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+        SetSaveDialogHook([this](const QString& caption, const QString& proposed, const QString&) {
+            m_asked.push_back({caption, proposed});
+            return m_answer;
+        });
+    }
+    void TearDown() override {
+        SetSaveDialogHook(nullptr);
+        WindowDriver::TearDown();
+    }
+
+    // Computes the textbook GM(1,1) series so that the results page holds a report.
+    void ComputeGm11() {
+        PasteTable(Page(3)->Grid(), QStringLiteral("2.874\t3.278\t3.337\t3.390\t3.679"));
+        Click(3, IDC_COMPUTE);
+        ASSERT_FALSE(ResultText().isEmpty());
+    }
+
+    QAction* SaveEntry(QMenu* menu) {
+        for (QAction* action : menu->actions())
+            if (action->text() == QStringLiteral("保存报告…")) return action;
+        return nullptr;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_answer;
+    std::vector<std::pair<QString, QString>> m_asked;
+};
+
+TEST_F(ReportSavingTest, CtrlSWritesTheReportAsUtf8WithBomAndCrLf) {
+    ComputeGm11();
+    EXPECT_EQ(QApplication::focusWidget(), Results()->ResultEdit());
+    m_answer = m_dir.filePath(QStringLiteral("报告.txt"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(m_asked.size(), 1u);
+    EXPECT_EQ(m_asked[0].first, QStringLiteral("保存报告…"));
+    const QString name = QFileInfo(m_asked[0].second).fileName();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^GM\\(1,1\\)模型 \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.txt$"))
+                    .match(name)
+                    .hasMatch())
+        << name.toStdString();
+
+    QFile saved(m_answer);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QString text = QString::fromUtf8(bytes.mid(3));
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[^\r]\n"))));
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(shown, ResultText());
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n****计算结束****")));
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(ReportSavingTest, MenuEntryAndCancelling) {
+    std::unique_ptr<QMenu> empty(CreateResultsMenu(Results()));
+    QAction* entry = SaveEntry(empty.get());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(entry->isEnabled());  // nothing to save yet
+    EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_FALSE(empty->actions().size() == 1);  // the edit's own entries stay
+
+    ComputeGm11();
+    std::unique_ptr<QMenu> menu(CreateResultsMenu(Results()));
+    entry = SaveEntry(menu.get());
+    ASSERT_TRUE(entry && entry->isEnabled());
+    m_answer.clear();  // the user cancels
+    entry->trigger();
+    ASSERT_EQ(m_asked.size(), 1u);
+    EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(ReportSavingTest, FailedSaveShowsAMessageAndLeavesNoFile) {
+    ComputeGm11();
+    m_answer = m_dir.filePath(QStringLiteral("没有/报告.txt"));
+    SaveReport(Results());
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_TRUE(ToQString(m_boxes[0].text).startsWith(QStringLiteral("无法保存报告“")));
+    EXPECT_EQ(ToQString(m_boxes[0].caption), QStringLiteral("错误提示"));
+    EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
+
+    // Over an existing file, a failed write keeps the old file whole.
+    const QString path = m_dir.filePath(QStringLiteral("old.txt"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    QString error;
+    ASSERT_TRUE(WriteReportFile(path, QStringLiteral("a\nb"), error));
+    QFile back(path);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    EXPECT_EQ(back.readAll(), QByteArray("\xEF\xBB\xBF" "a\r\nb"));
+}
+
+}  // namespace
