@@ -57,10 +57,10 @@ ClassRatioCheck ClassRatio(const std::vector<double>& a) {
     return check;
 }
 
-double Mean(const std::vector<double>& v, std::size_t from) {
+double Mean(const double* v, std::size_t count) {
     double sum = 0.0;
-    for (std::size_t k = from; k < v.size(); ++k) sum += v[k];
-    return sum / static_cast<double>(v.size() - from);
+    for (std::size_t k = 0; k < count; ++k) sum += v[k];
+    return sum / static_cast<double>(count);
 }
 
 }  // namespace
@@ -76,19 +76,31 @@ AccuracyChecks ComputeAccuracyChecks(const std::vector<double>& actual, const st
     const std::size_t n = std::min(actual.size(), fitted.size());
     out.n = static_cast<int>(n);
     if (n == 0) return out;
-    const std::vector<double> a(actual.begin(), actual.begin() + static_cast<std::ptrdiff_t>(n));
-    std::vector<double> f(fitted.begin(), fitted.begin() + static_cast<std::ptrdiff_t>(n));
-    f[0] = a[0];
+    std::vector<double> trimmed;
+    if (actual.size() != n) trimmed.assign(actual.begin(), actual.begin() + static_cast<std::ptrdiff_t>(n));
+    const std::vector<double>& a = actual.size() != n ? trimmed : actual;
     if (withClassRatio && n >= 2) out.classRatio = ClassRatio(a);
 
-    // Residuals and relative errors of times 2 ... n (index 0 holds time 2).
-    std::vector<double> eps;
+    // Scratch for the residuals and the zeroed series; a page's series fit on the stack.
+    constexpr std::size_t kOnStack = 32;
+    double stack[3 * kOnStack];
+    std::vector<double> heap(n > kOnStack ? 3 * n : 0);
+    double* const scratch = n > kOnStack ? heap.data() : stack;
+    double* const eps = scratch;  // eps[0 ... n-2]: times 2 ... n
+    double* const wa = scratch + n;
+    double* const wf = scratch + 2 * n;
+    const std::size_t m1 = n - 1;
+
+    // Residuals and relative errors of times 2 ... n; f(1) is a(1).
     bool everyDelta = true;
     double deltaSum = 0.0;
+    out.residuals.reserve(m1);
+    out.relativeErrors.reserve(m1);
     for (std::size_t k = 1; k < n; ++k) {
-        eps.push_back(a[k] - f[k]);
-        out.residuals.push_back(Finite(eps.back()));
-        const Figure delta = a[k] != 0 ? Finite(std::fabs(eps.back()) / std::fabs(a[k])) : std::nullopt;
+        eps[k - 1] = a[k] - fitted[k];
+        const double e = eps[k - 1];
+        out.residuals.push_back(Finite(e));
+        const Figure delta = a[k] != 0 ? Finite(std::fabs(e) / std::fabs(a[k])) : std::nullopt;
         out.relativeErrors.push_back(delta);
         everyDelta = everyDelta && delta.has_value();
         if (delta) deltaSum += *delta;
@@ -97,39 +109,38 @@ AccuracyChecks ComputeAccuracyChecks(const std::vector<double>& actual, const st
 
     const double m = static_cast<double>(n - 1);
     double absSum = 0.0, squareSum = 0.0;
-    for (double e : eps) {
-        absSum += std::fabs(e);
-        squareSum += e * e;
+    for (std::size_t k = 0; k < m1; ++k) {
+        absSum += std::fabs(eps[k]);
+        squareSum += eps[k] * eps[k];
     }
     if (everyDelta) out.meanRelativeError = Finite(deltaSum / m);
     out.mae = Finite(absSum / m);
     out.rmse = Finite(std::sqrt(squareSum / m));
 
     // Posterior variance: S1 over a(1 ... n), S2 over the residuals.
-    const double meanA = Mean(a, 0);
+    const double meanA = Mean(a.data(), n);
     double varA = 0.0;
-    for (double v : a) varA += (v - meanA) * (v - meanA);
+    for (std::size_t k = 0; k < n; ++k) varA += (a[k] - meanA) * (a[k] - meanA);
     const double s1 = std::sqrt(varA / static_cast<double>(n));
-    const double meanEps = Mean(eps, 0);
+    const double meanEps = Mean(eps, m1);
     double varEps = 0.0;
-    for (double e : eps) varEps += (e - meanEps) * (e - meanEps);
+    for (std::size_t k = 0; k < m1; ++k) varEps += (eps[k] - meanEps) * (eps[k] - meanEps);
     const double s2 = std::sqrt(varEps / m);
     out.s1 = Finite(s1);
     out.s2 = Finite(s2);
     if (s1 != 0) out.c = Finite(s2 / s1);
     if (std::isfinite(s1) && std::isfinite(meanEps)) {
         int small = 0;
-        for (double e : eps) small += std::fabs(e - meanEps) < 0.6745 * s1 ? 1 : 0;
+        for (std::size_t k = 0; k < m1; ++k) small += std::fabs(eps[k] - meanEps) < 0.6745 * s1 ? 1 : 0;
         out.p = static_cast<double>(small) / m;
     }
 
     // The absolute degree of incidence of the zeroed series.
-    std::vector<double> wa(n), wf(n);
     for (std::size_t k = 0; k < n; ++k) {
         wa[k] = a[k] - a[0];
-        wf[k] = f[k] - f[0];
+        wf[k] = (k == 0 ? a[0] : fitted[k]) - a[0];
     }
-    out.incidence = Finite(IncidenceDegree(ZeroedSum(wa.data(), out.n), ZeroedSum(wf.data(), out.n)));
+    out.incidence = Finite(IncidenceDegree(ZeroedSum(wa, out.n), ZeroedSum(wf, out.n)));
 
     if (out.meanRelativeError) out.levels.relativeError = RelativeErrorLevel(*out.meanRelativeError);
     if (out.incidence) out.levels.incidence = IncidenceLevel(*out.incidence);
