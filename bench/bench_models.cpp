@@ -13,8 +13,9 @@
 namespace {
 
 // Reading, checks, calculation and report text of one compute press; the
-// report's UTF-8 size per second is the throughput.
-void BM_ModelRun(benchmark::State& state, const PageInput* input) {
+// report's UTF-8 size per second is the throughput. numbersOnly: the same
+// run without composing the report (the structured result only).
+void BM_ModelRun(benchmark::State& state, const PageInput* input, bool numbersOnly) {
     std::vector<std::unique_ptr<MemoryTable>> grids;
     for (const std::wstring& text : input->grids) {
         grids.push_back(std::make_unique<MemoryTable>(input->rows, input->cols));
@@ -29,6 +30,7 @@ void BM_ModelRun(benchmark::State& state, const PageInput* input) {
     io.box = &boxes;
     io.drawPlot = [] {};
     std::unique_ptr<PageModel> model = CreatePageModel(input->page);
+    model->m_report.SetDiscard(numbersOnly);
 
     std::size_t reportBytes = 0;
     for (auto _ : state) {
@@ -38,7 +40,7 @@ void BM_ModelRun(benchmark::State& state, const PageInput* input) {
             return;
         }
         benchmark::DoNotOptimize(model->m_report.GetString());
-        if (reportBytes == 0) reportBytes = ComposeResult(input->page, model->m_report).ToUtf8().size();
+        if (reportBytes == 0 && !numbersOnly) reportBytes = ComposeResult(input->page, model->m_report).ToUtf8().size();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reportBytes));
     state.counters["report_bytes"] = static_cast<double>(reportBytes);
@@ -68,8 +70,11 @@ BENCHMARK(BM_MemoryTablePaste)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
     for (const PageInput& input : LargestInputs())
-        benchmark::RegisterBenchmark((std::string("BM_ModelRun/") + input.name).c_str(), BM_ModelRun, &input)
-            ->Unit(benchmark::kMicrosecond);
+        for (const bool numbersOnly : {false, true})
+            benchmark::RegisterBenchmark(
+                (std::string(numbersOnly ? "BM_NumbersOnlyRun/" : "BM_ModelRun/") + input.name).c_str(),
+                BM_ModelRun, &input, numbersOnly)
+                ->Unit(benchmark::kMicrosecond);
     return true;
 }();
 

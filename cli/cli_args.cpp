@@ -31,6 +31,41 @@ bool CheckEditText(const std::string& option, const std::string& text, int limit
     return true;
 }
 
+// --check, --json or --batch FILE at argv[i] (i moves past FILE).
+bool ParseDataOption(int argc, const char* const* argv, int& i, const CliModel& model, CliOptions& options,
+                     std::string& error) {
+    const std::string arg = argv[i];
+    const bool forecasting = model.pageIndex >= 3;
+    const bool series = model.rows == 1;  // gm11 and verhulst
+    if (arg == "--batch") {
+        if (i + 1 >= argc || std::string(argv[i + 1]).empty()) {
+            error = "--batch needs a FILE";
+            return false;
+        }
+        if (!options.batch.empty()) {
+            error = "--batch given twice";
+            return false;
+        }
+        if (!series) {
+            error = std::string("--batch applies to gm11 and verhulst only, not to ") + model.name;
+            return false;
+        }
+        options.batch = argv[++i];
+        return true;
+    }
+    bool& flag = arg == "--check" ? options.check : options.json;
+    if (flag) {
+        error = arg + " given twice";
+        return false;
+    }
+    if (arg == "--check" && !forecasting) {
+        error = std::string("--check applies to gm11, gm1n and verhulst only, not to ") + model.name;
+        return false;
+    }
+    flag = true;
+    return true;
+}
+
 }  // namespace
 
 const std::vector<CliModel>& CliModels() { return kModels; }
@@ -42,7 +77,8 @@ const CliModel* FindCliModel(const std::string& name) {
 }
 
 const char* UsageLine() {
-    return "usage: quorvant-cli MODEL [--rho TEXT] [--count TEXT] [--detailed] [--fill] [FILE [FILE2]]";
+    return "usage: quorvant-cli MODEL [--rho TEXT] [--count TEXT] [--detailed] [--fill] [--check] [--json] "
+           "[FILE [FILE2]] | quorvant-cli gm11|verhulst --batch FILE [--count TEXT] [--fill] [--json]";
 }
 
 bool ParseCliArgs(int argc, const char* const* argv, CliOptions& options, std::string& error) {
@@ -92,6 +128,8 @@ bool ParseCliArgs(int argc, const char* const* argv, CliOptions& options, std::s
             }
             seen = true;
             (arg == "--fill" ? options.fill : options.detailed) = true;
+        } else if (arg == "--check" || arg == "--json" || arg == "--batch") {
+            if (!ParseDataOption(argc, argv, i, model, options, error)) return false;
         } else if (arg.size() > 1 && arg[0] == '-') {
             error = "unknown option \"" + arg + "\"";
             return false;
@@ -103,6 +141,13 @@ bool ParseCliArgs(int argc, const char* const* argv, CliOptions& options, std::s
             }
             options.files.push_back(arg);
         }
+    }
+    if (!options.batch.empty()) {
+        if (!options.files.empty()) {
+            error = "--batch takes its series from FILE only; no table files";
+            return false;
+        }
+        return true;
     }
     // A missing file is standard input, which can feed only one grid.
     while (static_cast<int>(options.files.size()) < model.grids) options.files.push_back("-");

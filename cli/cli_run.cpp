@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "batch_run.h"
+
 #include "memory_table.h"
 #include "page_model.h"
 #include "page_titles.h"
@@ -16,28 +18,19 @@ namespace {
 // table; the bound only guards against a page that keeps asking.
 constexpr int kMaxComputeRuns = 8;
 
-// UTF-8 text with every CR LF written as LF.
-std::string ToOutputText(const CString& text) {
-    const std::string utf8 = text.ToUtf8();
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
-        out += utf8[i];
-    }
-    return out;
-}
-
 // Message boxes written as "CAPTION: TEXT" lines; questions get a fixed answer.
 class TextBoxes : public IMessageBox {
 public:
-    TextBoxes(std::string& sink, bool answerYes) : m_sink(sink), m_answerYes(answerYes) {}
+    TextBoxes(std::string& sink, bool answerYes, std::vector<CliMessage>& shown)
+        : m_sink(sink), m_answerYes(answerYes), m_shown(shown) {}
     int MessageBox(const CString& text, const CString& caption, unsigned flags) override {
-        m_sink += ToOutputText(caption) + ": " + ToOutputText(text);
+        m_shown.push_back({ToOutputText(caption), ToOutputText(text), nullptr});
+        m_sink += m_shown.back().caption + ": " + m_shown.back().text;
         int answer = IDOK;
         if ((flags & MB_TYPEMASK) == MB_YESNO) {
             answer = m_answerYes ? IDYES : IDNO;
             m_sink += answer == IDYES ? " -> yes" : " -> no";
+            m_shown.back().answer = answer == IDYES ? "yes" : "no";
             if (answer == IDYES) m_saidYes = true;
         }
         m_sink += "\n";
@@ -53,6 +46,7 @@ public:
 private:
     std::string& m_sink;
     bool m_answerYes;
+    std::vector<CliMessage>& m_shown;
     bool m_saidYes = false;
 };
 
@@ -87,7 +81,7 @@ CliResult RunPage(const CliOptions& options, const std::vector<std::wstring>& gr
     std::unique_ptr<MemoryEdit> edit;
     if (model.edit == ParamEdit::Rho) edit = std::make_unique<MemoryEdit>(CString::FromUtf8(options.rho));
     if (model.edit == ParamEdit::Count) edit = std::make_unique<MemoryEdit>(CString::FromUtf8(options.count));
-    TextBoxes boxes(result.err, options.fill);
+    TextBoxes boxes(result.err, options.fill, result.messages);
 
     PageIo io;
     io.grid = grids[0].get();
@@ -108,18 +102,38 @@ CliResult RunPage(const CliOptions& options, const std::vector<std::wstring>& gr
         // A Yes filled the grid and stopped the page: press compute again.
         if (!boxes.TakeSaidYes()) break;
     }
+    result.page = std::move(page);
     return result;
 }
 
-CliResult RunCli(int argc, const char* const* argv) {
+CliResult RunCli(int argc, const char* const* argv, std::FILE* stream) {
     CliOptions options;
     std::string error;
     if (!ParseCliArgs(argc, argv, options, error)) return UsageError(error);
+    if (!options.batch.empty()) {
+        CliResult result;
+        result.exitCode = RunBatch(options, stream ? stream : stdout, error);
+        if (result.exitCode == 2) return UsageError(error);
+        return result;
+    }
     std::vector<std::wstring> texts;
     for (const std::string& file : options.files) {
         std::wstring text;
         if (!ReadAnyTableFile(file, options.model->rows, options.model->cols, text, error)) return UsageError(error);
         texts.push_back(std::move(text));
     }
-    return RunPage(options, texts);
+    CliResult result = RunPage(options, texts);
+    AppendDataOutput(options, result);
+    return result;
+}
+
+std::string ToOutputText(const CString& text) {
+    const std::string utf8 = text.ToUtf8();
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
+        out += utf8[i];
+    }
+    return out;
 }

@@ -52,9 +52,9 @@ int main(int argc, char** argv) {
         argc = static_cast<int>(utf8Argv.size());
         utf8Argv.push_back(nullptr);
     }
-    const CliResult result = utf8Argv.empty() ? RunCli(argc, argv) : RunCli(argc, utf8Argv.data());
+    const CliResult result = utf8Argv.empty() ? RunCli(argc, argv, stdout) : RunCli(argc, utf8Argv.data(), stdout);
 #else
-    const CliResult result = RunCli(argc, argv);
+    const CliResult result = RunCli(argc, argv, stdout);
 #endif
     // Everything is composed first, so stdout gets the whole report or nothing.
     WriteAll(stderr, result.err);

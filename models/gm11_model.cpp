@@ -50,6 +50,8 @@ bool Gm11Model::FitAndReport(PageIo& io) {
     double X[15] = {};
     for (int i = 0; i < n; ++i) X[i] = m_x0[i];
     CString text;
+    text.SetDiscard(m_report.Discards());
+    m_result.Clear();
 
     // 1-AGO of the sequence.
     m_report += L"计算过程\r\n第一步：对X(0)作1-AGO (即：一次累加生成)\r\n";
@@ -92,6 +94,8 @@ bool Gm11Model::FitAndReport(PageIo& io) {
     }
     m_report += text;
     m_report += L"\r\n";
+    m_result.a = a;
+    m_result.b.assign(1, b);
 
     // The whitening equation and the time-response function.
     m_report += L"\r\n第四步：确定模型\r\n";
@@ -134,6 +138,8 @@ bool Gm11Model::FitAndReport(PageIo& io) {
     GenerateIago(text, n, S);
     AppendValueList(m_report, S, n);
     m_report += L")\r\n";
+    m_result.actual.assign(m_x0, m_x0 + n);
+    m_result.fitted.assign(S, S + n);
 
     // The error table from the second value on.
     m_report += L"\r\n\r\n第六步：检验误差\r\n";
@@ -152,6 +158,7 @@ bool Gm11Model::FitAndReport(PageIo& io) {
     }
     for (int i = n + m - 1; i > n; --i) S[i] = S[i] - S[i - 1];
     S[n] = S[n] - P;
+    m_result.forecast.assign(S + n, S + n + m);
     for (int j = 0; j < m; ++j) {
         const double previous = j == 0 ? P : F[j - 1];
         m_report.AppendFormat(L"k=%d时，x^(0)(%d) = %lf - (%lf) = %lf  \r\n", n + j + 1, n + j + 1, F[j], previous,

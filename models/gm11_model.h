@@ -2,6 +2,7 @@
 // fits the GM(1,1) model, writes the step-by-step report and forecasts.
 #pragma once
 
+#include "model_result.h"
 #include "page_model.h"
 #include "winconst.h"
 
@@ -24,6 +25,7 @@ public:
     int m_forecastCount = 1;  // the count read by the last calculation that got that far
     double m_x0[15];          // the sequence as last read (EMPTY_MARKER where empty)
     int m_n = 0;              // the sequence length found by the last reading
+    ForecastResult m_result;  // the numbers of the last run that handed over
 
 private:
     // Steps after the reading; false when the calculation stopped.

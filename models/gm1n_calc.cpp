@@ -140,6 +140,9 @@ bool Gm1nModel::ComputeReport(IMessageBox& box) {
 
     // P holds a, b2, ..., bN.
     const double a = P[0][0];
+    m_result.Clear();
+    m_result.a = a;
+    for (int i = 2; i <= N; ++i) m_result.b.push_back(P[i - 1][0]);
     out += kNamely;
     out.AppendFormat(L"a = %lf\r\n", a);
     for (int i = 2; i <= N; ++i) out.AppendFormat(L"b%-2d = %lf\r\n", i, P[i - 1][0]);
@@ -189,6 +192,9 @@ bool Gm1nModel::ComputeReport(IMessageBox& box) {
 
     out += kStep6;
     AppendErrorTable(out, m_table[0], restored, n);
+    m_result.actual.assign(m_table[0], m_table[0] + n);
+    m_result.fitted.assign(restored, restored + n);
+    m_result.forecast.assign(1, sim[n] - sim[n - 1]);
 
     out += kStep7;
     out += kForecastIntro;

@@ -2,6 +2,7 @@
 // the model and writing its step-by-step report.
 #pragma once
 
+#include "model_result.h"
 #include "page_model.h"
 
 class Gm1nModel : public PageModel {
@@ -28,6 +29,7 @@ public:
     int m_rows = 0;  // N: the sequence count
     int m_cols = 0;  // n: the element count of the first sequence
     double m_table[kSize][kSize];
+    ForecastResult m_result;  // the numbers of the last run that handed over
 
 private:
     void AppendEcho(const ICells& grid);

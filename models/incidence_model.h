@@ -4,6 +4,7 @@
 // their rho-weighted synthesis and the ranking of the comparison sequences.
 #pragma once
 
+#include "model_result.h"
 #include "relational_common.h"
 
 class IncidenceModel : public RelationalPageModel {
@@ -14,4 +15,6 @@ public:
     bool ReadTable(PageIo& io) override;
     // The calculation and its report lines; leaves m_table unchanged.
     bool ComputeReport(PageIo& io) override;
+
+    IncidenceResult m_result;  // the numbers of the last run that handed over
 };

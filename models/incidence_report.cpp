@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "incidence_degree.h"
 #include "incidence_model.h"
 
 using relational::AppendRowValues;
@@ -13,15 +14,6 @@ using relational::kRows;
 namespace {
 
 using WorkTable = double[kRows][kCols];
-
-// The signed sum of a zeroed row: w(1) + w(2) + ... + w(n-1) + 0.5*w(n),
-// added in this order (w(1) is 0).
-double ZeroedSum(const double* w, int n) {
-    double s = w[0];
-    for (int k = 1; k < n - 1; ++k) s += w[k];
-    s += 0.5 * w[n - 1];
-    return s;
-}
 
 // One list item numbered j; a line break follows items 5, 10, 15.
 void AppendItem(CString& r, const wchar_t* fmt, const wchar_t* lastFmt, bool last, int j, double v) {
@@ -71,8 +63,7 @@ void AppendDegrees(CString& r, const WorkTable& w, int m, int n, const DegreeTex
     }
     r += t.degreeHeading;
     for (int i = 1; i < m; ++i) {
-        const double a = (absSum[0] + 1.0) + absSum[i];
-        degree[i] = a / (a + distance[i]);
+        degree[i] = IncidenceDegree(signedSum[0], signedSum[i]);
         AppendItem(r, t.degreeItem, t.degreeLast, i == m - 1, i, degree[i]);
     }
 }
@@ -130,6 +121,10 @@ bool IncidenceModel::ComputeReport(PageIo& io) {
     r += L"\r\nρ=0.";
     r += rhoText;
     r += L"\r\nθ(0i)=ρ*ε(0i) + (1-ρ)*r(0i)\r\n\r\n";
+    const int last = m > 1 ? m : 1;
+    m_result.rho = m_rho;
+    m_result.absolute.assign(eps + 1, eps + last);
+    m_result.relative.assign(rel + 1, rel + last);
     for (int i = 1; i < m; ++i) {
         const double theta = (1.0 - m_rho) * rel[i] + m_rho * eps[i];
         r.AppendFormat(L"θ(0%d) = ", i);
@@ -143,6 +138,8 @@ bool IncidenceModel::ComputeReport(PageIo& io) {
         eps[i] = theta;
     }
 
+    m_result.synthetic.assign(eps + 1, eps + last);
+
     // Descending exchange sort of theta; equal values are never exchanged directly.
     r += L"\r\n\r\n四、结果分析\r\n由以上计算结果可知：(内部计算精度达16位小数,但只四舍五入显示6位)";
     int label[kRows] = {};
@@ -155,6 +152,7 @@ bool IncidenceModel::ComputeReport(PageIo& io) {
             }
         }
     }
+    m_result.ranking.assign(label + 1, label + last);
     r += L"\r\n∵";
     for (int p = 1; p < m; ++p) r.AppendFormat(p + 1 < m ? L"θ(0%d)>" : L"θ(0%d)", label[p]);
     r += L"\r\n∴";

@@ -3,6 +3,7 @@
 // the normalisation, differences, coefficients, degrees and ranking.
 #pragma once
 
+#include "model_result.h"
 #include "relational_common.h"
 
 class RelationalModel : public RelationalPageModel {
@@ -13,4 +14,6 @@ public:
     bool ReadTable(PageIo& io) override;
     // The calculation and its report lines; transforms m_table in place.
     bool ComputeReport(PageIo& io) override;
+
+    RelationalResult m_result;  // the numbers of the last run that handed over
 };

@@ -100,6 +100,9 @@ bool RelationalModel::ComputeReport(PageIo& io) {
         if (i % 5 == 0) r += L"\r\n";
     }
 
+    m_result.rho = m_rho;
+    m_result.degrees.assign(degree + 1, degree + (m > 1 ? m : 1));
+
     // Descending exchange sort; equal degrees are never exchanged directly.
     int label[kRows] = {};
     for (int p = 1; p < m; ++p) label[p] = p;
@@ -111,6 +114,7 @@ bool RelationalModel::ComputeReport(PageIo& io) {
             }
         }
     }
+    m_result.ranking.assign(label + 1, label + (m > 1 ? m : 1));
     r += L"\r\n\r\n6.结果分析\r\n";
     r += L"由以上计算结果可知：(内部计算精度达16位小数,但只四舍五入显示6位)\r\n";
     for (int p = 1; p < m; ++p) r.AppendFormat(p + 1 < m ? L"R(%d)>" : L"R(%d)", label[p]);

@@ -3,6 +3,9 @@
 // matrices and the ranking of the row and column sums.
 #pragma once
 
+#include <vector>
+
+#include "model_result.h"
 #include "page_model.h"
 
 class SuperiorityModel : public PageModel {
@@ -36,8 +39,9 @@ public:
     // The values of the leading rows x cols of a matrix, one line per row.
     static CString FormatMatrix(int rows, int cols, const double (*matrix)[9]);
     // The ranking line of `count` sums for the letter Y or X; sorts the
-    // values into descending order in place.
-    static CString FormatRanking(int count, wchar_t letter, double* values);
+    // values into descending order in place; `labels` (when given) gets the
+    // 1-based labels in that order.
+    static CString FormatRanking(int count, wchar_t letter, double* values, std::vector<int>* labels = nullptr);
 
     double m_rho = 0.0;
     int m_motherRows = 0, m_motherCols = 0;
@@ -53,6 +57,7 @@ public:
     // The rho edit's text as read by the last successful ReadRho; the
     // synthetic detail lines print it after "0.".
     CString m_rhoText;
+    SuperiorityResult m_result;  // the numbers of the last run that handed over
 
 private:
     PageOutcome RunCompute(PageIo& io, bool keyStepsOnly);

@@ -96,9 +96,13 @@ void SuperiorityModel::AppendAnalysis() {
     const double (*matrices[3])[9] = {m_absMatrix, m_relMatrix, m_synMatrix};
     const int rows = m_motherRows, cols = m_childRows;
     m_report += L"\r\n\r\n三、利用灰关联矩阵进行优势分析";
+    SuperiorityMatrix* kept[3] = {&m_result.absolute, &m_result.relative, &m_result.synthetic};
+    m_result.rho = m_rho;
     for (int m = 0; m < 3; ++m) {
         const double (*matrix)[9] = matrices[m];
         double sums[9];
+        kept[m]->matrix.clear();
+        for (int a = 0; a < rows; ++a) kept[m]->matrix.emplace_back(matrix[a], matrix[a] + cols);
         m_report += kMatrixTexts[m].analysis;
 
         m_report += L"∵ ";
@@ -109,7 +113,7 @@ void SuperiorityModel::AppendAnalysis() {
             m_report.AppendFormat(kMatrixTexts[m].rowSum, a + 1, cols, sums[a]);
         }
         m_report += L"\r\n\r\n∴ ";
-        m_report += FormatRanking(rows, L'Y', sums);
+        m_report += FormatRanking(rows, L'Y', sums, &kept[m]->rowRanking);
 
         m_report += L"\r\n\r\n又∵ ";
         for (int j = 0; j < cols; ++j) {
@@ -119,7 +123,7 @@ void SuperiorityModel::AppendAnalysis() {
             m_report.AppendFormat(kMatrixTexts[m].colSum, j + 1, rows, sums[j]);
         }
         m_report += L"\r\n\r\n∴ ";
-        m_report += FormatRanking(cols, L'X', sums);
+        m_report += FormatRanking(cols, L'X', sums, &kept[m]->columnRanking);
     }
 }
 
@@ -134,7 +138,7 @@ CString SuperiorityModel::FormatMatrix(int rows, int cols, const double (*matrix
 
 // Descending exchange sort that exchanges only on strictly greater values, so
 // the order of equal sums is whatever the exchanges leave.
-CString SuperiorityModel::FormatRanking(int count, wchar_t letter, double* values) {
+CString SuperiorityModel::FormatRanking(int count, wchar_t letter, double* values, std::vector<int>* labelsOut) {
     int labels[9];
     if (count > 9) count = 9;  // the tables hold at most nine sequences
     for (int p = 0; p < count; ++p) labels[p] = p + 1;
@@ -150,6 +154,7 @@ CString SuperiorityModel::FormatRanking(int count, wchar_t letter, double* value
             }
         }
     }
+    if (labelsOut) labelsOut->assign(labels, labels + (count > 0 ? count : 0));
     CString text;
     for (int p = 0; p < count; ++p) {
         text += letter;

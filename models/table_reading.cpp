@@ -184,7 +184,8 @@ bool ReadSequence(ICells& grid, IMessageBox& box, CString& report, double* value
         }
     }
 
-    for (int c = 0; c < n; ++c) AppendEcho(report, L"%-13s\t", c == n - 1, grid.GetCellText(0, c));
+    for (int c = 0; c < n && !report.Discards(); ++c)
+        AppendEcho(report, L"%-13s\t", c == n - 1, grid.GetCellText(0, c));
     report += L"\r\n\r\n";
     return true;
 }

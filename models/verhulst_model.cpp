@@ -90,6 +90,8 @@ bool VerhulstModel::FitAndReport(PageIo& io) {
         Y[j] = x0[j + 1];
     }
     CString text;
+    text.SetDiscard(m_report.Discards());
+    m_result.Clear();
     double ab[2] = {0.0, 0.0};
     if (!LeastSquaresAB(text, n - 1, B, Y, ab)) {
         io.box->MessageBox(text, kErrorCaption, kErrorFlags);
@@ -101,6 +103,8 @@ bool VerhulstModel::FitAndReport(PageIo& io) {
         io.box->MessageBox(kZeroB, kErrorCaption, kErrorFlags);
         return false;
     }
+    m_result.a = a;
+    m_result.b.assign(1, b);
     m_report += text;
     m_report += L"\r\n注意：所计算出来的系数a必须要小于零才行！\r\n";
 
@@ -143,6 +147,8 @@ bool VerhulstModel::FitAndReport(PageIo& io) {
     // The error table, on the series as typed.
     m_report += L"\r\n\r\n第六步：检验误差\r\n";
     AppendErrorTable(m_report, x1, simulated, n);
+    m_result.actual.assign(x1, x1 + n);
+    m_result.fitted.assign(simulated, simulated + n);
 
     // The forecasts, read only after the error table.
     m_report += L"\r\n\r\n第七步：预测(本程序内部计算精度达13小数位以上，为方便查看只四舍五入显示前6位十进制小数)\r\n";
@@ -152,6 +158,7 @@ bool VerhulstModel::FitAndReport(PageIo& io) {
     for (int k = n; k < n + m; ++k) {
         double forecast = 0.0;
         if (!simulate(k, forecast)) return false;
+        m_result.forecast.push_back(forecast);
     }
     return true;
 }

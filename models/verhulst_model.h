@@ -3,6 +3,7 @@
 // the values the page's simple plot draws.
 #pragma once
 
+#include "model_result.h"
 #include "page_model.h"
 #include "winconst.h"
 
@@ -27,6 +28,7 @@ public:
     int m_n = 0;              // the value count of the last reading (what the plot draws)
     int m_forecastCount = 0;  // the last non-zero forecast count read
     double m_values[15];      // the series as last read (EMPTY_MARKER where empty)
+    ForecastResult m_result;  // the numbers of the last run that handed over
 
 private:
     // Steps after a successful reading; false when the calculation stopped.

@@ -45,14 +45,20 @@ public:
     // Appends the formatted text.
     template <class... A>
     void AppendFormat(const wchar_t* fmt, const A&... args) {
+        if (m_discard) return;
         const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
         AppendFormatList(fmt, list, sizeof...(A));
     }
     void AppendFormatList(const wchar_t* fmt, const FormatArg* args, std::size_t count);
 
-    CString& operator+=(const CString& o) { m_s += o.m_s; return *this; }
-    CString& operator+=(const wchar_t* s) { if (s) m_s += s; return *this; }
-    CString& operator+=(wchar_t c) { m_s += c; return *this; }
+    CString& operator+=(const CString& o) { if (!m_discard) m_s += o.m_s; return *this; }
+    CString& operator+=(const wchar_t* s) { if (s && !m_discard) m_s += s; return *this; }
+    CString& operator+=(wchar_t c) { if (!m_discard) m_s += c; return *this; }
+    // A discarding string drops everything appended (+=, AppendFormat) while
+    // Format and assignment still work: a run that wants only the numbers
+    // skips composing its report, yet its failure texts stay whole.
+    void SetDiscard(bool on) { m_discard = on; }
+    bool Discards() const { return m_discard; }
     CString& operator=(const wchar_t* s) { m_s = s ? s : L""; return *this; }
 
     void Empty() { m_s.clear(); }
@@ -83,4 +89,5 @@ public:
 
 private:
     std::wstring m_s;
+    bool m_discard = false;
 };

@@ -57,7 +57,9 @@ protected:
     fs::path m_dir;
 };
 
-const std::string kUsage = "usage: quorvant-cli MODEL [--rho TEXT] [--count TEXT] [--detailed] [--fill] [FILE [FILE2]]\n";
+const std::string kUsage =
+    "usage: quorvant-cli MODEL [--rho TEXT] [--count TEXT] [--detailed] [--fill] [--check] [--json] "
+    "[FILE [FILE2]] | quorvant-cli gm11|verhulst --batch FILE [--count TEXT] [--fill] [--json]\n";
 
 TEST_F(CliFiles, BadInvocationsPrintOneUsageLineAndExit2) {
     Write("t.tsv", "1\t2\t3\t4\n");

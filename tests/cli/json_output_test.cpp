@@ -1,0 +1,152 @@
+// quorvant-cli --json on every reference run: the object parses, mirrors the
+// report run (exit status, stderr, report text, message boxes), and every
+// number of `result` and `checks` is one the report prints.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "run_process.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string Printf(const char* format, double v) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, format, v);
+    return buf;
+}
+
+// The value printed with `format` occurs in the report.
+::testing::AssertionResult Printed(const std::string& report, const char* format, const json& v) {
+    if (!v.is_number()) return ::testing::AssertionFailure() << "not a number: " << v.dump();
+    const std::string text = Printf(format, v.get<double>());
+    if (report.find(text) != std::string::npos) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << text << "\" not in the report";
+}
+
+// "P(a)>P(b)>..." for a ranking.
+std::string RankingText(const json& ranking, const std::string& prefix) {
+    std::string text;
+    for (const json& label : ranking) text += (text.empty() ? "" : ">") + prefix + std::to_string(label.get<int>()) + ")";
+    return text;
+}
+
+void CheckForecast(const std::string& model, const json& r, const json& checks, const std::string& report) {
+    for (const json& v : r["fitted"]) EXPECT_TRUE(Printed(report, "%f", v));
+    for (const json& v : r["forecast"]) EXPECT_TRUE(Printed(report, "%f", v));
+    const json& actual = r["actual"];
+    for (std::size_t k = 1; k < actual.size(); ++k) EXPECT_TRUE(Printed(report, "\t%-13f\t", actual[k]));
+    if (model == "gm1n") {
+        EXPECT_TRUE(Printed(report, "a = %f\n", r["a"]));
+        for (std::size_t i = 0; i < r["b"].size(); ++i)
+            EXPECT_TRUE(Printed(report, ("b" + std::to_string(i + 2) + (i + 2 < 10 ? " " : "") + " = %f\n").c_str(),
+                                r["b"][i]));
+    } else {
+        EXPECT_TRUE(Printed(report, model == "gm11" ? "\ta = %f\n" : "%f", r["a"]));
+        EXPECT_TRUE(Printed(report, model == "gm11" ? "\tb = %f\n" : "%f", r["b"]));
+    }
+    // The error table's residual and relative-error columns.
+    ASSERT_TRUE(checks.is_object());
+    ASSERT_EQ(checks["residuals"].size(), actual.size() - 1);
+    for (std::size_t k = 0; k < checks["residuals"].size(); ++k) {
+        EXPECT_TRUE(Printed(report, "\t%-13f\t", checks["residuals"][k]));
+        EXPECT_TRUE(Printed(report, "\t%-13.4f %%", checks["relative_errors"][k].get<double>() * 100));
+    }
+    EXPECT_EQ(checks["class_ratio"].is_null(), model == "verhulst");
+}
+
+void CheckResult(const std::string& model, const json& r, const json& doc, const std::string& report) {
+    if (model == "relational") {
+        for (std::size_t i = 0; i < r["degrees"].size(); ++i)
+            EXPECT_TRUE(Printed(report, ("R(" + std::to_string(i + 1) + ")=%f").c_str(), r["degrees"][i]));
+        EXPECT_NE(report.find(RankingText(r["ranking"], "R(") + "\n"), std::string::npos);
+    } else if (model == "incidence") {
+        for (std::size_t i = 0; i < r["absolute"].size(); ++i) {
+            const std::string j = std::to_string(i + 1);
+            EXPECT_TRUE(Printed(report, ("ε(0" + j + ") =%f").c_str(), r["absolute"][i]));
+            EXPECT_TRUE(Printed(report, ("r(0" + j + ") =%f").c_str(), r["relative"][i]));
+            EXPECT_TRUE(Printed(report, " = %f\n", r["synthetic"][i]));
+        }
+        EXPECT_NE(report.find(RankingText(r["ranking"], "θ(0")), std::string::npos);
+    } else if (model == "superiority") {
+        for (const char* name : {"absolute", "relative", "synthetic"}) {
+            const json& m = r[name];
+            for (const json& row : m["matrix"])
+                for (const json& v : row) EXPECT_TRUE(Printed(report, "%-13f", v));
+            EXPECT_NE(report.find(RankingText(m["row_ranking"], "Y(")), std::string::npos);
+            EXPECT_NE(report.find(RankingText(m["column_ranking"], "X(")), std::string::npos);
+        }
+    } else {
+        CheckForecast(model, r, doc["checks"], report);
+    }
+}
+
+class JsonCase : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(JsonCase, MirrorsTheReportRun) {
+    const fs::path folder = fs::path(GoldenDir()) / GetParam();
+    std::vector<std::string> args = Lines(ReadWholeFile((folder / "args").string()));
+    args.push_back("--json");
+    const ProcessResult run = RunProcess(CliPath(), args, folder.string());
+    const int expectedExit = std::atoi(ReadWholeFile((folder / "expected.exit").string()).c_str());
+    EXPECT_EQ(run.exitCode, expectedExit);
+    EXPECT_EQ(run.err, ReadWholeFile((folder / "expected.err").string()));
+
+    const json doc = json::parse(run.out);  // throws (and fails the test) on invalid JSON
+    const std::string model = args[0];
+    EXPECT_EQ(doc["model"], model);
+    EXPECT_EQ(doc["ok"], expectedExit == 0);
+    // The boxes as data give back the stderr text.
+    std::string boxes;
+    for (const json& m : doc["messages"]) {
+        boxes += m["caption"].get<std::string>() + ": " + m["text"].get<std::string>();
+        if (!m["answer"].is_null()) boxes += " -> " + m["answer"].get<std::string>();
+        boxes += "\n";
+    }
+    EXPECT_EQ(boxes, run.err);
+    const bool forecasting = model == "gm11" || model == "gm1n" || model == "verhulst";
+    EXPECT_EQ(doc.contains("checks"), forecasting);
+    if (expectedExit != 0) {
+        EXPECT_EQ(doc["report"], "");
+        EXPECT_TRUE(doc["result"].is_null());
+        if (forecasting) {
+            EXPECT_TRUE(doc["checks"].is_null());
+        }
+        return;
+    }
+    const std::string report = doc["report"];
+    EXPECT_EQ(report, ReadWholeFile((folder / "expected.out").string()));
+    CheckResult(model, doc["result"], doc, report);
+}
+
+std::vector<std::string> CaseFolders() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(GoldenDir(), ec))
+        if (e.is_directory() && fs::exists(e.path() / "args")) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, JsonCase, ::testing::ValuesIn(CaseFolders()), CaseName);
+
+}  // namespace
