@@ -34,7 +34,7 @@ void BM_ModelRun(benchmark::State& state, const PageInput* input, bool numbersOn
 
     std::size_t reportBytes = 0;
     for (auto _ : state) {
-        const PageOutcome outcome = model->OnCommand(input->button, io);
+        const PageOutcome outcome = model->Press(input->button, io);
         if (outcome != PageOutcome::HandOver || !boxes.m_shown.empty()) {
             state.SkipWithError("the input did not reach a report");
             return;

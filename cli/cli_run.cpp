@@ -94,7 +94,7 @@ CliResult RunPage(const CliOptions& options, const std::vector<std::wstring>& gr
     const int button = options.detailed ? IDC_BUTTON_1008 : IDC_COMPUTE;
     result.exitCode = 1;
     for (int run = 0; run < kMaxComputeRuns; ++run) {
-        if (page->OnCommand(button, io) == PageOutcome::HandOver) {
+        if (page->Press(button, io) == PageOutcome::HandOver) {
             result.out = ToOutputText(ComposeResult(model.pageIndex, page->m_report));
             result.exitCode = 0;
             break;

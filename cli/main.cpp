@@ -1,6 +1,9 @@
 // quorvant-cli: runs one model page on table files and prints the report
 // the results page would show (see docs/quorvant-cli.1).
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 
 #include "cli_run.h"
 
@@ -54,10 +57,22 @@ int main(int argc, char** argv) {
     }
     const CliResult result = utf8Argv.empty() ? RunCli(argc, argv, stdout) : RunCli(argc, utf8Argv.data(), stdout);
 #else
+    // Past a file-size limit a write fails with EFBIG instead of ending the
+    // process, so the failure is reported like any other.
+    std::signal(SIGXFSZ, SIG_IGN);
     const CliResult result = RunCli(argc, argv, stdout);
 #endif
     // Everything is composed first, so stdout gets the whole report or nothing.
     WriteAll(stderr, result.err);
-    if (!WriteAll(stdout, result.out)) return 1;
+    errno = 0;
+    if (!WriteAll(stdout, result.out)) {
+        // A full disk or a file-size limit: say so, and exit
+        // with the status of a run that could not do its job (not 1, which
+        // means the calculation stopped after a message).
+        const int error = errno;
+        std::fprintf(stderr, "quorvant-cli: cannot write the output: %s\n",
+                     error != 0 ? std::strerror(error) : "write error");
+        return 2;
+    }
     return result.exitCode;
 }

@@ -70,7 +70,9 @@ bool PasteTextCollector::Put(char32_t cp) {
     case U'\r': m_pendingCr = true; LineBreak(); return true;
     case U'\n': LineBreak(); return true;
     case U'\t':
-        ++m_col;
+        // The count stops one past the last column: however many tabs a
+        // line holds, the fields beyond the grid are all dropped alike.
+        if (m_col < m_cols) ++m_col;
         m_cellChars = 0;
         if (m_col < m_cols) m_text += L'\t';
         return true;
@@ -95,12 +97,12 @@ bool PasteTextCollector::Put(char32_t cp) {
 bool PasteTextCollector::Feed(const char* data, std::size_t size) {
     if (!m_error.empty()) return false;
     for (std::size_t i = 0; i < size && !Done(); ++i, ++m_offset) {
-        // Fast path through a field right of the grid: plain ASCII that cannot
-        // end the field is dropped without decoding.
+        // Fast path through the fields right of the grid: plain ASCII and tabs,
+        // which cannot end the line, are dropped without decoding.
         if (m_col >= m_cols && m_needed == 0 && !m_pendingCr) {
             while (i < size) {
                 const unsigned char c = static_cast<unsigned char>(data[i]);
-                if (c < 0x20 || c >= 0x7F) break;
+                if ((c < 0x20 && c != '\t') || c >= 0x7F) break;
                 ++i, ++m_offset;
             }
             if (i == size) break;

@@ -25,6 +25,12 @@ constexpr int kMaxOrder = 15;
 constexpr int kMaxProductDim = 14;
 constexpr double kZeroTolerance = 1e-9;
 
+}  // namespace
+
+bool BelowTolerance(double v) { return !(std::fabs(v) >= kZeroTolerance); }
+
+namespace {
+
 // A list of values: "%-13lf  \t" for each, "%-13lf  " for the last.
 void AppendList(CString& text, int count, const double* values) {
     for (int i = 0; i < count; ++i) {
@@ -121,7 +127,7 @@ double Determinant(int rows, int cols, const Matrix15& M) {
 bool MatrixInverse(CString& text, int rows, int cols, Matrix15& M) {
     // A cofactor needs a minor of at least one row, so fewer than two rows is no valid size.
     const double d = (rows < 2) ? 0.0 : Determinant(rows, cols, M);
-    if (std::fabs(d) < kZeroTolerance) {
+    if (BelowTolerance(d)) {
         text = kSingularText;
         return false;
     }

@@ -6,6 +6,11 @@
 
 #include "cstring.h"
 
+// True when a computed quantity counts as zero for a division or an inverse:
+// its magnitude is below 1e-9, or it is not a number at all (a NaN compares
+// false with everything, so a plain fabs(v) < 1e-9 would let it through).
+bool BelowTolerance(double v);
+
 // Row-major 15 x 15 storage of which the leading rows x columns are used.
 using Matrix15 = double[15][15];
 

@@ -3,7 +3,8 @@
 // questions and a random sequence of button presses. Beyond the sanitizers
 // it checks that a hand-over carries a report, that a stopped compute press
 // told the user why, that cells change only as a Yes or a clear button
-// allows, and that the relational pages print degrees within [0, 1].
+// allows, that the relational pages print degrees within [0, 1], and that
+// no handed-over report prints inf or nan.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdio>
@@ -159,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::vector<CString> before = Snapshot(grid), before2 = Snapshot(grid2);
         const int shownBefore = boxes.m_shown;
         boxes.m_saidYes = false;
-        const PageOutcome outcome = model->OnCommand(button, io);
+        const PageOutcome outcome = model->Press(button, io);
 
         CheckCells(page, button, 0, grid, before, boxes.m_saidYes);
         CheckCells(page, button, 1, grid2, before2, boxes.m_saidYes);
@@ -171,6 +172,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 Fail(page, button, "the composed result does not end with the end marker");
             const std::string fault = CheckRelationalNumbers(page, model->m_report.str());
             if (!fault.empty()) Fail(page, button, fault);
+            std::vector<std::wstring> cells;
+            for (const CString& c : Snapshot(grid)) cells.push_back(c.str());
+            for (const CString& c : Snapshot(grid2)) cells.push_back(c.str());
+            const std::string finite = CheckFiniteNumbers(model->m_report.str(), cells);
+            if (!finite.empty()) Fail(page, button, finite);
         } else if (IsCompute(page, button) && boxes.m_shown == shownBefore) {
             Fail(page, button, "a compute press stopped without a message");
         }

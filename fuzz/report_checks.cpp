@@ -131,3 +131,40 @@ std::string CheckRelationalNumbers(int page, const std::wstring& text) {
         if (!f.empty()) return f;
     return {};
 }
+
+namespace {
+
+bool IsAsciiLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); }
+
+// True when text holds "inf" or "nan" in any letter case.
+bool HoldsNonFiniteWord(std::wstring_view text) {
+    for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
+        wchar_t w[3];
+        for (int k = 0; k < 3; ++k) w[k] = static_cast<wchar_t>(std::towlower(text[i + static_cast<std::size_t>(k)]));
+        if ((w[0] == L'i' && w[1] == L'n' && w[2] == L'f') || (w[0] == L'n' && w[1] == L'a' && w[2] == L'n'))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string CheckFiniteNumbers(const std::wstring& text, const std::vector<std::wstring>& cellTexts) {
+    std::wstring report = text;
+    for (const std::wstring& cell : cellTexts) {
+        if (cell.empty() || !HoldsNonFiniteWord(cell)) continue;
+        for (std::size_t p = report.find(cell); p != std::wstring::npos; p = report.find(cell, p))
+            report.replace(p, cell.size(), cell.size(), L' ');
+    }
+    // The formatter prints a non-finite value as inf, -inf, nan or -nan, a
+    // word of its own in the report.
+    for (const wchar_t* word : {L"inf", L"nan"}) {
+        const wstring_view w(word);
+        for (std::size_t p = report.find(w); p != std::wstring::npos; p = report.find(w, p + 1)) {
+            const bool alone = (p == 0 || !IsAsciiLetter(report[p - 1])) &&
+                               (p + 3 >= report.size() || !IsAsciiLetter(report[p + 3]));
+            if (alone) return "a non-finite number in the report: " + Describe(word, wstring_view(report).substr(p > 20 ? p - 20 : 0));
+        }
+    }
+    return {};
+}

@@ -6,6 +6,7 @@
 
 #include "file_paste.h"
 #include "ug_keys.h"
+#include "message_box.h"
 #include "winconst.h"
 
 grid_control::grid_control() {
@@ -115,4 +116,11 @@ int grid_control::OnContextMenuOpening(int, int, int area) {
         AddMenuItem(MenuPaste, L"粘贴\tCtrl+&V");
     }
     return 1;
+}
+
+void grid_control::OnPasteTooLong(int maxChars) {
+    CString text;
+    text.Format(L"粘贴的数据中有超过 %d 个字符的单元格，每个单元格最多只能有 %d 个字符，表格未作任何更改！", maxChars,
+                maxChars);
+    ShowMessageBox(parentWidget(), text, L"错误提示", MB_OK | MB_ICONWARNING);
 }

@@ -45,4 +45,6 @@ protected:
     void OnGridChar(unsigned ch, bool* handled) override;
     void OnContextCommand(int col, int row, int area, int itemId) override;
     int OnContextMenuOpening(int col, int row, int area) override;
+    // Tells the user, in a box owned by the page, that a paste was refused.
+    void OnPasteTooLong(int maxChars) override;
 };

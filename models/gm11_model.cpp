@@ -83,12 +83,12 @@ bool Gm11Model::FitAndReport(PageIo& io) {
     }
     const double a = ab[0];
     const double b = ab[1];
-    if (std::fabs(b) < 1e-9) {
+    if (BelowTolerance(b)) {
         io.box->MessageBox(kZeroB, kErrorCaption, kErrorFlags);
         return false;
     }
     // u = b / a below needs a non-zero a (a constant series fits a = 0).
-    if (std::fabs(a) < 1e-9) {
+    if (BelowTolerance(a)) {
         io.box->MessageBox(kZeroA, kErrorCaption, kErrorFlags);
         return false;
     }

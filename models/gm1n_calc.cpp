@@ -12,8 +12,6 @@ using namespace gm1n;
 
 namespace {
 
-constexpr double kTiny = 1e-9;
-
 // One matrix row: every value but the last with a tab after it.
 void AppendRow(CString& out, const Matrix15& m, int row, int cols) {
     for (int c = 0; c < cols; ++c) out.AppendFormat(c < cols - 1 ? L"%-13lf  \t" : L"%-13lf  ", m[row][c]);
@@ -164,7 +162,7 @@ bool Gm1nModel::ComputeReport(IMessageBox& box) {
     out.AppendFormat(kSimulatedLine, 0, 1);
     out.AppendFormat(kSimulatedFirst, sim[0]);
     for (int k = 1; k <= n; ++k) {
-        if (std::fabs(a) < kTiny) return fail(kZeroA);
+        if (BelowTolerance(a)) return fail(kZeroA);
         double sum = 0.0;
         for (int i = 1; i < N; ++i) sum += P[i][0] * S[i][k];
         const double F = (1.0 / a) * sum;

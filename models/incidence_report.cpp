@@ -6,6 +6,7 @@
 
 #include "incidence_degree.h"
 #include "incidence_model.h"
+#include "grey_core.h"
 
 using relational::AppendRowValues;
 using relational::kCols;
@@ -94,7 +95,7 @@ bool IncidenceModel::ComputeReport(PageIo& io) {
     r += L"\r\n\r\n二、求相对关联度";
     r += L"\r\n(1).原始序列的初值象";
     for (int i = 0; i < m; ++i) {
-        if (std::fabs(m_table[i][0]) < 1e-9) {
+        if (BelowTolerance(m_table[i][0])) {
             relational::ShowError(*io.box,
                                   L"第一列含有 0 元素，求解相对关联度时无法进行初值化(除数为0)，请重新输入！");
             return false;

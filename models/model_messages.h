@@ -14,3 +14,6 @@ inline constexpr const wchar_t* kZeroB =
 // The least-squares fit left a (nearly) zero, and a is a divisor.
 inline constexpr const wchar_t* kZeroA =
     L"矩阵求解过程中 a 值为0,不能作为除数，无法计算模拟值，请保证表中的数据有实用价值！";
+// A run completed, but its report printed a number that is not finite.
+inline constexpr const wchar_t* kNonFiniteResult =
+    L"计算结果中出现了无穷大或非数值，说明表中数据的差异过大，超出了计算范围，无法给出可靠的结果，请检查表中的数据！";

@@ -35,6 +35,10 @@ public:
     // Runs the handler of push button `buttonId` (1001 compute, 1006 clear,
     // 1007 and 1008 where the page has them). Unknown ids do nothing.
     virtual PageOutcome OnCommand(int buttonId, PageIo& io) = 0;
+    // What every front end calls for a button: OnCommand, except that a
+    // hand-over whose report printed inf or nan becomes a failure (report
+    // emptied, one error message, nothing handed over).
+    PageOutcome Press(int buttonId, PageIo& io);
 
     // The report text the tab control reads (and empties on other pages).
     CString m_report;

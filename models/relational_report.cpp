@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "relational_model.h"
+#include "grey_core.h"
 
 using relational::AppendRowValues;
 using relational::kRows;
@@ -76,7 +77,7 @@ bool RelationalModel::ComputeReport(PageIo& io) {
         for (int k = 0; k < n; ++k) {
             const double a = m_rho * deltaMax;
             const double d = a + m_table[i][k];
-            if (std::fabs(d) < 1e-9) {
+            if (BelowTolerance(d)) {
                 ShowError(*io.box,
                           L"表格中的元素不合法,无法求解各点灰关联系数(除数为0)，请输入有价值的数据！");
                 return false;

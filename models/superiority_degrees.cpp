@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "superiority_model.h"
+#include "grey_core.h"
 #include "model_messages.h"
 
 namespace {
@@ -95,7 +96,7 @@ bool SuperiorityModel::ComputeRelativeDegrees(int mother, IMessageBox& box) {
     // Initial-value image; a first value of (nearly) 0 cannot be divided by.
     for (int k = 0; k <= last; ++k) {
         const double first = m_work[k][0];
-        if (std::fabs(first) < 1e-9) {
+        if (BelowTolerance(first)) {
             box.MessageBox(L"第一列含有 0 元素，求解相对关联度时无法进行初值化(除数为0)，请重新输入！", kErrorCaption,
                            kErrorFlags);
             return false;

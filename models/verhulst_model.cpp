@@ -99,7 +99,7 @@ bool VerhulstModel::FitAndReport(PageIo& io) {
     }
     const double a = ab[0];
     const double b = ab[1];
-    if (std::fabs(b) < 1e-9) {
+    if (BelowTolerance(b)) {
         io.box->MessageBox(kZeroB, kErrorCaption, kErrorFlags);
         return false;
     }
@@ -131,7 +131,7 @@ bool VerhulstModel::FitAndReport(PageIo& io) {
     // Simulated values X^(1)(1 ... n); k runs on into the forecasts the same way.
     auto simulate = [&](int k, double& value) {
         const double D = bu + A * std::exp(a * k);
-        if (std::fabs(D) < 1e-9) {
+        if (BelowTolerance(D)) {
             io.box->MessageBox(kZeroDenominator, kErrorCaption, kErrorFlags);
             return false;
         }

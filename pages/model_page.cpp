@@ -41,7 +41,7 @@ void ModelPage::OnCommand(int id) {
     io.edit = ParamEdit();
     io.box = &Boxes();
     io.drawPlot = [this] { DrawPlotNow(); };
-    switch (m_model->OnCommand(id, io)) {
+    switch (m_model->Press(id, io)) {
     case PageOutcome::HandOver:
         // The tab control composes the results page after this handler returns.
         PostMessage(parentWidget(), WM_PAGE_RESULT, 0, m_pageIndex);

@@ -9,6 +9,8 @@
 
 namespace {
 
+thread_local unsigned long long g_nonFiniteFormats = 0;
+
 struct Conversion {
     bool left = false, plus = false, space = false, zero = false, alt = false;
     int width = 0;
@@ -47,6 +49,7 @@ void FormatDouble(std::wstring& out, const Conversion& sp, double v) {
     std::wstring body;
     const bool neg = std::signbit(v);
     if (std::isnan(v) || std::isinf(v)) {
+        ++g_nonFiniteFormats;
         if (neg) body += L'-'; else if (sp.plus) body += L'+'; else if (sp.space) body += L' ';
         const bool upper = sp.conv == L'F' || sp.conv == L'E' || sp.conv == L'G';
         body += std::isnan(v) ? (upper ? L"NAN" : L"nan") : (upper ? L"INF" : L"inf");
@@ -99,6 +102,8 @@ void FormatInt(std::wstring& out, const Conversion& sp, long long v) {
 }
 
 }  // namespace
+
+unsigned long long NonFiniteFormatCount() { return g_nonFiniteFormats; }
 
 void CString::AppendFormatList(const wchar_t* fmt, const FormatArg* args, std::size_t count) {
     if (!fmt) return;

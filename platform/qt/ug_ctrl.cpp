@@ -9,11 +9,13 @@
 #include <QScrollBar>
 
 #include "qt_string.h"
+#include "ug_cell_paint.h"
 #include "ug_keys.h"
 #include "ug_model.h"
 
 CUGCtrl::CUGCtrl(QWidget* parent) : QTableView(parent), m_model(new UGCellModel(this)) {
     setModel(m_model);
+    setItemDelegate(new UGCellDelegate(MaxCellChars, this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);  // editing starts through the notifications
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -171,6 +173,7 @@ void CUGCtrl::OnGridKeyDown(int, bool*) {}
 void CUGCtrl::OnGridChar(unsigned, bool*) {}
 void CUGCtrl::OnContextCommand(int, int, int, int) {}
 int CUGCtrl::OnContextMenuOpening(int, int, int) { return 1; }
+void CUGCtrl::OnPasteTooLong(int) {}
 
 void CUGCtrl::keyPressEvent(QKeyEvent* event) {
     event->accept();

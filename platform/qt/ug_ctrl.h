@@ -48,6 +48,9 @@ public:
     // Menu items with an id from here on are reported to OnContextCommand.
     static constexpr int FirstMenuCommand = 1000;
     static constexpr int DefaultColumnWidth = 75;
+    // The longest text a cell holds: the editor stops there and a paste with
+    // a longer field is refused.
+    static constexpr int MaxCellChars = 4096;
 
     explicit CUGCtrl(QWidget* parent = nullptr);
     ~CUGCtrl() override;
@@ -122,8 +125,11 @@ public:
     // Writes text from the current cell: "\t" moves to the next column, CR,
     // LF or CR LF to the next row at the start column; what falls outside
     // the grid is dropped, an empty field empties its cell. The written
-    // block is selected and the grid redrawn.
-    void PasteFromText(const QString& text);
+    // block is selected and the grid redrawn. Every paste (clipboard, drop,
+    // file) comes here: when a field that lands in the grid is longer than
+    // MaxCellChars, no cell changes, OnPasteTooLong is told and the result
+    // is false.
+    bool PasteFromText(const QString& text);
 
     // The kit's context menu and a way to fill it.
     QMenu* GetPopupMenu() { return &m_menu; }
@@ -142,6 +148,8 @@ protected:
     virtual void OnContextCommand(int col, int row, int area, int itemId);
     // A nonzero result lets the menu open.
     virtual int OnContextMenuOpening(int col, int row, int area);
+    // A paste was refused because a field is longer than maxChars.
+    virtual void OnPasteTooLong(int maxChars);
     // Runs the prepared menu at globalPos and returns the chosen action.
     virtual QAction* RunContextMenu(QMenu* menu, const QPoint& globalPos);
 

@@ -11,6 +11,7 @@
 
 #include "paste_text.h"
 #include "qt_string.h"
+#include "ug_cell_paint.h"
 #include "ug_ctrl.h"
 #include "ug_model.h"
 
@@ -68,10 +69,18 @@ void CUGCtrl::Paste() {
     if (!text.isEmpty()) PasteFromText(text);
 }
 
-void CUGCtrl::PasteFromText(const QString& text) {
+bool CUGCtrl::PasteFromText(const QString& text) {
     const int startCol = GetCurrentCol(), startRow = GetCurrentRow();
-    if (startCol < 0 || startRow < 0) return;
-    const std::wstring wide = text.toStdWString();
+    if (startCol < 0 || startRow < 0) return true;
+    // Only the part that lands in the grid is split, however long the text.
+    bool tooLong = false;
+    const QString landing = ClipPasteText(text, m_model->Cols() - startCol, m_model->Rows() - startRow, MaxCellChars,
+                                          &tooLong);
+    if (tooLong) {
+        OnPasteTooLong(MaxCellChars);
+        return false;
+    }
+    const std::wstring wide = landing.toStdWString();
     const bool readOnly = m_model->ReadOnly();
     const PasteBlock block =
         ::PasteText(wide, startCol, startRow, m_model->Cols(), m_model->Rows(),
@@ -81,6 +90,7 @@ void CUGCtrl::PasteFromText(const QString& text) {
                     });
     if (!block.Empty()) SelectRange(block.firstCol, block.firstRow, block.lastCol, block.lastRow);
     RedrawAll();
+    return true;
 }
 
 // ---- context menu ----

@@ -19,7 +19,7 @@ struct Gm11Page : PageFixture<Gm11Model> {
     Gm11Page() : PageFixture(1, 15, L"1") {}
     PageOutcome Compute(const std::wstring& row) {
         grid.SetRow(0, row);
-        return model.OnCommand(1001, io);
+        return model.Press(1001, io);
     }
 };
 

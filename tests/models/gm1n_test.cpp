@@ -36,7 +36,7 @@ struct PageRun {
         PageIo io;
         io.grid = &grid;
         io.box = &boxes;
-        outcome = model.OnCommand(button, io);
+        outcome = model.Press(button, io);
         return outcome;
     }
     bool Reports(const CString& piece) const { return model.m_report.str().find(piece.str()) != std::wstring::npos; }

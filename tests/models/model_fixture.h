@@ -127,7 +127,7 @@ inline PageOutcome PressLikeTheTool(PageModel& model, PageIo& io, const Scripted
     PageOutcome outcome = PageOutcome::Nothing;
     for (int press = 0; press < 10; ++press) {
         const std::size_t before = boxes.m_shown.size();
-        outcome = model.OnCommand(button, io);
+        outcome = model.Press(button, io);
         const bool filled = fill && outcome == PageOutcome::Nothing && boxes.m_shown.size() > before &&
                             (boxes.m_shown.back().flags & MB_TYPEMASK) == MB_YESNO;
         if (!filled) break;

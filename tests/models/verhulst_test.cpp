@@ -17,7 +17,7 @@ struct VerhulstPage : PageFixture<VerhulstModel> {
     VerhulstPage() : PageFixture(1, 15, L"1") { io.drawPlot = [this] { ++plots; }; }
     PageOutcome Press(int id, const std::wstring& row) {
         grid.SetRow(0, row);
-        return model.OnCommand(id, io);
+        return model.Press(id, io);
     }
     std::wstring OnlyMessage() const {
         EXPECT_EQ(boxes.m_shown.size(), 1u);
