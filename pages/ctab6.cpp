@@ -1,9 +1,15 @@
 // CTab6: the results page; the edit follows the page's size.
 #include "ctab6.h"
 
+#include "charts_entry.h"
 #include "winconst.h"
 
 CTab6::CTab6() : CDialog(*FindDialogTemplate(134)) {}
+
+bool CTab6::OnInitDialog() {
+    InstallChartsEntry(this);
+    return true;
+}
 
 QPlainTextEdit* CTab6::ResultEdit() const { return qobject_cast<QPlainTextEdit*>(GetDlgItem(IDC_PARAM_EDIT)); }
 

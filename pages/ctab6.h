@@ -8,6 +8,8 @@
 class CTab6 : public CDialog {
 public:
     CTab6();
+    // Adds the chart window's entry to the results edit's menu and keys.
+    bool OnInitDialog() override;
     // The results edit 1002.
     QPlainTextEdit* ResultEdit() const;
     // Replaces the whole text (SetWindowText on control 1002).
