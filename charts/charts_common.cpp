@@ -42,11 +42,16 @@ void FitTableToContents(QTableWidget* table) {
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
     const int frame = 2 * table->frameWidth();
-    int width = frame + (table->verticalHeader()->isVisible() ? table->verticalHeader()->sizeHint().width() : 0);
-    for (int c = 0; c < table->columnCount(); ++c) width += table->columnWidth(c);
-    int height = frame + (table->horizontalHeader()->isVisible() ? table->horizontalHeader()->sizeHint().height() : 0);
+    int height = frame + (!table->horizontalHeader()->isHidden() ? table->horizontalHeader()->sizeHint().height() : 0);
     for (int r = 0; r < table->rowCount(); ++r) height += table->rowHeight(r);
-    table->setFixedSize(width, height);
+    table->setFixedSize(ContentWidth(table), height);
+}
+
+int ContentWidth(const QTableWidget* table) {
+    int width = 2 * table->frameWidth();
+    if (!table->verticalHeader()->isHidden()) width += table->verticalHeader()->sizeHint().width();
+    for (int c = 0; c < table->columnCount(); ++c) width += table->columnWidth(c);
+    return width;
 }
 
 QString Number(double value) { return QString::asprintf("%f", value); }

@@ -19,6 +19,8 @@ QChartView* NewChartView(QChart* chart, QWidget* parent = nullptr);
 void UseInterfaceFont(QAbstractAxis* axis);
 // A read-only table without scroll bars, as tall and wide as its contents.
 void FitTableToContents(QTableWidget* table);
+// The width of the table's columns, row labels and frame.
+int ContentWidth(const QTableWidget* table);
 
 // "%f": six decimals, like the reports.
 QString Number(double value);

@@ -49,9 +49,9 @@ QWidget* SeriesChart(const ForecastResult& r) {
     QChart* chart = NewChart(QStringLiteral("实际数据、模拟数据与预测数据"));
     QLineSeries* actual = AddLine(chart, QStringLiteral("实际数据"), QColor(31, 119, 180), Qt::SolidLine);
     actual->setPointsVisible(true);
-    actual->setMarkerSize(8.0);
+    actual->setMarkerSize(7.0);
     QLineSeries* fitted = AddLine(chart, QStringLiteral("模拟数据"), QColor(214, 39, 40), Qt::SolidLine);
-    QLineSeries* forecast = AddLine(chart, QStringLiteral("预测数据"), QColor(214, 39, 40), Qt::DashLine);
+    QLineSeries* forecast = AddLine(chart, QStringLiteral("预测数据"), QColor(255, 127, 14), Qt::DashLine);
 
     double lo = 0.0, hi = 0.0;
     bool any = false;
@@ -74,7 +74,8 @@ QWidget* SeriesChart(const ForecastResult& r) {
 
     auto* x = new QValueAxis;
     x->setTitleText(QStringLiteral("k"));
-    x->setRange(1, std::max(n + m, 2));
+    // Half a step beyond the first and last k, so their markers show whole.
+    x->setRange(0.5, std::max(n + m, 2) + 0.5);
     x->setTickType(QValueAxis::TicksDynamic);
     x->setTickAnchor(1);
     x->setTickInterval(1);

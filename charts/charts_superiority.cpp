@@ -35,10 +35,11 @@ double ColumnSum(const SuperiorityMatrix& m, std::size_t j) {
     return sum;
 }
 
-// White for the smallest value of the matrix, deep blue for the largest.
+// White for the smallest value of the matrix, blue for the largest (light
+// enough for black text).
 QColor Heat(double v, double lo, double hi) {
     const double t = hi > lo ? (v - lo) / (hi - lo) : 1.0;
-    const QColor low(255, 255, 255), high(66, 133, 244);
+    const QColor low(255, 255, 255), high(110, 165, 245);
     auto mix = [t](int a, int b) { return static_cast<int>(a + (b - a) * t + 0.5); };
     return QColor(mix(low.red(), high.red()), mix(low.green(), high.green()), mix(low.blue(), high.blue()));
 }

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "charts_common.h"
 #include "charts_forecast.h"
 #include "charts_relational.h"
 #include "charts_superiority.h"
@@ -86,8 +87,8 @@ void ChartsWindow::ShowReport(const ReportSnapshot& snapshot) {
     }
     if (shown) m_body->addWidget(shown, 1);
     if (m_checks) {
-        m_checks->setMinimumWidth(340);
-        m_checks->setMaximumWidth(460);
+        m_checks->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_checks->setFixedWidth(ContentWidth(m_checks));
         m_body->addWidget(m_checks);
     }
     m_copyPicture->setEnabled(m_picture != nullptr);
