@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -36,8 +37,12 @@ QString ChartsWindowTitle(int pageIndex) {
 
 ChartsWindow::ChartsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("图表与检验"));
-    // Fits a 1366 x 768 laptop screen with room for the task bar.
-    resize(1040, 640);
+    // 1040 x 640 fits a 1366 x 768 laptop screen with room for the task bar;
+    // a smaller screen (or a larger scaling) gets nine tenths of its area.
+    QSize size(1040, 640);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
     auto* layout = new QVBoxLayout(this);
     m_body = new QHBoxLayout;
     layout->addLayout(m_body, 1);

@@ -108,7 +108,12 @@ bool WritePictureFile(const QString& path, const PictureSource& source, double p
 }
 
 QString SavePicture(QWidget* owner, const PictureSource& source, double pngScale) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    // The pictures folder when there is one, else the documents or home folder.
+    QString folder = QDir::homePath();
+    for (auto location : {QStandardPaths::DocumentsLocation, QStandardPaths::PicturesLocation}) {
+        const QString candidate = QStandardPaths::writableLocation(location);
+        if (!candidate.isEmpty() && QDir(candidate).exists()) folder = candidate;
+    }
     QString path = AskSavePath(owner, QStringLiteral("保存图片"), QDir(folder).filePath(ProposedName(source.title)),
                                QStringLiteral("PNG 图片 (*.png);;SVG 图片 (*.svg)"));
     if (path.isEmpty()) return QString();
