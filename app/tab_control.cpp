@@ -6,6 +6,7 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
+#include "charts_entry.h"
 #include "ctab6.h"
 #include "model_page.h"
 #include "page_titles.h"
@@ -85,7 +86,11 @@ long long tab_control::OnPageResult(long long /*wParam*/, long long lParam) {
         }
         ModelPage* source = GetModelPage(from);
         const CString report = source && source->Model() ? source->Model()->m_report : CString();
-        if (CTab6* results = GetResultsPage()) results->SetResultText(ToQString(ComposeResult(from, report)));
+        if (CTab6* results = GetResultsPage()) {
+            results->SetResultText(ToQString(ComposeResult(from, report)));
+            // The chart window keeps this report's numbers, whatever later runs do.
+            if (source) HandOverCharts(results, source->ResultSnapshot());
+        }
     }
     SetCurSel(kResultsPage);
     for (int i = 0; i < kResultsPage; ++i)

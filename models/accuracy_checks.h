@@ -48,6 +48,8 @@ int RelativeErrorLevel(double meanRelativeError);
 int IncidenceLevel(double incidence);
 int PosteriorRatioLevel(double c);
 int SmallErrorLevel(double p);
+// The grade with its meaning, e.g. "二级（合格）".
+const wchar_t* CheckLevelName(int level);
 
 // The checks as report text (Chinese, CR LF line ends): every figure
 // labelled, the definitions one line each, and the grade of each criterion.

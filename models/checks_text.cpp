@@ -66,6 +66,8 @@ void AppendDefinitions(CString& t, bool withClassRatio) {
 
 }  // namespace
 
+const wchar_t* CheckLevelName(int level) { return LevelName(level); }
+
 CString FormatAccuracyChecks(const AccuracyChecks& c) {
     CString t;
     t += L"****精度检验****\r\n";

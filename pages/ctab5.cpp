@@ -1,8 +1,11 @@
 // CTab5: the Verhulst page's grid, forecast-count field and plot painting.
 #include "ctab5.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPainter>
 
+#include "plot_picture.h"
 #include "verhulst_model.h"
 #include "verhulst_plot.h"
 
@@ -17,6 +20,14 @@ void CTab5::paintEvent(QPaintEvent* event) {
     const auto* model = dynamic_cast<const VerhulstModel*>(Model());
     QPainter painter(this);
     DrawVerhulstPlot(painter, model ? model->m_n : 0, model ? model->m_values : nullptr);
+}
+
+void CTab5::contextMenuEvent(QContextMenuEvent* event) {
+    if (!VerhulstPlotArea().contains(event->pos())) return ModelPage::contextMenuEvent(event);
+    const auto* model = dynamic_cast<const VerhulstModel*>(Model());
+    QMenu* menu = CreatePlotMenu(this, model ? model->m_n : 0, model ? model->m_values : nullptr);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void CTab5::DrawPlotNow() { repaint(); }

@@ -10,6 +10,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Right click on the plot: "复制图片" and "保存图片…".
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // Repaints the page at once (DrawPlot + UpdateWindow).
     void DrawPlotNow() override;
 };

@@ -2,12 +2,14 @@
 #include "ctab6.h"
 
 #include "report_saving.h"
+#include "charts_entry.h"
 #include "winconst.h"
 
 CTab6::CTab6() : CDialog(*FindDialogTemplate(134)) {}
 
 bool CTab6::OnInitDialog() {
     InstallReportSaving(this);
+    InstallChartsEntry(this);
     return true;
 }
 

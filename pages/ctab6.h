@@ -8,7 +8,7 @@
 class CTab6 : public CDialog {
 public:
     CTab6();
-    // Adds the report saving to the results edit's menu and keys.
+    // Adds the report saving and the chart window's entry to the results edit's menu and keys.
     bool OnInitDialog() override;
     // The results edit 1002.
     QPlainTextEdit* ResultEdit() const;

@@ -9,6 +9,7 @@
 #include "dialog.h"
 #include "grid_control.h"
 #include "page_model.h"
+#include "report_snapshot.h"
 
 class CEdit;
 
@@ -19,6 +20,8 @@ public:
 
     int PageIndex() const { return m_pageIndex; }
     PageModel* Model() const { return m_model.get(); }
+    // A copy of the numbers of the page's last handed-over report.
+    ReportSnapshot ResultSnapshot() const { return m_model ? TakeReportSnapshot(*m_model) : ReportSnapshot{}; }
     // Puts another model behind the page (tests drive the frame with it).
     void ReplaceModel(std::unique_ptr<PageModel> model) { m_model = std::move(model); }
     grid_control& Grid() { return m_grid; }

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "charts_entry.h"
 #include "ctab6.h"
 #include "message_box.h"
 #include "save_dialog.h"
@@ -69,6 +70,7 @@ QMenu* CreateResultsMenu(CTab6* page) {
     QAction* save = SaveAction(page);
     save->setEnabled(!page->ResultText().isEmpty());
     menu->addAction(save);
+    AddChartsEntry(menu, page);
     return menu;
 }
 

@@ -79,7 +79,7 @@ else
   dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort >"$work/packaged"
   diff -u "$work/expected" "$work/packaged" >"$work/packaged.diff" || { fail ".deb files differ"; cat "$work/packaged.diff"; }
   depends=$(dpkg-deb -f "$deb" Depends)
-  for dep in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n 'fonts-wqy-microhei | fonts-noto-cjk'; do
+  for dep in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libqt6svg6 qt6-qpa-plugins qt6-translations-l10n 'fonts-wqy-microhei | fonts-noto-cjk'; do
     grep -qF "$dep" <<<"$depends" || fail ".deb Depends lacks $dep: $depends"
   done
   [ "$(dpkg-deb -f "$deb" Section)" = science ] || fail ".deb section is not science"

@@ -1,0 +1,142 @@
+// Relational report views: degree bars in ranking order.
+#include "charts_relational.h"
+
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHorizontalBarSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+
+#include "charts_common.h"
+
+namespace {
+
+// The value of 1-based sequence `label`, 0 when the label is out of range.
+double ValueOf(const std::vector<double>& values, int label) {
+    const auto i = static_cast<std::size_t>(label - 1);
+    return label >= 1 && i < values.size() ? values[i] : 0.0;
+}
+
+QString RhoSubtitle(const QString& title, double rho) {
+    return QStringLiteral("%1<br><span style=\"font-weight:normal; font-size:small\">ρ = %2</span>")
+        .arg(title, QString::number(rho, 'g', 6));
+}
+
+void ShowValueLabels(QAbstractBarSeries* series) {
+    series->setLabelsVisible(true);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    series->setLabelsFormat(QStringLiteral("@value"));
+    series->setLabelsPrecision(6);
+}
+
+// A value axis from 0 (or below, for negative degrees) to a little above the
+// largest value, so the value labels outside the bars fit.
+QValueAxis* DegreeAxis(double lo, double hi) {
+    auto* axis = new QValueAxis;
+    axis->setRange(std::min(0.0, lo), hi > 0 ? hi * 1.15 : 1.0);
+    axis->applyNiceNumbers();
+    axis->setLabelFormat(QStringLiteral("%.2f"));
+    UseInterfaceFont(axis);
+    return axis;
+}
+
+}  // namespace
+
+QWidget* BuildRelationalChart(const RelationalResult& r) {
+    QChart* chart = NewChart(RhoSubtitle(QStringLiteral("灰色关联度排序"), r.rho));
+    auto* set = new QBarSet(QStringLiteral("关联度 R(i)"));
+    set->setColor(QColor(31, 119, 180));
+    set->setLabelColor(Qt::black);
+    set->setLabelFont(QApplication::font());
+    QStringList categories;
+    double lo = 0.0, hi = 0.0;
+    // Horizontal bars stack from the bottom: the first of the ranking goes last.
+    for (auto it = r.ranking.rbegin(); it != r.ranking.rend(); ++it) {
+        const double v = ValueOf(r.degrees, *it);
+        set->append(v);
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+        categories << SequenceLabel(QLatin1Char('X'), *it);
+    }
+    auto* series = new QHorizontalBarSeries;
+    series->append(set);
+    ShowValueLabels(series);
+    chart->addSeries(series);
+    auto* y = new QBarCategoryAxis;
+    y->append(categories);
+    UseInterfaceFont(y);
+    QValueAxis* x = DegreeAxis(lo, hi);
+    x->setTitleText(QStringLiteral("关联度"));
+    chart->addAxis(y, Qt::AlignLeft);
+    chart->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(y);
+    series->attachAxis(x);
+    chart->legend()->hide();
+    return NewChartView(chart);
+}
+
+QWidget* BuildIncidenceChart(const IncidenceResult& r) {
+    QChart* chart = NewChart(RhoSubtitle(QStringLiteral("绝对、相对与综合关联度（按综合关联度排序）"), r.rho));
+    struct Group {
+        QString name;
+        const std::vector<double>* values;
+        QColor color;
+    };
+    const Group groups[] = {{QStringLiteral("绝对关联度 ε"), &r.absolute, QColor(31, 119, 180)},
+                            {QStringLiteral("相对关联度 r"), &r.relative, QColor(255, 127, 14)},
+                            {QStringLiteral("综合关联度 θ"), &r.synthetic, QColor(44, 160, 44)}};
+    auto* series = new QBarSeries;
+    double lo = 0.0, hi = 0.0;
+    for (const Group& g : groups) {
+        auto* set = new QBarSet(g.name);
+        set->setColor(g.color);
+        set->setLabelColor(Qt::black);
+        set->setLabelFont(QApplication::font());
+        for (int label : r.ranking) {
+            const double v = ValueOf(*g.values, label);
+            set->append(v);
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+        series->append(set);
+    }
+    ShowValueLabels(series);
+    chart->addSeries(series);
+    QStringList categories;
+    for (int label : r.ranking) categories << SequenceLabel(QLatin1Char('X'), label);
+    auto* x = new QBarCategoryAxis;
+    x->append(categories);
+    UseInterfaceFont(x);
+    QValueAxis* y = DegreeAxis(lo, hi);
+    y->setTitleText(QStringLiteral("关联度"));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+    return NewChartView(chart);
+}
+
+QString RelationalDataText(const RelationalResult& r) {
+    QString text = QStringLiteral("排序\t序列\t关联度\n");
+    int rank = 0;
+    for (int label : r.ranking)
+        text += QStringLiteral("%1\t%2\t%3\n").arg(++rank).arg(SequenceLabel(QLatin1Char('X'), label),
+                                                          Number(ValueOf(r.degrees, label)));
+    return text;
+}
+
+QString IncidenceDataText(const IncidenceResult& r) {
+    QString text = QStringLiteral("排序\t序列\t绝对关联度 ε\t相对关联度 r\t综合关联度 θ\n");
+    int rank = 0;
+    for (int label : r.ranking)
+        text += QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
+                    .arg(++rank)
+                    .arg(SequenceLabel(QLatin1Char('X'), label), Number(ValueOf(r.absolute, label)),
+                         Number(ValueOf(r.relative, label)), Number(ValueOf(r.synthetic, label)));
+    return text;
+}

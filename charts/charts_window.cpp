@@ -1,0 +1,157 @@
+// The chart window: builds the views of one report and runs its buttons.
+#include "charts_window.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "charts_common.h"
+#include "charts_forecast.h"
+#include "charts_relational.h"
+#include "charts_superiority.h"
+#include "page_titles.h"
+#include "qt_string.h"
+
+namespace {
+
+// Saved pictures have twice the screen's pixels.
+constexpr double kSaveScale = 2.0;
+
+QString WithLineFeeds(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+}  // namespace
+
+QString ChartsWindowTitle(int pageIndex) {
+    return QStringLiteral("图表与检验 - ") + ToQString(CString(PageTitle(pageIndex)));
+}
+
+ChartsWindow::ChartsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(QStringLiteral("图表与检验"));
+    // 1040 x 640 fits a 1366 x 768 laptop screen with room for the task bar;
+    // a smaller screen (or a larger scaling) gets nine tenths of its area.
+    QSize size(1040, 640);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
+    auto* layout = new QVBoxLayout(this);
+    m_body = new QHBoxLayout;
+    layout->addLayout(m_body, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto add = [&](const QString& text, void (ChartsWindow::*slot)()) {
+        auto* button = new QPushButton(text, this);
+        connect(button, &QPushButton::clicked, this, slot);
+        buttons->addWidget(button);
+        return button;
+    };
+    m_copyPicture = add(QStringLiteral("复制图片"), &ChartsWindow::CopyPictureToClipboard);
+    m_savePicture = add(QStringLiteral("保存图片…"), &ChartsWindow::SavePictureToFile);
+    m_copyData = add(QStringLiteral("复制数据"), &ChartsWindow::CopyDataToClipboard);
+    m_copyChecks = add(QStringLiteral("复制检验"), &ChartsWindow::CopyChecksToClipboard);
+    layout->addLayout(buttons);
+    ShowReport(ReportSnapshot{});
+}
+
+void ChartsWindow::ShowReport(const ReportSnapshot& snapshot) {
+    m_snapshot = snapshot;
+    // The previous report's views go; the new ones take their place.
+    while (QLayoutItem* item = m_body->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_picture = nullptr;
+    m_checks = nullptr;
+    setWindowTitle(snapshot.IsEmpty() ? QStringLiteral("图表与检验") : ChartsWindowTitle(snapshot.pageIndex));
+
+    QWidget* shown = nullptr;
+    if (const auto* forecast = std::get_if<ForecastResult>(&snapshot.result)) {
+        m_picture = BuildForecastCharts(*forecast, snapshot.checks.value_or(AccuracyChecks{}));
+        shown = m_picture;
+        if (snapshot.checks) m_checks = BuildChecksTable(*snapshot.checks);
+    } else if (const auto* relational = std::get_if<RelationalResult>(&snapshot.result)) {
+        m_picture = shown = BuildRelationalChart(*relational);
+    } else if (const auto* incidence = std::get_if<IncidenceResult>(&snapshot.result)) {
+        m_picture = shown = BuildIncidenceChart(*incidence);
+    } else if (const auto* superiority = std::get_if<SuperiorityResult>(&snapshot.result)) {
+        // Up to nine by nine cells in each of three tables: they scroll.
+        m_picture = BuildSuperiorityTables(*superiority);
+        auto* scroll = new QScrollArea;
+        scroll->setWidget(m_picture);
+        scroll->setBackgroundRole(QPalette::Base);
+        shown = scroll;
+    }
+    if (shown) m_body->addWidget(shown, 1);
+    if (m_checks) {
+        m_checks->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_checks->setFixedWidth(ContentWidth(m_checks));
+        m_body->addWidget(m_checks);
+    }
+    m_copyPicture->setEnabled(m_picture != nullptr);
+    m_savePicture->setEnabled(m_picture != nullptr);
+    m_copyData->setEnabled(m_picture != nullptr);
+    m_copyChecks->setEnabled(snapshot.checks.has_value());
+}
+
+QList<QChart*> ChartsWindow::Charts() const {
+    QList<QChart*> charts;
+    if (!m_picture) return charts;
+    if (auto* view = qobject_cast<QChartView*>(m_picture)) charts << view->chart();
+    for (QChartView* view : m_picture->findChildren<QChartView*>()) charts << view->chart();
+    return charts;
+}
+
+QPushButton* ChartsWindow::ButtonByText(const QString& text) const {
+    for (QPushButton* button : {m_copyPicture, m_savePicture, m_copyData, m_copyChecks})
+        if (button->text() == text) return button;
+    return nullptr;
+}
+
+QString ChartsWindow::DataText() const {
+    if (const auto* forecast = std::get_if<ForecastResult>(&m_snapshot.result))
+        return ForecastDataText(*forecast, m_snapshot.checks.value_or(AccuracyChecks{}));
+    if (const auto* relational = std::get_if<RelationalResult>(&m_snapshot.result))
+        return RelationalDataText(*relational);
+    if (const auto* incidence = std::get_if<IncidenceResult>(&m_snapshot.result))
+        return IncidenceDataText(*incidence);
+    if (const auto* superiority = std::get_if<SuperiorityResult>(&m_snapshot.result))
+        return SuperiorityDataText(*superiority);
+    return QString();
+}
+
+QString ChartsWindow::ChecksText() const {
+    return m_snapshot.checks ? WithLineFeeds(ToQString(FormatAccuracyChecks(*m_snapshot.checks))) : QString();
+}
+
+PictureSource ChartsWindow::Picture() const {
+    QString title = windowTitle();
+    title.remove(QStringLiteral("图表与检验 - "));
+    return WidgetPicture(m_picture, title + QStringLiteral(" 图表"));
+}
+
+void ChartsWindow::CopyPictureToClipboard() {
+    if (m_picture) CopyPicture(Picture(), m_picture->devicePixelRatioF());
+}
+
+void ChartsWindow::SavePictureToFile() {
+    if (m_picture) SavePicture(this, Picture(), kSaveScale);
+}
+
+void ChartsWindow::CopyDataToClipboard() {
+    const QString text = DataText();
+    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}
+
+void ChartsWindow::CopyChecksToClipboard() {
+    const QString text = ChecksText();
+    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}

@@ -1,0 +1,57 @@
+// The non-modal window "图表与检验 - <page title>": the last handed-over
+// report as charts (or heat-map tables) with the accuracy checks, and the
+// buttons that copy or save the picture, the numbers and the checks text.
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include "picture_output.h"
+#include "report_snapshot.h"
+
+class QChart;
+class QHBoxLayout;
+class QPushButton;
+class QTableWidget;
+
+class ChartsWindow : public QWidget {
+public:
+    explicit ChartsWindow(QWidget* parent = nullptr);
+
+    // Replaces what the window shows with `snapshot`.
+    void ShowReport(const ReportSnapshot& snapshot);
+    const ReportSnapshot& Snapshot() const { return m_snapshot; }
+
+    // The area that "复制图片" and "保存图片…" give, and the charts in it.
+    QWidget* PictureArea() const { return m_picture; }
+    QList<QChart*> Charts() const;
+    // The checks table of a forecasting report, else null.
+    QTableWidget* ChecksTable() const { return m_checks; }
+    QPushButton* ButtonByText(const QString& text) const;
+
+    // The numbers behind the charts as tab-separated text ("复制数据").
+    QString DataText() const;
+    // The checks as the command-line tool's --check prints them ("复制检验");
+    // empty for the relational pages.
+    QString ChecksText() const;
+    PictureSource Picture() const;
+
+    // The four buttons.
+    void CopyPictureToClipboard();
+    void SavePictureToFile();
+    void CopyDataToClipboard();
+    void CopyChecksToClipboard();
+
+private:
+    ReportSnapshot m_snapshot;
+    QHBoxLayout* m_body = nullptr;
+    QWidget* m_picture = nullptr;
+    QTableWidget* m_checks = nullptr;
+    QPushButton* m_copyPicture = nullptr;
+    QPushButton* m_savePicture = nullptr;
+    QPushButton* m_copyData = nullptr;
+    QPushButton* m_copyChecks = nullptr;
+};
+
+// "图表与检验 - <page title>".
+QString ChartsWindowTitle(int pageIndex);

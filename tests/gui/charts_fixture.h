@@ -1,0 +1,84 @@
+// The main window driven offscreen for the chart window's tests: reference
+// runs put into their page, the error table and forecasts read back from the
+// reference report, and save dialogs answered through the hook.
+#pragma once
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <vector>
+
+#include "charts_entry.h"
+#include "charts_window.h"
+#include "save_dialog.h"
+#include "window_driver.h"
+
+// One row of a report's error table: k, actual, fitted, residual, relative error (%).
+struct ErrorRow {
+    QStringList fields;  // the five texts as printed
+    double Value(int i) const { return fields[i].toDouble(); }
+};
+
+class ChartsTest : public WindowDriver {
+protected:
+    void TearDown() override {
+        SetSaveDialogHook(nullptr);
+        WindowDriver::TearDown();
+    }
+
+    // Puts the reference case's table(s) and parameter into its page and
+    // presses its button; false (with the test skipped) when it is missing.
+    bool RunReference(const QString& name) {
+        QString args, table, child;
+        if (!ReadGoldenFile(name, QStringLiteral("args"), &args) ||
+            !ReadGoldenFile(name, QStringLiteral("expected.out"), &m_expected))
+            return false;
+        const QStringList words = args.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList kinds = {QStringLiteral("relational"), QStringLiteral("incidence"),
+                                   QStringLiteral("superiority"), QStringLiteral("gm11"), QStringLiteral("gm1n"),
+                                   QStringLiteral("verhulst")};
+        const int page = static_cast<int>(kinds.indexOf(words.value(0)));
+        if (page < 0) return false;
+        QString param;
+        int button = IDC_COMPUTE;
+        QStringList files;
+        for (int i = 1; i < words.size(); ++i) {
+            if ((words[i] == QStringLiteral("--rho") || words[i] == QStringLiteral("--count")) && i + 1 < words.size())
+                param = words[++i];
+            else if (words[i] == QStringLiteral("--detailed"))
+                button = IDC_BUTTON_1008;
+            else
+                files << words[i];
+        }
+        if (files.isEmpty() || !ReadGoldenFile(name, files[0], &table)) return false;
+        if (files.size() > 1 && !ReadGoldenFile(name, files[1], &child)) return false;
+        ShowTab(page);
+        PasteTable(Page(page)->Grid(), table);
+        if (Page(page)->Grid2()) PasteTable(*Page(page)->Grid2(), child);
+        if (CEdit* edit = Page(page)->ParamEdit())
+            edit->setText(!param.isEmpty() ? param : page <= 2 ? QStringLiteral("5") : QStringLiteral("1"));
+        m_spy.m_from.clear();
+        Click(page, button);
+        return m_spy.m_from == std::vector<int>{page};
+    }
+
+    // The error table of the last reference report, rows k = 2 ... n.
+    std::vector<ErrorRow> ExpectedErrorTable() const {
+        std::vector<ErrorRow> rows;
+        static const QRegularExpression row(QStringLiteral("^(\\d+)\\s*\\t(\\S+)\\s*\\t(\\S+)\\s*\\t(\\S+)\\s*\\t(\\S+)\\s*%"));
+        for (const QString& line : m_expected.split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch m = row.match(line);
+            if (m.hasMatch()) rows.push_back({{m.captured(1), m.captured(2), m.captured(3), m.captured(4), m.captured(5)}});
+        }
+        return rows;
+    }
+
+    // Opens the chart window through the results page's entry.
+    ChartsWindow* OpenWindow() {
+        ChartsWindow* window = OpenChartsWindow(Results());
+        QApplication::processEvents();
+        return window;
+    }
+
+    QString m_expected;  // expected.out of the last reference run
+};
