@@ -1,6 +1,7 @@
 // CTab6: the results page; the edit follows the page's size.
 #include "ctab6.h"
 
+#include "dialog_templates.h"
 #include "winconst.h"
 
 CTab6::CTab6() : CDialog(*FindDialogTemplate(134)) {}
