@@ -13,11 +13,12 @@
 #include "ctab5.h"
 #include "ctab6.h"
 #include "ctab7.h"
-#include "dialog_template.h"
+#include "dialog_templates.h"
 #include "page_titles.h"
+#include "quorvant_version.h"
 
 namespace {
-constexpr wchar_t kQuorvantCaption[] = L"Quorvant V1.0.2.1";
+constexpr wchar_t kQuorvantCaption[] = L"Quorvant V" QV_VERSION_WIDE;
 
 QIcon LoadAppIcon() {
     QIcon icon;

@@ -1,5 +1,4 @@
 // quorvant entry point: the application object runs the main dialog.
-// "--screenshot DIR [--all-pages]" writes pictures of the window instead (run offscreen).
 #include <QApplication>
 
 #include <cstdio>
@@ -8,7 +7,6 @@
 
 #include "display_check.h"
 #include "quorvant_app.h"
-#include "screenshot.h"
 #include "standard_texts.h"
 
 int main(int argc, char** argv) {
@@ -24,9 +22,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(quorvant);
     InstallChineseStandardTexts(&app);
-    const QStringList args = QApplication::arguments();
-    const qsizetype shot = args.indexOf(QStringLiteral("--screenshot"));
-    if (shot >= 0 && shot + 1 < args.size()) return WriteScreenshots(args.at(shot + 1), args.contains(QStringLiteral("--all-pages"))) ? 0 : 1;
     quorvant_app theApp;
     return theApp.InitInstance() ? 1 : 0;
 }

@@ -1,8 +1,9 @@
 // CTab6: the results page; the edit follows the page's size.
 #include "ctab6.h"
 
-#include "report_saving.h"
 #include "charts_entry.h"
+#include "dialog_templates.h"
+#include "report_saving.h"
 #include "winconst.h"
 
 CTab6::CTab6() : CDialog(*FindDialogTemplate(134)) {}

@@ -3,6 +3,8 @@
 
 #include <QLabel>
 
+#include "dialog_templates.h"
+
 CTab7::CTab7() : CDialog(*FindDialogTemplate(141)) {}
 
 QLabel* CTab7::Picture() const { return findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly); }

@@ -1,6 +1,7 @@
 // The model-page frame: builds the PageIo from the widgets and acts on the outcome.
 #include "model_page.h"
 
+#include "dialog_templates.h"
 #include "edit.h"
 #include "posted_message.h"
 #include "winconst.h"

@@ -1,6 +1,6 @@
 // The dialog templates of the main dialog (102) and the eight pages (129 ... 135, 141):
 // every control with its id, kind, caption, position and size in dialog units.
-#include "dialog_template.h"
+#include "dialog_templates.h"
 
 #include <iterator>
 

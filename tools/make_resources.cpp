@@ -1,7 +1,6 @@
 // Draws the about picture (669 x 307, 24-bit BMP) and the application icon
-// (PNG files 16 ... 256, a multi-size ICO and an SVG) into a resource folder.
+// (PNG files 16 ... 256 and an SVG) into a resource folder.
 // Usage: qv_make_resources RES_DIR   (run with QT_QPA_PLATFORM=offscreen)
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -9,10 +8,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QtEndian>
 
 #include <cstdio>
-#include <vector>
+
+#include "quorvant_version.h"
 
 namespace {
 const char* const kFontFamily = "WenQuanYi Micro Hei";
@@ -77,7 +76,7 @@ QImage DrawAbout() {
     sub.setPixelSize(15);
     p.setFont(sub);
     p.drawText(QRect(92, 44, 560, 22), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("灰色系统理论计算器    版本 1.0.2.1"));
+               QString::fromUtf8("灰色系统理论计算器    版本 " QV_VERSION));
 
     QFont body(QString::fromLatin1(kFontFamily));
     body.setPixelSize(13);
@@ -109,33 +108,6 @@ QImage DrawAbout() {
     return image;
 }
 
-// A Windows icon file holding the given square images as PNG entries.
-bool WriteIco(const QString& path, const std::vector<QImage>& images) {
-    QByteArray header(6, '\0'), entries, data;
-    qToLittleEndian<quint16>(1, header.data() + 2);
-    qToLittleEndian<quint16>(static_cast<quint16>(images.size()), header.data() + 4);
-    quint32 offset = 6 + 16 * static_cast<quint32>(images.size());
-    for (const QImage& image : images) {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        QByteArray entry(16, '\0');
-        entry[0] = static_cast<char>(image.width() >= 256 ? 0 : image.width());
-        entry[1] = static_cast<char>(image.height() >= 256 ? 0 : image.height());
-        qToLittleEndian<quint16>(1, entry.data() + 4);
-        qToLittleEndian<quint16>(32, entry.data() + 6);
-        qToLittleEndian<quint32>(static_cast<quint32>(png.size()), entry.data() + 8);
-        qToLittleEndian<quint32>(offset, entry.data() + 12);
-        offset += static_cast<quint32>(png.size());
-        entries += entry;
-        data += png;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    return file.write(header + entries + data) > 0;
-}
-
 const char kSvg[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
   <defs>
     <linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">
@@ -164,13 +136,9 @@ int main(int argc, char** argv) {
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir + QStringLiteral("/icons"));
     bool ok = DrawAbout().convertToFormat(QImage::Format_RGB888).save(dir + QStringLiteral("/about.bmp"), "BMP");
-    std::vector<QImage> icoImages;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QImage icon = DrawIcon(size);
-        ok = icon.save(dir + QStringLiteral("/icons/quorvant-%1.png").arg(size), "PNG") && ok;
-        if (size != 24 && size != 64 && size != 128) icoImages.push_back(icon);
-    }
-    ok = WriteIco(dir + QStringLiteral("/quorvant.ico"), icoImages) && ok;
+    // The sizes the desktop icon themes and the window use (see packaging/CMakeLists.txt).
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        ok = DrawIcon(size).save(dir + QStringLiteral("/icons/quorvant-%1.png").arg(size), "PNG") && ok;
     QFile svg(dir + QStringLiteral("/icons/quorvant.svg"));
     ok = svg.open(QIODevice::WriteOnly) && svg.write(kSvg) > 0 && ok;
     return ok ? 0 : 1;

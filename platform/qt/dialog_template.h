@@ -58,6 +58,3 @@ inline QRect DluToPixels(int x, int y, int w, int h, int fontPt) {
     const int right = qRound((x + w) * s.x), bottom = qRound((y + h) * s.y);
     return QRect(left, top, right - left, bottom - top);
 }
-
-// The template of dialog `id` (102, 129 ... 135, 141), or null.
-const DlgTemplate* FindDialogTemplate(int id);

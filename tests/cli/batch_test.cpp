@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "reference_runs.h"
 #include "run_process.h"
 
 namespace fs = std::filesystem;
@@ -170,7 +171,7 @@ TEST_F(BatchRun, QuotesFieldsAndReportsUnreadableFiles) {
 }
 
 TEST_F(BatchRun, CheckAppendsTheChecksAfterTheReport) {
-    const fs::path golden = fs::path(GoldenDir()) / "gm11-textbook";
+    const fs::path golden = ReferenceRunDir("gm11-textbook");
     const ProcessResult run = RunProcess(CliPath(), {"gm11", "--count", "3", "--check", "table.tsv"}, golden.string());
     ASSERT_EQ(run.exitCode, 0);
     const std::string report = ReadWholeFile((golden / "expected.out").string());
@@ -182,7 +183,7 @@ TEST_F(BatchRun, CheckAppendsTheChecksAfterTheReport) {
     EXPECT_NE(checks.find("总精度等级：二级（合格）\n"), std::string::npos);
 
     // A run that stops prints nothing on stdout, checks or not.
-    const fs::path stopped = fs::path(GoldenDir()) / "gm11-constant-series";
+    const fs::path stopped = ReferenceRunDir("gm11-constant-series");
     const ProcessResult none = RunProcess(CliPath(), {"gm11", "--check", "table.tsv"}, stopped.string());
     EXPECT_EQ(none.exitCode, 1);
     EXPECT_EQ(none.out, "");

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "reference_runs.h"
 #include "run_process.h"
 
 namespace fs = std::filesystem;
@@ -25,7 +26,7 @@ fs::path NewTempFolder() {
 }
 
 std::string Golden(const std::string& folder, const std::string& file) {
-    return ReadWholeFile((fs::path(GoldenDir()) / folder / file).string());
+    return ReadWholeFile((ReferenceRunDir(folder) / file).string());
 }
 
 // A fresh temporary folder with table files, removed afterwards.
@@ -199,6 +200,22 @@ TEST_F(CliFiles, LineEndsMarkAndTextPastTheGridDoNotChangeTheResult) {
         Write("table.tsv", text);
         ExpectGolden({"gm11", "--count", "3", "table.tsv"}, "gm11-textbook");
     }
+}
+
+TEST_F(CliFiles, CtrlZAndCrLfPassThroughStandardInputAndFiles) {
+    // Input is read as bytes: Windows text mode would turn CR LF into LF and
+    // stop at Ctrl-Z (0x1A). The Ctrl-Z sits in a field right of the grid, so
+    // the report equals that of the same table without it.
+    const std::string table = Golden("relational-three-rows", "table.tsv");
+    ASSERT_EQ(table.rfind("1\t2\t3\n", 0), 0u);
+    std::string withCtrlZ = "1\t2\t3" + std::string(13, '\t') + "\x1a\r\n";
+    for (std::size_t at = table.find('\n') + 1; at < table.size(); ++at)
+        withCtrlZ += table[at] == '\n' ? std::string("\r\n") : std::string(1, table[at]);
+    Write("table.tsv", table);
+    Write("ctrl-z.tsv", withCtrlZ);
+    ExpectGolden({"relational"}, "relational-three-rows", "table.tsv");
+    ExpectGolden({"relational"}, "relational-three-rows", "ctrl-z.tsv");
+    ExpectGolden({"relational", "ctrl-z.tsv"}, "relational-three-rows");
 }
 
 TEST_F(CliFiles, LastRowOfATallGridIsKept) {

@@ -1,5 +1,5 @@
-// Runs every reference case folder through quorvant-cli and compares stdout,
-// stderr and the exit status byte for byte with the recorded run.
+// Runs every reference run through quorvant-cli and compares stdout, stderr
+// and the exit status byte for byte with the recorded run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,21 +8,12 @@
 #include <filesystem>
 #include <sstream>
 
+#include "reference_runs.h"
 #include "run_process.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Every sub-folder that holds an `args` file, sorted by name.
-std::vector<std::string> CaseFolders() {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const fs::directory_entry& e : fs::directory_iterator(GoldenDir(), ec))
-        if (e.is_directory() && fs::exists(e.path() / "args")) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -52,10 +43,10 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
     return s.str();
 }
 
-class GoldenCase : public ::testing::TestWithParam<std::string> {};
+class GoldenCase : public ::testing::TestWithParam<ReferenceRun> {};
 
 TEST_P(GoldenCase, MatchesRecordedRun) {
-    const fs::path folder = fs::path(GoldenDir()) / GetParam();
+    const fs::path folder = GetParam().dir;
     const std::vector<std::string> args = SplitLines(ReadWholeFile((folder / "args").string()));
     const ProcessResult run = RunProcess(CliPath(), args, folder.string());
     ASSERT_FALSE(run.timedOut) << "the tool did not finish";
@@ -70,17 +61,18 @@ TEST_P(GoldenCase, MatchesRecordedRun) {
 }
 
 // gtest names allow letters, digits and underscores only.
-std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
-    std::string name = info.param;
+std::string CaseName(const ::testing::TestParamInfo<ReferenceRun>& info) {
+    std::string name = info.param.name;
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Golden, GoldenCase, ::testing::ValuesIn(CaseFolders()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Golden, GoldenCase, ::testing::ValuesIn(ReferenceRuns()), CaseName);
 
-TEST(GoldenCases, FolderHoldsCases) {
-    EXPECT_FALSE(CaseFolders().empty()) << "no reference cases found in " << GoldenDir();
+TEST(GoldenCases, ReferenceRunsAreFound) {
+    EXPECT_FALSE(ReferenceRuns().empty()) << "no reference runs in " << ReferenceRunFolders();
+    EXPECT_TRUE(fs::exists(ReferenceRunDir("gm11-textbook") / "args")) << "the project's own runs are missing";
 }
 
 TEST(GoldenDiff, PointsAtFirstDifferingLine) {

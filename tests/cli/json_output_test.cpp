@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "reference_runs.h"
 #include "run_process.h"
 
 namespace fs = std::filesystem;
@@ -93,10 +94,10 @@ void CheckResult(const std::string& model, const json& r, const json& doc, const
     }
 }
 
-class JsonCase : public ::testing::TestWithParam<std::string> {};
+class JsonCase : public ::testing::TestWithParam<ReferenceRun> {};
 
 TEST_P(JsonCase, MirrorsTheReportRun) {
-    const fs::path folder = fs::path(GoldenDir()) / GetParam();
+    const fs::path folder = GetParam().dir;
     std::vector<std::string> args = Lines(ReadWholeFile((folder / "args").string()));
     args.push_back("--json");
     const ProcessResult run = RunProcess(CliPath(), args, folder.string());
@@ -131,22 +132,13 @@ TEST_P(JsonCase, MirrorsTheReportRun) {
     CheckResult(model, doc["result"], doc, report);
 }
 
-std::vector<std::string> CaseFolders() {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const fs::directory_entry& e : fs::directory_iterator(GoldenDir(), ec))
-        if (e.is_directory() && fs::exists(e.path() / "args")) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string CaseName(const ::testing::TestParamInfo<std::string>& info) {
-    std::string name = info.param;
+std::string CaseName(const ::testing::TestParamInfo<ReferenceRun>& info) {
+    std::string name = info.param.name;
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Golden, JsonCase, ::testing::ValuesIn(CaseFolders()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Golden, JsonCase, ::testing::ValuesIn(ReferenceRuns()), CaseName);
 
 }  // namespace

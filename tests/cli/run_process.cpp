@@ -19,29 +19,9 @@
 #include <unistd.h>
 #endif
 
-namespace {
-
-// A path as the running system takes it. A Windows build run under wine gets
-// the build's paths in Unix form; wine shows the Unix root as drive Z:.
-std::string NativePath(std::string path) {
-#ifdef _WIN32
-    if (!path.empty() && path[0] == '/') {
-        for (char& c : path)
-            if (c == '/') c = '\\';
-        path = "Z:" + path;
-    }
-#endif
-    return path;
-}
-
-}  // namespace
+#include "reference_runs.h"
 
 std::string CliPath() { return NativePath(QV_CLI_PATH); }
-
-std::string GoldenDir() {
-    const char* env = std::getenv("QV_GOLDEN_DIR");
-    return NativePath(env && *env ? env : QV_GOLDEN_DIR);
-}
 
 std::string ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -22,9 +22,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
                          int timeoutSeconds = 60);
 
 // The path of the command-line tool under test (a Unix-form path becomes
-// drive Z: when a Windows build runs under wine, as does the folder below).
+// drive Z: when a Windows build runs under wine).
 std::string CliPath();
-// The folder of reference runs: QV_GOLDEN_DIR from the environment, else the build's.
-std::string GoldenDir();
 // Reads a whole file ("" when it cannot be read).
 std::string ReadWholeFile(const std::string& path);

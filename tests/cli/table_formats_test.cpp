@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "reference_runs.h"
 #include "run_process.h"
 #ifdef QV_HAVE_WORKBOOK
 #include "xlsx_fixture.h"
@@ -20,7 +21,7 @@ protected:
     void SetUp() override {
         m_dir = fs::temp_directory_path() / ("qvfmt-" + std::to_string(std::random_device()()));
         ASSERT_TRUE(fs::create_directories(m_dir));
-        m_expected = ReadWholeFile((fs::path(GoldenDir()) / "gm11-textbook" / "expected.out").string());
+        m_expected = ReadWholeFile((ReferenceRunDir("gm11-textbook") / "expected.out").string());
         ASSERT_FALSE(m_expected.empty());
     }
     void TearDown() override {

@@ -30,8 +30,8 @@ protected:
     // presses its button; false (with the test skipped) when it is missing.
     bool RunReference(const QString& name) {
         QString args, table, child;
-        if (!ReadGoldenFile(name, QStringLiteral("args"), &args) ||
-            !ReadGoldenFile(name, QStringLiteral("expected.out"), &m_expected))
+        if (!ReadGoldenFile(ReferenceRunDir(name.toStdString()), QStringLiteral("args"), &args) ||
+            !ReadGoldenFile(ReferenceRunDir(name.toStdString()), QStringLiteral("expected.out"), &m_expected))
             return false;
         const QStringList words = args.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         const QStringList kinds = {QStringLiteral("relational"), QStringLiteral("incidence"),
@@ -50,8 +50,8 @@ protected:
             else
                 files << words[i];
         }
-        if (files.isEmpty() || !ReadGoldenFile(name, files[0], &table)) return false;
-        if (files.size() > 1 && !ReadGoldenFile(name, files[1], &child)) return false;
+        if (files.isEmpty() || !ReadGoldenFile(ReferenceRunDir(name.toStdString()), files[0], &table)) return false;
+        if (files.size() > 1 && !ReadGoldenFile(ReferenceRunDir(name.toStdString()), files[1], &child)) return false;
         ShowTab(page);
         PasteTable(Page(page)->Grid(), table);
         if (Page(page)->Grid2()) PasteTable(*Page(page)->Grid2(), child);

@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(ChartsOutputTest, SavingWritesATwiceSizedPngOrAnSvgByTheFileType) {
-    if (!RunReference(QStringLiteral("gm11-textbook"))) GTEST_SKIP() << "no reference run";
+    if (!RunReference(QStringLiteral("gm11-textbook"))) FAIL() << "reference run missing";
     ChartsWindow* window = OpenWindow();
     ASSERT_NE(window, nullptr);
     const QSize area = window->PictureArea()->size();
@@ -105,7 +105,7 @@ TEST_F(ChartsOutputTest, SavingWritesATwiceSizedPngOrAnSvgByTheFileType) {
 }
 
 TEST_F(ChartsOutputTest, AFailedSaveShowsAMessageAndLeavesNothing) {
-    if (!RunReference(QStringLiteral("relational-three-rows"))) GTEST_SKIP() << "no reference run";
+    if (!RunReference(QStringLiteral("relational-three-rows"))) FAIL() << "reference run missing";
     ChartsWindow* window = OpenWindow();
     ASSERT_NE(window, nullptr);
     // A folder that is a file, and a folder that does not exist (root may
@@ -130,7 +130,7 @@ TEST_F(ChartsOutputTest, AFailedSaveShowsAMessageAndLeavesNothing) {
 }
 
 TEST_F(ChartsOutputTest, CopyButtonsPutThePictureTheNumbersAndTheChecksOnTheClipboard) {
-    if (!RunReference(QStringLiteral("gm11-textbook"))) GTEST_SKIP() << "no reference run";
+    if (!RunReference(QStringLiteral("gm11-textbook"))) FAIL() << "reference run missing";
     ChartsWindow* window = OpenWindow();
     ASSERT_NE(window, nullptr);
     QClipboard* clipboard = QApplication::clipboard();

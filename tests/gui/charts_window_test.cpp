@@ -11,6 +11,7 @@
 #include <QXYSeries>
 
 #include "charts_fixture.h"
+#include "report_saving.h"
 #include "model_page.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(ChartsWindowTest, EntryIsDisabledUntilAReportAndOpensTheWindow) {
     QTest::keyClick(Results()->ResultEdit(), Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(FindChartsWindow(Results()), nullptr);
 
-    if (!RunReference(QStringLiteral("gm11-textbook"))) GTEST_SKIP() << "no reference run gm11-textbook";
+    if (!RunReference(QStringLiteral("gm11-textbook"))) FAIL() << "reference run missing";
     EXPECT_TRUE(entry->isEnabled());
     EXPECT_EQ(FindChartsWindow(Results()), nullptr);  // opens only when asked
     ASSERT_EQ(QApplication::focusWidget(), Results()->ResultEdit());
@@ -93,7 +94,7 @@ TEST_F(ChartsWindowTest, ForecastChartsHoldTheRunsNumbers) {
     };
     for (const Case& c : {Case{"gm11-textbook", 3, true}, {"gm1n-three-rows", 4, true}, {"verhulst-s-curve", 5, false}}) {
         SCOPED_TRACE(c.name);
-        if (!RunReference(QString::fromLatin1(c.name))) GTEST_SKIP() << "no reference run " << c.name;
+        if (!RunReference(QString::fromLatin1(c.name))) FAIL() << "reference run missing";
         const ForecastResult& model = *FindForecastResult(*Page(c.page)->Model());
         ChartsWindow* window = OpenWindow();
         ASSERT_NE(window, nullptr);
@@ -146,7 +147,7 @@ TEST_F(ChartsWindowTest, ForecastChartsHoldTheRunsNumbers) {
 }
 
 TEST_F(ChartsWindowTest, RelationalBarsFollowTheRankingWithRhoInTheTitle) {
-    if (!RunReference(QStringLiteral("relational-three-rows"))) GTEST_SKIP() << "no reference run";
+    if (!RunReference(QStringLiteral("relational-three-rows"))) FAIL() << "reference run missing";
     ChartsWindow* window = OpenWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->Charts().size(), 1);
@@ -181,7 +182,7 @@ TEST_F(ChartsWindowTest, RelationalBarsFollowTheRankingWithRhoInTheTitle) {
 }
 
 TEST_F(ChartsWindowTest, SuperiorityMatricesAreHeatMapsWithSumsAndMarks) {
-    if (!RunReference(QStringLiteral("superiority-detailed"))) GTEST_SKIP() << "no reference run";
+    if (!RunReference(QStringLiteral("superiority-detailed"))) FAIL() << "reference run missing";
     ChartsWindow* window = OpenWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->Charts().isEmpty());
@@ -226,7 +227,7 @@ TEST_F(ChartsWindowTest, SuperiorityMatricesAreHeatMapsWithSumsAndMarks) {
 }
 
 TEST_F(ChartsWindowTest, ANewReportReplacesTheContentsAndAFailedRunKeepsThem) {
-    if (!RunReference(QStringLiteral("verhulst-s-curve"))) GTEST_SKIP() << "no reference run";
+    if (!RunReference(QStringLiteral("verhulst-s-curve"))) FAIL() << "reference run missing";
     ChartsWindow* window = OpenWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("图表与检验 - GM(Verhulst)模型"));

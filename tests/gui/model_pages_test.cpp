@@ -1,7 +1,6 @@
 // The six model pages in the real window: compute with the reference inputs,
 // failed checks, the clear buttons, the parameter edits, the unread rows of
 // the superiority grids and the Verhulst plot.
-#include <QDir>
 #include <QImage>
 
 #include "window_driver.h"
@@ -21,13 +20,13 @@ struct GoldenRun {
     int exit = -1;
 };
 
-bool LoadGolden(const QString& name, GoldenRun* run, QString* why) {
+bool LoadGolden(const ReferenceRun& ref, GoldenRun* run, QString* why) {
     QString args, exitText;
-    run->name = name;
-    if (!ReadGoldenFile(name, QStringLiteral("args"), &args) ||
-        !ReadGoldenFile(name, QStringLiteral("expected.out"), &run->out) ||
-        !ReadGoldenFile(name, QStringLiteral("expected.err"), &run->err) ||
-        !ReadGoldenFile(name, QStringLiteral("expected.exit"), &exitText)) {
+    run->name = QString::fromStdString(ref.name);
+    if (!ReadGoldenFile(ref.dir, QStringLiteral("args"), &args) ||
+        !ReadGoldenFile(ref.dir, QStringLiteral("expected.out"), &run->out) ||
+        !ReadGoldenFile(ref.dir, QStringLiteral("expected.err"), &run->err) ||
+        !ReadGoldenFile(ref.dir, QStringLiteral("expected.exit"), &exitText)) {
         *why = QStringLiteral("missing files");
         return false;
     }
@@ -51,8 +50,8 @@ bool LoadGolden(const QString& name, GoldenRun* run, QString* why) {
         *why = QStringLiteral("not a page run");
         return false;
     }
-    if (!ReadGoldenFile(name, files[0], &run->table)) return false;
-    if (files.size() > 1 && !ReadGoldenFile(name, files[1], &run->child)) return false;
+    if (!ReadGoldenFile(ref.dir, files[0], &run->table)) return false;
+    if (files.size() > 1 && !ReadGoldenFile(ref.dir, files[1], &run->child)) return false;
     return true;
 }
 
@@ -111,14 +110,12 @@ protected:
 };
 
 TEST_F(ModelPagesTest, ReferenceRunsGiveTheSameResultsAndMessagesInTheWindow) {
-    QDir dir(GoldenDir());
-    if (!dir.exists()) GTEST_SKIP() << "no reference runs at " << GoldenDir().toStdString();
     int runs = 0;
-    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    for (const ReferenceRun& ref : ReferenceRuns()) {
         GoldenRun run;
         QString why;
-        if (!LoadGolden(name, &run, &why)) continue;
-        SCOPED_TRACE(name.toStdString());
+        if (!LoadGolden(ref, &run, &why)) continue;
+        SCOPED_TRACE(ref.name);
         ++runs;
         Results()->SetResultText(QStringLiteral("previous report"));
         m_boxes.clear();
@@ -251,9 +248,9 @@ TEST_F(ModelPagesTest, ParameterEditsStartWithTheirDefaultAndTakeOnlyTheirLimit)
 
 TEST_F(ModelPagesTest, SuperiorityIgnoresGridRowsTenToTwenty) {
     QString mothers, children;
-    if (!ReadGoldenFile(QStringLiteral("superiority-detailed"), QStringLiteral("table.tsv"), &mothers) ||
-        !ReadGoldenFile(QStringLiteral("superiority-detailed"), QStringLiteral("child.tsv"), &children))
-        GTEST_SKIP() << "no reference run superiority-detailed";
+    ASSERT_TRUE(ReadGoldenFile(ReferenceRunDir("superiority-detailed"), QStringLiteral("table.tsv"), &mothers) &&
+                ReadGoldenFile(ReferenceRunDir("superiority-detailed"), QStringLiteral("child.tsv"), &children))
+        << "no reference run superiority-detailed";
     ModelPage* page = Page(2);
     auto compute = [&](int button) {
         ShowTab(2);

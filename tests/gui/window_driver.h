@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "page_titles.h"
 #include "posted_message.h"
 #include "qt_string.h"
+#include "reference_runs.h"
 #include "winconst.h"
 
 struct ShownBox {
@@ -113,17 +115,9 @@ protected:
     std::function<int()> m_answerQuestion = [] { return IDNO; };
 };
 
-// The reference runs of the command-line tool: one folder per case.
-inline QString GoldenDir() {
-    if (const char* dir = std::getenv("QV_GOLDEN_DIR")) return QString::fromLocal8Bit(dir);
-    // Beside the source tree: <repo>/tests/gui/this file -> <repo>/../shared/golden.
-    QString here = QString::fromLocal8Bit(__FILE__);
-    here.truncate(here.lastIndexOf(QLatin1Char('/')) + 1);
-    return here + QStringLiteral("../../../shared/golden");
-}
-
-inline bool ReadGoldenFile(const QString& caseName, const QString& file, QString* text) {
-    QFile in(GoldenDir() + QLatin1Char('/') + caseName + QLatin1Char('/') + file);
+// Reads `file` of the reference run in folder `dir` as UTF-8 text.
+inline bool ReadGoldenFile(const std::filesystem::path& dir, const QString& file, QString* text) {
+    QFile in(QString::fromStdWString((dir / file.toStdWString()).wstring()));
     if (!in.open(QIODevice::ReadOnly)) return false;
     *text = QString::fromUtf8(in.readAll());
     return true;

@@ -187,7 +187,6 @@ void PlayForecastCase(const std::filesystem::path& dir) {
 }
 
 TEST(ForecastGolden, ModelsReproduceTheReferenceRuns) {
-    if (!HaveGoldenRuns()) GTEST_SKIP() << "no reference runs beside the sources";
     EXPECT_GT(ForEachGoldenCase({"gm11-", "verhulst-"}, PlayForecastCase), 0);
 }
 

@@ -244,6 +244,5 @@ void PlayGm1nCase(const std::filesystem::path& dir) {
 }
 
 TEST(Gm1nGolden, ReferenceRuns) {
-    if (!HaveGoldenRuns()) GTEST_SKIP() << "no reference runs";
     EXPECT_GE(ForEachGoldenCase({"gm1n-"}, PlayGm1nCase), 4);
 }

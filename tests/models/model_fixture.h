@@ -16,6 +16,7 @@
 #include "memory_table.h"
 #include "page_model.h"
 #include "page_titles.h"
+#include "reference_runs.h"
 
 namespace model_fixture {
 
@@ -73,14 +74,6 @@ inline std::vector<int> ItemsPerLine(const std::wstring& list, const std::wstrin
 }
 
 // ---- Reference runs of the command-line tool ------------------------------
-
-inline std::filesystem::path GoldenDir() {
-#ifdef QV_GOLDEN_DIR
-    return QV_GOLDEN_DIR;
-#else
-    return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "shared" / "golden";
-#endif
-}
 
 inline std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -152,21 +145,19 @@ inline void ExpectGoldenResult(const std::filesystem::path& dir, const PageModel
     EXPECT_EQ(ok ? "0\n" : "1\n", ReadFile(dir / "expected.exit"));
 }
 
-// Whether the reference runs are there to replay.
-inline bool HaveGoldenRuns() { return std::filesystem::is_directory(GoldenDir()); }
-
-// Calls `play` for every case folder whose name starts with one of
-// `prefixes` (traced by name); returns how many it played.
+// Calls `play` for every reference run whose folder name starts with one of
+// `prefixes` (traced by name); returns how many it played, so that a caller
+// can fail when none was found.
 inline int ForEachGoldenCase(std::initializer_list<const char*> prefixes,
                              const std::function<void(const std::filesystem::path&)>& play) {
     int cases = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(GoldenDir())) {
-        const std::string name = entry.path().filename().string();
+    for (const ReferenceRun& run : ReferenceRuns()) {
+        const std::string folder = run.dir.filename().string();
         bool wanted = false;
-        for (const char* prefix : prefixes) wanted = wanted || name.rfind(prefix, 0) == 0;
+        for (const char* prefix : prefixes) wanted = wanted || folder.rfind(prefix, 0) == 0;
         if (!wanted) continue;
-        SCOPED_TRACE(name);
-        play(entry.path());
+        SCOPED_TRACE(run.name);
+        play(run.dir);
         ++cases;
     }
     return cases;

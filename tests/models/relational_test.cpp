@@ -198,7 +198,6 @@ void RunGoldenCase(const std::filesystem::path& dir) {
 }
 
 TEST(RelationalGolden, ModelsReproduceTheReferenceRuns) {
-    if (!HaveGoldenRuns()) GTEST_SKIP() << "no reference runs beside the sources";
     EXPECT_GT(ForEachGoldenCase({"relational-", "incidence-", "rho-not-digits"}, RunGoldenCase), 0);
 }
 

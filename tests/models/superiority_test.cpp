@@ -386,6 +386,5 @@ void PlaySuperiorityCase(const std::filesystem::path& dir) {
 }  // namespace
 
 TEST(SuperiorityGolden, MatchesTheReferenceRuns) {
-    if (!HaveGoldenRuns()) GTEST_SKIP() << "no reference runs beside the sources";
     EXPECT_GT(ForEachGoldenCase({"superiority-"}, PlaySuperiorityCase), 0);
 }

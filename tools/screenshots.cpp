@@ -1,21 +1,25 @@
-// Offscreen pictures of the main window for the documentation.
-#include "screenshot.h"
-
+// qv_screenshots: offscreen pictures of the main window for the documentation,
+// the first page and the results page after a GM(1,1) calculation of a small
+// sample series. Usage: QT_QPA_PLATFORM=offscreen qv_screenshots DIR [--all-pages]
+// writes DIR/screenshot-main.png and DIR/screenshot-results.png, with
+// --all-pages also DIR/page-0.png ... page-7.png.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QTabBar>
+
+#include <cstdio>
 
 #include "ctab3.h"
 #include "dm_app_dlg.h"
 #include "winconst.h"
 
 namespace {
+
 bool Save(QWidget& window, const QString& path) {
     QApplication::processEvents();
     return window.grab().save(path, "PNG");
 }
-}  // namespace
 
 bool WriteScreenshots(const QString& dir, bool allPages) {
     QDir().mkpath(dir);
@@ -39,4 +43,17 @@ bool WriteScreenshots(const QString& dir, bool allPages) {
     ok = Save(dlg, dir + QStringLiteral("/screenshot-results.png")) && ok;
     dlg.hide();
     return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(quorvant);
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 2 || args.at(1).startsWith(QLatin1Char('-'))) {
+        std::fprintf(stderr, "usage: qv_screenshots DIR [--all-pages]\n");
+        return 2;
+    }
+    return WriteScreenshots(args.at(1), args.contains(QStringLiteral("--all-pages"))) ? 0 : 1;
 }

@@ -1,0 +1,45 @@
+// Lists the reference runs (see reference_runs.h). QV_REFERENCE_DIR and
+// QV_EXTRA_REFERENCE_DIR come from tests/CMakeLists.txt.
+#include "reference_runs.h"
+
+#include <algorithm>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void AddRuns(const std::string& folder, const std::string& prefix, std::vector<ReferenceRun>* runs) {
+    std::vector<ReferenceRun> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_directory() && fs::exists(it->path() / "args"))
+            found.push_back({prefix + it->path().filename().string(), it->path()});
+    std::sort(found.begin(), found.end(), [](const ReferenceRun& a, const ReferenceRun& b) { return a.name < b.name; });
+    runs->insert(runs->end(), found.begin(), found.end());
+}
+
+}  // namespace
+
+std::string NativePath(std::string path) {
+#ifdef _WIN32
+    if (!path.empty() && path[0] == '/') {
+        for (char& c : path)
+            if (c == '/') c = '\\';
+        path = "Z:" + path;
+    }
+#endif
+    return path;
+}
+
+std::vector<ReferenceRun> ReferenceRuns() {
+    std::vector<ReferenceRun> runs;
+    AddRuns(NativePath(QV_REFERENCE_DIR), "", &runs);
+    AddRuns(NativePath(QV_EXTRA_REFERENCE_DIR), "shared/", &runs);
+    return runs;
+}
+
+fs::path ReferenceRunDir(const std::string& name) { return fs::path(NativePath(QV_REFERENCE_DIR)) / name; }
+
+std::string ReferenceRunFolders() {
+    return NativePath(QV_REFERENCE_DIR) + " and " + NativePath(QV_EXTRA_REFERENCE_DIR);
+}
