@@ -3,6 +3,8 @@
 // single-run object plus the line number). Input and output stream.
 #include "batch_run.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <memory>
 
 #include "cli_run.h"
@@ -80,7 +82,7 @@ public:
         m_io.box = &boxes;
         bool ok = false;
         for (int run = 0; run < kMaxComputeRuns && !ok; ++run) {
-            ok = m_page->OnCommand(IDC_COMPUTE, m_io) == PageOutcome::HandOver;
+            ok = m_page->Press(IDC_COMPUTE, m_io) == PageOutcome::HandOver;
             if (!ok && !boxes.TakeSaidYes()) break;
         }
         if (m_options.json)
@@ -91,9 +93,13 @@ public:
     }
 
     void Flush() {
-        if (!m_buffer.empty()) std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_out);
+        if (!m_buffer.empty() && std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_out) != m_buffer.size() &&
+            m_writeErrno == 0)
+            m_writeErrno = errno;
         m_buffer.clear();
     }
+    // The error of the first failed write, 0 when none failed.
+    int WriteErrno() const { return m_writeErrno; }
 
 private:
     // The line's fields (tab or comma separated) as the texts of cells 1 ... 15.
@@ -164,6 +170,7 @@ private:
     AccuracyChecks m_checks;
     int m_columns;
     std::string m_buffer;
+    int m_writeErrno = 0;
 };
 
 }  // namespace
@@ -218,7 +225,12 @@ int RunBatch(const CliOptions& options, std::FILE* out, std::string& error) {
     if (!pending.empty()) line(pending.data(), pending.size());
     if (!useStdin) std::fclose(in);
     runner.Flush();
-    std::fflush(out);
+    const int writeErrno = runner.WriteErrno();
+    if (std::fflush(out) != 0 || writeErrno != 0) {
+        // The caller reports the failed write, with this error, from the stream's error flag.
+        if (writeErrno != 0) errno = writeErrno;
+        return 2;
+    }
     if (readError) {
         error = "reading \"" + options.batch + "\" failed";
         return 2;

@@ -113,7 +113,8 @@ CliResult RunCli(int argc, const char* const* argv, std::FILE* stream) {
     if (!options.batch.empty()) {
         CliResult result;
         result.exitCode = RunBatch(options, stream ? stream : stdout, error);
-        if (result.exitCode == 2) return UsageError(error);
+        // A failed write of the output leaves `error` empty; main reports it.
+        if (result.exitCode == 2 && !error.empty()) return UsageError(error);
         return result;
     }
     std::vector<std::wstring> texts;

@@ -63,9 +63,13 @@ int main(int argc, char** argv) {
     const CliResult result = RunCli(argc, argv, stdout);
 #endif
     // Everything is composed first, so stdout gets the whole report or nothing.
+    // A batch run streams its output while it runs; a write that failed
+    // then has left the stream's error flag and errno set.
+    const bool failedBefore = std::ferror(stdout) != 0;
+    const int errorBefore = errno;
     WriteAll(stderr, result.err);
-    errno = 0;
-    if (!WriteAll(stdout, result.out)) {
+    errno = failedBefore ? errorBefore : 0;
+    if (failedBefore || !WriteAll(stdout, result.out)) {
         // A full disk or a file-size limit: say so, and exit
         // with the status of a run that could not do its job (not 1, which
         // means the calculation stopped after a message).

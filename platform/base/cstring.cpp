@@ -105,6 +105,8 @@ void FormatInt(std::wstring& out, const Conversion& sp, long long v) {
 
 unsigned long long NonFiniteFormatCount() { return g_nonFiniteFormats; }
 
+void CountNonFiniteFormat() { ++g_nonFiniteFormats; }
+
 void CString::AppendFormatList(const wchar_t* fmt, const FormatArg* args, std::size_t count) {
     if (!fmt) return;
     std::size_t next = 0;

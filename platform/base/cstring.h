@@ -2,9 +2,11 @@
 // printf-style Format/AppendFormat in which %s takes a wide string.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // One argument of Format. Built implicitly from numbers and wide strings, so
 // the formatter never walks a C va_list and a cell text is always a value,
@@ -31,6 +33,8 @@ struct FormatArg {
 // that is not finite (inf or nan). A caller compares the counts before and
 // after a piece of work to learn whether its text shows such a number.
 unsigned long long NonFiniteFormatCount();
+// Counts one such conversion without printing it (a discarding string).
+void CountNonFiniteFormat();
 
 class CString {
 public:
@@ -50,7 +54,12 @@ public:
     // Appends the formatted text.
     template <class... A>
     void AppendFormat(const wchar_t* fmt, const A&... args) {
-        if (m_discard) return;
+        if (m_discard) {
+            // Nothing is composed, but a number that would print as inf or
+            // nan still counts, so a numbers-only run fails as a report run does.
+            (NoteIfNonFinite(args), ...);
+            return;
+        }
         const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
         AppendFormatList(fmt, list, sizeof...(A));
     }
@@ -93,6 +102,13 @@ public:
     friend CString operator+(CString a, const wchar_t* b) { a += b; return a; }
 
 private:
+    template <class T>
+    static void NoteIfNonFinite(const T& v) {
+        if constexpr (std::is_floating_point_v<T>) {
+            if (!std::isfinite(v)) CountNonFiniteFormat();
+        }
+    }
+
     std::wstring m_s;
     bool m_discard = false;
 };

@@ -54,6 +54,15 @@ TEST_F(CliEdges, ANonFiniteResultIsAMessageNotAReport) {
         EXPECT_EQ(run.err, kNonFinite);
         EXPECT_EQ(run.exitCode, 1);
     }
+    // A batch run composes no report text for CSV, yet refuses the same line.
+    const std::string lines = Write("lines.txt", "1e-8,13.2819,114566,.5\n2.874,3.278,3.337,3.390,3.679\n");
+    const ProcessResult batch = RunProcess(CliPath(), {"verhulst", "--count", "15", "--batch", lines});
+    EXPECT_EQ(batch.exitCode, 0);
+    const std::string message = std::string(kNonFinite).substr(std::string("错误提示: ").size());
+    EXPECT_EQ(batch.out.find("\n1,false," + message.substr(0, message.size() - 1) + ","), batch.out.find('\n'))
+        << batch.out;
+    EXPECT_NE(batch.out.find("\n2,true,"), std::string::npos) << batch.out;
+    EXPECT_EQ(batch.out.find("inf"), std::string::npos);
 }
 
 TEST_F(CliEdges, TabsBeyondTheGridAreDroppedWhateverTheirNumber) {
@@ -83,6 +92,15 @@ TEST_F(CliEdges, AFailedWriteOfTheReportIsSaidAndExitsTwo) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
     EXPECT_EQ(ReadWholeFile(err), "quorvant-cli: cannot write the output: No space left on device\n");
+    // Batch output streams while the lines run; its failed write is said the same way.
+    for (const char* json : {"", "--json"}) {
+        const std::string lines = Write("lines.txt", "2.874,3.278,3.337,3.390,3.679\n1,2\n");
+        const int batch = std::system(("'" + CliPath() + "' gm11 --batch '" + lines + "' " + json + " >/dev/full 2>'" +
+                                       err + "'").c_str());
+        ASSERT_TRUE(WIFEXITED(batch));
+        EXPECT_EQ(WEXITSTATUS(batch), 2) << json;
+        EXPECT_EQ(ReadWholeFile(err), "quorvant-cli: cannot write the output: No space left on device\n") << json;
+    }
     // A run that stops writes nothing to stdout, so /dev/full does not matter.
     const std::string bad = Write("short.tsv", "1\t2\n");
     const int stopped = std::system(("'" + CliPath() + "' gm11 '" + bad + "' >/dev/full 2>/dev/null").c_str());
