@@ -8,7 +8,7 @@
 
 class CDialog;
 class CTab6;
-class ModelPage;
+class QtModelPage;
 class QTabBar;
 
 class tab_control : public QWidget {
@@ -33,7 +33,7 @@ public:
     long long OnPageResult(long long wParam, long long lParam);
 
     std::array<CDialog*, kPageCount> m_pages{};
-    ModelPage* GetModelPage(int index) const;
+    QtModelPage* GetModelPage(int index) const;
     CTab6* GetResultsPage() const;
 
 protected:

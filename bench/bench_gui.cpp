@@ -13,7 +13,7 @@
 #include "ctab6.h"
 #include "dm_app_dlg.h"
 #include "edit.h"
-#include "model_page.h"
+#include "qt_model_page.h"
 #include "paste_text.h"
 #include "page_titles.h"
 
@@ -34,7 +34,7 @@ void Fill(grid_control& grid, const std::wstring& text) {
 }
 
 void BM_ClickToResults(benchmark::State& state, const PageInput* input) {
-    ModelPage* page = g_dlg->Tabs().GetModelPage(input->page);
+    QtModelPage* page = g_dlg->Tabs().GetModelPage(input->page);
     CTab6* results = g_dlg->Tabs().GetResultsPage();
     auto* button = page ? qobject_cast<QAbstractButton*>(page->GetDlgItem(input->button)) : nullptr;
     if (!button || !results) {

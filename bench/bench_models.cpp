@@ -6,7 +6,7 @@
 
 #include "bench_inputs.h"
 #include "memory_table.h"
-#include "page_model.h"
+#include "page_logic.h"
 #include "page_titles.h"
 #include "table_reading.h"
 
@@ -29,8 +29,8 @@ void BM_ModelRun(benchmark::State& state, const PageInput* input, bool numbersOn
     io.edit = input->hasEdit ? &edit : nullptr;
     io.box = &boxes;
     io.drawPlot = [] {};
-    std::unique_ptr<PageModel> model = CreatePageModel(input->page);
-    model->m_report.SetDiscard(numbersOnly);
+    std::unique_ptr<PageLogic> model = CreatePageLogic(input->page);
+    model->SetReportDiscard(numbersOnly);
 
     std::size_t reportBytes = 0;
     for (auto _ : state) {
@@ -39,8 +39,8 @@ void BM_ModelRun(benchmark::State& state, const PageInput* input, bool numbersOn
             state.SkipWithError("the input did not reach a report");
             return;
         }
-        benchmark::DoNotOptimize(model->m_report.GetString());
-        if (reportBytes == 0 && !numbersOnly) reportBytes = ComposeResult(input->page, model->m_report).ToUtf8().size();
+        benchmark::DoNotOptimize(model->Report().GetString());
+        if (reportBytes == 0 && !numbersOnly) reportBytes = ComposeResult(input->page, model->Report()).ToUtf8().size();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reportBytes));
     state.counters["report_bytes"] = static_cast<double>(reportBytes);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "memory_table.h"
-#include "page_model.h"
+#include "page_logic.h"
 #include "page_titles.h"
 #include "report_checks.h"
 #include "winconst.h"
@@ -40,7 +40,7 @@ const PageShape kShapes[] = {{20, 9, false, true}, {20, 9, false, true}, {20, 9,
 // Message boxes with scripted answers that remember whether a Yes was given.
 class FuzzBoxes : public IMessageBox {
 public:
-    int MessageBox(const CString&, const CString&, unsigned flags) override {
+    int ShowMessage(const CString&, const CString&, unsigned flags) override {
         ++m_shown;
         if ((flags & MB_TYPEMASK) != MB_YESNO) return IDOK;
         int answer = m_default;
@@ -104,11 +104,11 @@ std::vector<CString> Snapshot(const MemoryTable& grid) {
 
 // True when `button` on `page` empties cells of grid `which` (0 or 1).
 bool Clears(int page, int button, int which) {
-    if (page == 2) return (which == 0 && button == IDC_BUTTON_1007) || (which == 1 && button == IDC_CLEAR);
+    if (page == 2) return (which == 0 && button == IDC_CLEAR_MOTHER) || (which == 1 && button == IDC_CLEAR);
     return which == 0 && button == IDC_CLEAR;
 }
 
-bool IsCompute(int page, int button) { return button == IDC_COMPUTE || (page == 2 && button == IDC_BUTTON_1008); }
+bool IsCompute(int page, int button) { return button == IDC_COMPUTE || (page == 2 && button == IDC_DETAILED); }
 
 void CheckCells(int page, int button, int which, const MemoryTable& grid, const std::vector<CString>& before,
                 bool saidYes) {
@@ -146,12 +146,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     io.edit = shape.hasEdit ? &edit : nullptr;
     io.box = &boxes;
     io.drawPlot = [] {};
-    std::unique_ptr<PageModel> model = CreatePageModel(page);
-    if (!model || model->PageIndex() != page) Fail(page, 0, "CreatePageModel gave the wrong page");
+    std::unique_ptr<PageLogic> model = CreatePageLogic(page);
+    if (!model || model->PageIndex() != page) Fail(page, 0, "CreatePageLogic gave the wrong page");
 
     const int presses = in.ConsumeIntegralInRange(1, 6);
     for (int p = 0; p < presses; ++p) {
-        static const int kButtons[] = {IDC_COMPUTE, IDC_COMPUTE, IDC_CLEAR, IDC_BUTTON_1007, IDC_BUTTON_1008};
+        static const int kButtons[] = {IDC_COMPUTE, IDC_COMPUTE, IDC_CLEAR, IDC_CLEAR_MOTHER /* IDC_PLOT */, IDC_DETAILED};
         int button = kButtons[in.ConsumeIntegralInRange(0, 4)];
         if (in.ConsumeIntegralInRange(0, 15) == 0) button = in.ConsumeIntegral<int>();
         if (shape.hasEdit && in.ConsumeIntegralInRange(0, 3) == 0)
@@ -165,17 +165,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckCells(page, button, 0, grid, before, boxes.m_saidYes);
         CheckCells(page, button, 1, grid2, before2, boxes.m_saidYes);
         if (outcome == PageOutcome::HandOver) {
-            if (model->m_report.IsEmpty()) Fail(page, button, "hand-over with an empty report");
-            const std::wstring composed = ComposeResult(page, model->m_report).str();
+            if (model->Report().IsEmpty()) Fail(page, button, "hand-over with an empty report");
+            const std::wstring composed = ComposeResult(page, model->Report()).str();
             const std::wstring end(kEndMarker);
             if (composed.size() < end.size() || composed.compare(composed.size() - end.size(), end.size(), end) != 0)
                 Fail(page, button, "the composed result does not end with the end marker");
-            const std::string fault = CheckRelationalNumbers(page, model->m_report.str());
+            const std::string fault = CheckRelationalNumbers(page, model->Report().str());
             if (!fault.empty()) Fail(page, button, fault);
             std::vector<std::wstring> cells;
             for (const CString& c : Snapshot(grid)) cells.push_back(c.str());
             for (const CString& c : Snapshot(grid2)) cells.push_back(c.str());
-            const std::string finite = CheckFiniteNumbers(model->m_report.str(), cells);
+            const std::string finite = CheckFiniteNumbers(model->Report().str(), cells);
             if (!finite.empty()) Fail(page, button, finite);
         } else if (IsCompute(page, button) && boxes.m_shown == shownBefore) {
             Fail(page, button, "a compute press stopped without a message");

@@ -4,6 +4,7 @@
 
 #include "gm1n_texts.h"
 #include "table_reading.h"
+#include "winconst.h"
 
 using namespace gm1n;
 
@@ -24,8 +25,8 @@ Gm1nModel::Gm1nModel() {
 
 PageOutcome Gm1nModel::OnCommand(int buttonId, PageIo& io) {
     if (!io.grid) return PageOutcome::Nothing;
-    if (buttonId == 1001 && io.box) return OnCompute(*io.grid, *io.box);
-    if (buttonId == 1006) OnClear(*io.grid);
+    if (buttonId == IDC_COMPUTE && io.box) return OnCompute(*io.grid, *io.box);
+    if (buttonId == IDC_CLEAR) OnClear(*io.grid);
     return PageOutcome::Nothing;
 }
 
@@ -51,7 +52,7 @@ void Gm1nModel::OnClear(ICells& grid) {
 
 bool Gm1nModel::ReadTable(ICells& grid, IMessageBox& box) {
     auto fail = [&box](const wchar_t* text, const wchar_t* caption) {
-        box.MessageBox(text, caption, kErrorFlags);
+        box.ShowMessage(text, caption, kErrorFlags);
         return false;
     };
 

@@ -97,7 +97,7 @@ double ReadDecimal(const std::string& s) {
 }
 
 // Shows an error with the common caption and flags.
-void ShowError(IMessageBox& box, const CString& text) { box.MessageBox(text, kErrorCaption, kErrorFlags); }
+void ShowError(IMessageBox& box, const CString& text) { box.ShowMessage(text, kErrorCaption, kErrorFlags); }
 
 // Refuses a parameter field's text: the error box, then the field focused
 // with its text selected and scrolled into view.
@@ -164,7 +164,7 @@ bool ReadSequence(ICells& grid, IMessageBox& box, CString& report, double* value
     for (int c = 0; c < n; ++c) {
         if (values[c] >= 0) continue;
         if (!filled) {
-            if (box.MessageBox(kFillQuestion, kInfoCaption, kQuestionFlags) == IDNO) return false;
+            if (box.ShowMessage(kFillQuestion, kInfoCaption, kQuestionFlags) == IDNO) return false;
             filled = true;
         }
         values[c] = 0;
@@ -226,7 +226,7 @@ bool ReadMatrix(ICells& grid, IMessageBox& box, CString& report, double* table, 
     bool hole = false;
     for (int r = 0; r < rows && !hole; ++r)
         for (int c = 0; c < cols && !hole; ++c) hole = at(r, c) < 0;
-    if (hole && box.MessageBox(layout.fillQuestion, kInfoCaption, kQuestionFlags) == IDNO) return false;
+    if (hole && box.ShowMessage(layout.fillQuestion, kInfoCaption, kQuestionFlags) == IDNO) return false;
 
     for (int r = 0; r < rows; ++r) {
         report += L"\r\n";

@@ -1,40 +1,49 @@
 // The model-page frame: builds the PageIo from the widgets and acts on the outcome.
-#include "model_page.h"
+#include "qt_model_page.h"
 
 #include "dialog_templates.h"
 #include "edit.h"
 #include "posted_message.h"
 #include "winconst.h"
 
-ModelPage::ModelPage(int pageIndex, int dialogId)
-    : CDialog(*FindDialogTemplate(dialogId)), m_pageIndex(pageIndex), m_model(CreatePageModel(pageIndex)) {}
+QtModelPage::QtModelPage(int pageIndex, int dialogId)
+    : CDialog(*FindDialogTemplate(dialogId)), m_pageIndex(pageIndex), m_model(CreatePageLogic(pageIndex)) {}
 
-ModelPage::~ModelPage() = default;
+QtModelPage::~QtModelPage() = default;
 
-CEdit* ModelPage::ParamEdit() const { return GetEdit(IDC_PARAM_EDIT); }
+const CString& QtModelPage::Report() const {
+    static const CString kNone;
+    return m_model ? m_model->Report() : kNone;
+}
 
-void ModelPage::CreateMainGrid(const QRect& rect, int rows, int cols) {
+void QtModelPage::ClearReport() {
+    if (m_model) m_model->ClearReport();
+}
+
+CEdit* QtModelPage::ParamEdit() const { return GetEdit(IDC_PARAM_EDIT); }
+
+void QtModelPage::CreateMainGrid(const QRect& rect, int rows, int cols) {
     m_grid.CreateGrid(rect, this, IDC_GRID, rows, cols);
 }
 
-void ModelPage::CreateSecondGrid(const QRect& rect, int rows, int cols) {
+void QtModelPage::CreateSecondGrid(const QRect& rect, int rows, int cols) {
     m_grid2.CreateGrid(rect, this, IDC_GRID2, rows, cols);
     m_hasGrid2 = true;
 }
 
-void ModelPage::InitParamEdit(int limit, const wchar_t* defaultText) {
+void QtModelPage::InitParamEdit(int limit, const wchar_t* defaultText) {
     CEdit* edit = ParamEdit();
     if (!edit) return;
     edit->LimitText(limit);
     edit->SetText(CString(defaultText));
 }
 
-QRect ModelPage::FullWidthGridRect(int bottomMargin) const {
+QRect QtModelPage::FullWidthGridRect(int bottomMargin) const {
     // Taken while the page still has its template size.
     return QRect(QPoint(0, 1), QPoint(width() - 1, height() - bottomMargin - 1));
 }
 
-void ModelPage::OnCommand(int id) {
+void QtModelPage::OnCommand(int id) {
     if (!m_model) return;
     PageIo io;
     io.grid = &m_grid;
@@ -45,7 +54,7 @@ void ModelPage::OnCommand(int id) {
     switch (m_model->Press(id, io)) {
     case PageOutcome::HandOver:
         // The tab control composes the results page after this handler returns.
-        PostMessage(parentWidget(), WM_PAGE_RESULT, 0, m_pageIndex);
+        PostWindowMessage(parentWidget(), WM_PAGE_RESULT, 0, m_pageIndex);
         break;
     case PageOutcome::Repaint:
         update();

@@ -1,5 +1,5 @@
 // Creates the model behind each model page by its tab index.
-#include "page_model.h"
+#include "page_logic.h"
 
 #include "relational_model.h"
 #include "incidence_model.h"
@@ -8,7 +8,7 @@
 #include "gm1n_model.h"
 #include "verhulst_model.h"
 
-std::unique_ptr<PageModel> CreatePageModel(int pageIndex) {
+std::unique_ptr<PageLogic> CreatePageLogic(int pageIndex) {
     switch (pageIndex) {
     case 0: return std::make_unique<RelationalModel>();
     case 1: return std::make_unique<IncidenceModel>();
