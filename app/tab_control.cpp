@@ -9,13 +9,12 @@
 #include "charts_entry.h"
 #include "ctab6.h"
 #include "qt_model_page.h"
-#include "page_titles.h"
+#include "page_catalog.h"
 #include "posted_message.h"
 #include "qt_string.h"
 #include "winconst.h"
 
 namespace {
-constexpr int kResultsPage = 6;
 constexpr int kTabBarHeight = 22;
 }  // namespace
 
@@ -55,7 +54,7 @@ QRect tab_control::PageRect() const {
 }
 
 QtModelPage* tab_control::GetModelPage(int index) const {
-    return index >= 0 && index < kResultsPage ? dynamic_cast<QtModelPage*>(m_pages[index]) : nullptr;
+    return index >= 0 && index < kModelPageCount ? dynamic_cast<QtModelPage*>(m_pages[index]) : nullptr;
 }
 
 CTab6* tab_control::GetResultsPage() const { return dynamic_cast<CTab6*>(m_pages[kResultsPage]); }
@@ -78,9 +77,9 @@ void tab_control::OnSelChange() {
 }
 
 long long tab_control::OnPageResult(long long /*wParam*/, long long lParam) {
-    if (lParam >= 0 && lParam < kResultsPage) {
+    if (lParam >= 0 && lParam < kModelPageCount) {
         const int from = static_cast<int>(lParam);
-        for (int i = 0; i < kResultsPage; ++i) {
+        for (int i = 0; i < kModelPageCount; ++i) {
             QtModelPage* page = GetModelPage(i);
             if (i != from && page) page->ClearReport();
         }
@@ -93,7 +92,7 @@ long long tab_control::OnPageResult(long long /*wParam*/, long long lParam) {
         }
     }
     SetCurSel(kResultsPage);
-    for (int i = 0; i < kResultsPage; ++i)
+    for (int i = 0; i < kModelPageCount; ++i)
         if (m_pages[i]) m_pages[i]->hide();
     ShowPage(kResultsPage);
     // Focus once the page is visible: a hidden widget cannot take the focus.

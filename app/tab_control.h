@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include "page_catalog.h"
+
 class CDialog;
 class CTab6;
 class QtModelPage;
@@ -13,7 +15,7 @@ class QTabBar;
 
 class tab_control : public QWidget {
 public:
-    static constexpr int kPageCount = 8;
+    static constexpr int kPageCount = ::kPageCount;
 
     explicit tab_control(QWidget* parent = nullptr);
     ~tab_control() override;

@@ -15,7 +15,7 @@
 #include "edit.h"
 #include "qt_model_page.h"
 #include "paste_text.h"
-#include "page_titles.h"
+#include "page_catalog.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void BM_ClickToResults(benchmark::State& state, const PageInput* input) {
     }
     Fill(page->Grid(), input->grids[0]);
     if (input->grids.size() > 1 && page->Grid2()) Fill(*page->Grid2(), input->grids[1]);
-    if (input->hasEdit && page->ParamEdit()) page->ParamEdit()->SetText(CString(input->edit));
+    if (!input->edit.empty() && page->ParamEdit()) page->ParamEdit()->SetText(CString(input->edit));
     const QString title = QString::fromWCharArray(PageTitle(input->page));
 
     for (auto _ : state) {

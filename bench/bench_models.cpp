@@ -7,7 +7,7 @@
 #include "bench_inputs.h"
 #include "memory_table.h"
 #include "page_logic.h"
-#include "page_titles.h"
+#include "page_catalog.h"
 #include "table_reading.h"
 
 namespace {
@@ -16,9 +16,10 @@ namespace {
 // report's UTF-8 size per second is the throughput. numbersOnly: the same
 // run without composing the report (the structured result only).
 void BM_ModelRun(benchmark::State& state, const PageInput* input, bool numbersOnly) {
+    const PageEntry& page = *FindPage(input->page);
     std::vector<std::unique_ptr<MemoryTable>> grids;
     for (const std::wstring& text : input->grids) {
-        grids.push_back(std::make_unique<MemoryTable>(input->rows, input->cols));
+        grids.push_back(std::make_unique<MemoryTable>(page.rows, page.cols));
         grids.back()->Paste(CString(text));
     }
     MemoryEdit edit{CString(input->edit)};
@@ -26,7 +27,7 @@ void BM_ModelRun(benchmark::State& state, const PageInput* input, bool numbersOn
     PageIo io;
     io.grid = grids[0].get();
     io.grid2 = grids.size() > 1 ? grids[1].get() : nullptr;
-    io.edit = input->hasEdit ? &edit : nullptr;
+    io.edit = page.edit != ParamEdit::None ? &edit : nullptr;
     io.box = &boxes;
     io.drawPlot = [] {};
     std::unique_ptr<PageLogic> model = CreatePageLogic(input->page);

@@ -10,7 +10,7 @@
 #include "cli_run.h"
 #include "memory_table.h"
 #include "model_result.h"
-#include "page_titles.h"
+#include "page_catalog.h"
 #include "winconst.h"
 
 namespace {
@@ -63,7 +63,7 @@ void AppendFigure(std::string& out, const Figure& v) {
 class BatchRunner {
 public:
     BatchRunner(const CliOptions& options, std::FILE* out)
-        : m_options(options), m_out(out), m_page(CreatePageLogic(options.model->pageIndex)),
+        : m_options(options), m_out(out), m_page(CreatePageLogic(options.model->index)),
           m_edit(CString::FromUtf8(options.count)), m_columns(ForecastColumns(options.count)) {
         m_page->SetReportDiscard(!options.json);
         m_io.grid = &m_grid;
@@ -154,7 +154,7 @@ private:
 
     void JsonLine(long long number, bool ok, const std::vector<CliMessage>& shown) {
         const std::string report = ok ? ToOutputText(ComposeResult(m_page->PageIndex(), m_page->Report())) : "";
-        const std::string object = RunJson(m_options.model->name, ok, shown, report, m_page.get());
+        const std::string object = RunJson(m_options.model->cliName, ok, shown, report, m_page.get());
         m_buffer += "{\"line\":" + std::to_string(number) + ",";
         m_buffer.append(object, 1);
         m_buffer += '\n';

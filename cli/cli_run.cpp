@@ -7,7 +7,7 @@
 
 #include "memory_table.h"
 #include "page_logic.h"
-#include "page_titles.h"
+#include "page_catalog.h"
 #include "table_formats.h"
 #include "table_input.h"
 #include "winconst.h"
@@ -90,12 +90,12 @@ CliResult RunPage(const CliOptions& options, const std::vector<std::wstring>& gr
     io.box = &boxes;
     io.drawPlot = [] {};
 
-    std::unique_ptr<PageLogic> page = CreatePageLogic(model.pageIndex);
+    std::unique_ptr<PageLogic> page = CreatePageLogic(model.index);
     const int button = options.detailed ? IDC_DETAILED : IDC_COMPUTE;
     result.exitCode = 1;
     for (int run = 0; run < kMaxComputeRuns; ++run) {
         if (page->Press(button, io) == PageOutcome::HandOver) {
-            result.out = ToOutputText(ComposeResult(model.pageIndex, page->Report()));
+            result.out = ToOutputText(ComposeResult(model.index, page->Report()));
             result.exitCode = 0;
             break;
         }

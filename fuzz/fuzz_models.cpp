@@ -15,7 +15,7 @@
 
 #include "memory_table.h"
 #include "page_logic.h"
-#include "page_titles.h"
+#include "page_catalog.h"
 #include "report_checks.h"
 #include "winconst.h"
 
@@ -32,10 +32,6 @@ constexpr int kTokenCount = static_cast<int>(sizeof kTokens / sizeof kTokens[0])
 const wchar_t* const kEditTexts[] = {L"5", L"25", L"05", L"12345", L"1", L"15", L"16", L"0", L"00", L"5a", L"", L"-1", L"99999"};
 constexpr int kEditCount = static_cast<int>(sizeof kEditTexts / sizeof kEditTexts[0]);
 
-// Grid size of each page (rows, cols) and whether it has a second grid.
-struct PageShape { int rows, cols; bool twoGrids; bool hasEdit; };
-const PageShape kShapes[] = {{20, 9, false, true}, {20, 9, false, true}, {20, 9, true, true},
-                             {1, 15, false, true}, {15, 15, false, false}, {1, 15, false, true}};
 
 // Message boxes with scripted answers that remember whether a Yes was given.
 class FuzzBoxes : public IMessageBox {
@@ -130,10 +126,11 @@ void CheckCells(int page, int button, int which, const MemoryTable& grid, const 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     const int page = in.ConsumeIntegralInRange(0, 5);
-    const PageShape shape = kShapes[page];
-    MemoryTable grid(shape.rows, shape.cols), grid2(shape.rows, shape.cols);
+    const PageEntry& entry = *FindPage(page);
+    const bool twoGrids = entry.grids == 2, hasEdit = entry.edit != ParamEdit::None;
+    MemoryTable grid(entry.rows, entry.cols), grid2(entry.rows, entry.cols);
     FillGrid(in, grid);
-    if (shape.twoGrids) FillGrid(in, grid2);
+    if (twoGrids) FillGrid(in, grid2);
     MemoryEdit edit{CString(kEditTexts[in.ConsumeIntegralInRange(0, kEditCount - 1)])};
     FuzzBoxes boxes;
     boxes.m_default = in.ConsumeBool() ? IDYES : IDNO;
@@ -142,8 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     PageIo io;
     io.grid = &grid;
-    io.grid2 = shape.twoGrids ? &grid2 : nullptr;
-    io.edit = shape.hasEdit ? &edit : nullptr;
+    io.grid2 = twoGrids ? &grid2 : nullptr;
+    io.edit = hasEdit ? &edit : nullptr;
     io.box = &boxes;
     io.drawPlot = [] {};
     std::unique_ptr<PageLogic> model = CreatePageLogic(page);
@@ -154,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         static const int kButtons[] = {IDC_COMPUTE, IDC_COMPUTE, IDC_CLEAR, IDC_CLEAR_MOTHER /* IDC_PLOT */, IDC_DETAILED};
         int button = kButtons[in.ConsumeIntegralInRange(0, 4)];
         if (in.ConsumeIntegralInRange(0, 15) == 0) button = in.ConsumeIntegral<int>();
-        if (shape.hasEdit && in.ConsumeIntegralInRange(0, 3) == 0)
+        if (hasEdit && in.ConsumeIntegralInRange(0, 3) == 0)
             edit.m_text = CString(kEditTexts[in.ConsumeIntegralInRange(0, kEditCount - 1)]);
 
         const std::vector<CString> before = Snapshot(grid), before2 = Snapshot(grid2);

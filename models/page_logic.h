@@ -61,6 +61,3 @@ private:
     // Tests put a report in place without running a model.
     friend struct PageLogicTestAccess;
 };
-
-// The model of page 0 ... 5, or null for any other index.
-std::unique_ptr<PageLogic> CreatePageLogic(int pageIndex);

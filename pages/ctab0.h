@@ -5,6 +5,6 @@
 
 class CTab0 : public QtModelPage {
 public:
-    CTab0() : QtModelPage(0, 135) {}
+    CTab0() : QtModelPage(0) {}
     bool OnInitDialog() override;
 };

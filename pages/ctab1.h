@@ -5,6 +5,6 @@
 
 class CTab1 : public QtModelPage {
 public:
-    CTab1() : QtModelPage(1, 129) {}
+    CTab1() : QtModelPage(1) {}
     bool OnInitDialog() override;
 };

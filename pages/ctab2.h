@@ -5,6 +5,6 @@
 
 class CTab2 : public QtModelPage {
 public:
-    CTab2() : QtModelPage(2, 130) {}
+    CTab2() : QtModelPage(2) {}
     bool OnInitDialog() override;
 };

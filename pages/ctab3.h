@@ -5,6 +5,6 @@
 
 class CTab3 : public QtModelPage {
 public:
-    CTab3() : QtModelPage(3, 131) {}
+    CTab3() : QtModelPage(3) {}
     bool OnInitDialog() override;
 };

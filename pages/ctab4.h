@@ -5,6 +5,6 @@
 
 class CTab4 : public QtModelPage {
 public:
-    CTab4() : QtModelPage(4, 132) {}
+    CTab4() : QtModelPage(4) {}
     bool OnInitDialog() override;
 };

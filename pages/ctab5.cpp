@@ -9,8 +9,8 @@
 #include "verhulst_plot.h"
 
 bool CTab5::OnInitDialog() {
-    CreateMainGrid(QRect(QPoint(30, 300), QPoint(675 - 1, 345 - 1)), 1, 15);
-    InitParamEdit(2, L"1");
+    CreateMainGrid(QRect(QPoint(30, 300), QPoint(675 - 1, 345 - 1)));
+    InitParamEdit();
     return true;
 }
 

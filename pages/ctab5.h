@@ -5,7 +5,7 @@
 
 class CTab5 : public QtModelPage {
 public:
-    CTab5() : QtModelPage(5, 133) {}
+    CTab5() : QtModelPage(5) {}
     bool OnInitDialog() override;
 
 protected:

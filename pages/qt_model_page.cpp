@@ -3,11 +3,13 @@
 
 #include "dialog_templates.h"
 #include "edit.h"
+#include "page_catalog.h"
 #include "posted_message.h"
 #include "winconst.h"
 
-QtModelPage::QtModelPage(int pageIndex, int dialogId)
-    : CDialog(*FindDialogTemplate(dialogId)), m_pageIndex(pageIndex), m_model(CreatePageLogic(pageIndex)) {}
+QtModelPage::QtModelPage(int pageIndex)
+    : CDialog(*FindDialogTemplate(FindPage(pageIndex)->dialogId)), m_pageIndex(pageIndex),
+      m_model(CreatePageLogic(pageIndex)) {}
 
 QtModelPage::~QtModelPage() = default;
 
@@ -22,20 +24,23 @@ void QtModelPage::ClearReport() {
 
 CEdit* QtModelPage::ParamEdit() const { return GetEdit(IDC_PARAM_EDIT); }
 
-void QtModelPage::CreateMainGrid(const QRect& rect, int rows, int cols) {
-    m_grid.CreateGrid(rect, this, IDC_GRID, rows, cols);
+void QtModelPage::CreateMainGrid(const QRect& rect) {
+    const PageEntry& page = *FindPage(m_pageIndex);
+    m_grid.CreateGrid(rect, this, IDC_GRID, page.rows, page.cols);
 }
 
-void QtModelPage::CreateSecondGrid(const QRect& rect, int rows, int cols) {
-    m_grid2.CreateGrid(rect, this, IDC_GRID2, rows, cols);
+void QtModelPage::CreateSecondGrid(const QRect& rect) {
+    const PageEntry& page = *FindPage(m_pageIndex);
+    m_grid2.CreateGrid(rect, this, IDC_GRID2, page.rows, page.cols);
     m_hasGrid2 = true;
 }
 
-void QtModelPage::InitParamEdit(int limit, const wchar_t* defaultText) {
+void QtModelPage::InitParamEdit() {
+    const PageEntry& page = *FindPage(m_pageIndex);
     CEdit* edit = ParamEdit();
-    if (!edit) return;
-    edit->LimitText(limit);
-    edit->SetText(CString(defaultText));
+    if (!edit || page.edit == ::ParamEdit::None) return;
+    edit->LimitText(page.editLimit);
+    edit->SetText(CString(page.editText));
 }
 
 QRect QtModelPage::FullWidthGridRect(int bottomMargin) const {

@@ -15,7 +15,8 @@ class CEdit;
 
 class QtModelPage : public CDialog {
 public:
-    QtModelPage(int pageIndex, int dialogId);
+    // The page `pageIndex` of the page table, built from its dialog template.
+    explicit QtModelPage(int pageIndex);
     ~QtModelPage() override;
 
     int PageIndex() const { return m_pageIndex; }
@@ -39,12 +40,12 @@ public:
     void OnCommand(int id) override;
 
 protected:
-    // Creates grid 1004 at `rect` (page pixels) with rows x cols cells.
-    void CreateMainGrid(const QRect& rect, int rows, int cols);
-    // Creates the second grid 1005.
-    void CreateSecondGrid(const QRect& rect, int rows, int cols);
-    // Limits the parameter edit and gives it its default text.
-    void InitParamEdit(int limit, const wchar_t* defaultText);
+    // Creates grid 1004 at `rect` (page pixels) with the page's grid size.
+    void CreateMainGrid(const QRect& rect);
+    // Creates the second grid 1005 with the same size.
+    void CreateSecondGrid(const QRect& rect);
+    // Limits the parameter edit and gives it its default text, when the page has one.
+    void InitParamEdit();
     // The grid rectangle 0, 1, page width, page height - bottomMargin.
     QRect FullWidthGridRect(int bottomMargin) const;
     // Draws the plot now (Verhulst page); the base draws nothing.

@@ -6,11 +6,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "ctab5.h"
 #include "ctab6.h"
 #include "edit.h"
+#include "page_catalog.h"
 #include "qt_string.h"
 #include "shell_fixture.h"
 #include "winconst.h"
@@ -102,6 +105,16 @@ TEST_F(ShellTest, ButtonsAndLabelsComeFromTheTemplates) {
     EXPECT_EQ(detailed->geometry(), Dlu(265, 249, 98, 14));
     EXPECT_NE(Page(5)->GetDlgItem(IDC_PLOT), nullptr);
     EXPECT_EQ(Page(0)->GetDlgItem(IDC_PLOT), nullptr);
+    // Each page's template holds exactly the push buttons the page table gives its logic.
+    for (int i = 0; i < kModelPageCount; ++i) {
+        std::vector<int> listed, found;
+        for (int id : FindPage(i)->buttons)
+            if (id) listed.push_back(id);
+        for (int id = 1000; id < 1100; ++id)
+            if (qobject_cast<QPushButton*>(Page(i)->GetDlgItem(id))) found.push_back(id);
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(found, listed) << "page " << i;
+    }
     // The long notes wrap inside their rectangles.
     for (int i : {4, 5}) {
         bool wrapped = false;

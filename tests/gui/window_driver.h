@@ -22,7 +22,7 @@
 #include "edit.h"
 #include "message_box.h"
 #include "qt_model_page.h"
-#include "page_titles.h"
+#include "page_catalog.h"
 #include "posted_message.h"
 #include "qt_string.h"
 #include "reference_runs.h"

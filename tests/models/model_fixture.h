@@ -15,7 +15,7 @@
 
 #include "memory_table.h"
 #include "page_logic.h"
-#include "page_titles.h"
+#include "page_catalog.h"
 #include "reference_runs.h"
 
 namespace model_fixture {

@@ -8,6 +8,7 @@
 
 #include "model_fixture.h"
 #include "model_messages.h"
+#include "page_catalog.h"
 #include "page_logic.h"
 #include "page_logic_access.h"
 #include "winconst.h"
