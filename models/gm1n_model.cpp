@@ -3,6 +3,7 @@
 #include "gm1n_model.h"
 
 #include "gm1n_texts.h"
+#include "grey_core.h"
 #include "table_reading.h"
 #include "winconst.h"
 
@@ -11,8 +12,6 @@ using namespace gm1n;
 namespace {
 
 constexpr int kMaxElements = 14;
-constexpr double kLimit = 999999.0;
-constexpr double kTiny = 1e-9;
 
 bool Present(double v) { return v >= 0; }
 
@@ -65,7 +64,7 @@ bool Gm1nModel::ReadTable(ICells& grid, IMessageBox& box) {
         for (int col = 0; col < kSize; ++col) {
             const double v = ConvertCellText(grid.GetCellText(row, col));
             m_table[row][col] = v;
-            if (v > kLimit) {
+            if (v > kCellLimit) {
                 CString text;
                 text.Format(kTooLarge, row + 1, col + 1);
                 return fail(text, kErrorCaption);
@@ -114,7 +113,7 @@ bool Gm1nModel::ReadTable(ICells& grid, IMessageBox& box) {
 
     // The relative error divides by elements 2 ... n; the first may be 0.
     for (int col = 1; col < n; ++col)
-        if (m_table[0][col] < kTiny) return fail(kZeroElement, kErrorCaption);
+        if (m_table[0][col] < kZeroTolerance) return fail(kZeroElement, kErrorCaption);
 
     AppendEcho(grid);
     return true;

@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 
+#include "grey_core.h"
 #include "model_messages.h"
 
 namespace {
@@ -17,9 +18,7 @@ const wchar_t kSequenceTooLarge[] = L"表格第%d列数据过大，请输入一�
 const wchar_t kFillQuestion[] = L"表格中输入的数据没有构成一个矩阵，需要系统自动填充 0 吗？";
 
 constexpr int kCellChars = 14;
-constexpr double kCellLimit = 999999.0;
 constexpr int kSequenceCols = 15;
-constexpr double kZeroTolerance = 1e-9;
 
 // One character of a cell text as the ASCII character the number reader sees:
 // full-width forms and the ideographic space become their ASCII counterparts,
