@@ -14,7 +14,7 @@
 #include "ctab6.h"
 #include "ctab7.h"
 #include "dialog_templates.h"
-#include "page_titles.h"
+#include "page_catalog.h"
 #include "quorvant_version.h"
 
 namespace {

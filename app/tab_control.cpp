@@ -8,14 +8,13 @@
 
 #include "charts_entry.h"
 #include "ctab6.h"
-#include "model_page.h"
-#include "page_titles.h"
+#include "qt_model_page.h"
+#include "page_catalog.h"
 #include "posted_message.h"
 #include "qt_string.h"
 #include "winconst.h"
 
 namespace {
-constexpr int kResultsPage = 6;
 constexpr int kTabBarHeight = 22;
 }  // namespace
 
@@ -54,8 +53,8 @@ QRect tab_control::PageRect() const {
                  QPoint(client.right() - 3, client.bottom() - 3));
 }
 
-ModelPage* tab_control::GetModelPage(int index) const {
-    return index >= 0 && index < kResultsPage ? dynamic_cast<ModelPage*>(m_pages[index]) : nullptr;
+QtModelPage* tab_control::GetModelPage(int index) const {
+    return index >= 0 && index < kModelPageCount ? dynamic_cast<QtModelPage*>(m_pages[index]) : nullptr;
 }
 
 CTab6* tab_control::GetResultsPage() const { return dynamic_cast<CTab6*>(m_pages[kResultsPage]); }
@@ -78,14 +77,14 @@ void tab_control::OnSelChange() {
 }
 
 long long tab_control::OnPageResult(long long /*wParam*/, long long lParam) {
-    if (lParam >= 0 && lParam < kResultsPage) {
+    if (lParam >= 0 && lParam < kModelPageCount) {
         const int from = static_cast<int>(lParam);
-        for (int i = 0; i < kResultsPage; ++i) {
-            ModelPage* page = GetModelPage(i);
-            if (i != from && page && page->Model()) page->Model()->m_report.Empty();
+        for (int i = 0; i < kModelPageCount; ++i) {
+            QtModelPage* page = GetModelPage(i);
+            if (i != from && page) page->ClearReport();
         }
-        ModelPage* source = GetModelPage(from);
-        const CString report = source && source->Model() ? source->Model()->m_report : CString();
+        QtModelPage* source = GetModelPage(from);
+        const CString report = source ? source->Report() : CString();
         if (CTab6* results = GetResultsPage()) {
             results->SetResultText(ToQString(ComposeResult(from, report)));
             // The chart window keeps this report's numbers, whatever later runs do.
@@ -93,7 +92,7 @@ long long tab_control::OnPageResult(long long /*wParam*/, long long lParam) {
         }
     }
     SetCurSel(kResultsPage);
-    for (int i = 0; i < kResultsPage; ++i)
+    for (int i = 0; i < kModelPageCount; ++i)
         if (m_pages[i]) m_pages[i]->hide();
     ShowPage(kResultsPage);
     // Focus once the page is visible: a hidden widget cannot take the focus.

@@ -6,14 +6,16 @@
 
 #include <QWidget>
 
+#include "page_catalog.h"
+
 class CDialog;
 class CTab6;
-class ModelPage;
+class QtModelPage;
 class QTabBar;
 
 class tab_control : public QWidget {
 public:
-    static constexpr int kPageCount = 8;
+    static constexpr int kPageCount = ::kPageCount;
 
     explicit tab_control(QWidget* parent = nullptr);
     ~tab_control() override;
@@ -33,7 +35,7 @@ public:
     long long OnPageResult(long long wParam, long long lParam);
 
     std::array<CDialog*, kPageCount> m_pages{};
-    ModelPage* GetModelPage(int index) const;
+    QtModelPage* GetModelPage(int index) const;
     CTab6* GetResultsPage() const;
 
 protected:

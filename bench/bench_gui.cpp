@@ -13,9 +13,9 @@
 #include "ctab6.h"
 #include "dm_app_dlg.h"
 #include "edit.h"
-#include "model_page.h"
+#include "qt_model_page.h"
 #include "paste_text.h"
-#include "page_titles.h"
+#include "page_catalog.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void Fill(grid_control& grid, const std::wstring& text) {
 }
 
 void BM_ClickToResults(benchmark::State& state, const PageInput* input) {
-    ModelPage* page = g_dlg->Tabs().GetModelPage(input->page);
+    QtModelPage* page = g_dlg->Tabs().GetModelPage(input->page);
     CTab6* results = g_dlg->Tabs().GetResultsPage();
     auto* button = page ? qobject_cast<QAbstractButton*>(page->GetDlgItem(input->button)) : nullptr;
     if (!button || !results) {
@@ -43,7 +43,7 @@ void BM_ClickToResults(benchmark::State& state, const PageInput* input) {
     }
     Fill(page->Grid(), input->grids[0]);
     if (input->grids.size() > 1 && page->Grid2()) Fill(*page->Grid2(), input->grids[1]);
-    if (input->hasEdit && page->ParamEdit()) page->ParamEdit()->SetText(CString(input->edit));
+    if (!input->edit.empty() && page->ParamEdit()) page->ParamEdit()->SetText(CString(input->edit));
     const QString title = QString::fromWCharArray(PageTitle(input->page));
 
     for (auto _ : state) {

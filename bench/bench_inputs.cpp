@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "winconst.h"
+
 namespace {
 
 std::wstring Number(double v) {
@@ -73,12 +75,12 @@ std::vector<std::wstring> Gm1nGrid() {
 
 const std::vector<PageInput>& LargestInputs() {
     static const std::vector<PageInput> inputs = {
-        {"relational_20x9", 0, 20, 9, {Join(Table(20, 9, 10.0))}, L"5", true, 1001},
-        {"incidence_20x9", 1, 20, 9, {Join(Table(20, 9, 10.0))}, L"5", true, 1001},
-        {"superiority_9x9_detailed", 2, 20, 9, {Join(Table(9, 9, 20.0)), Join(Table(9, 9, 5.0))}, L"5", true, 1008},
-        {"gm11_15_count15", 3, 1, 15, Gm11Grid(), L"15", true, 1001},
-        {"gm1n_14x13", 4, 15, 15, Gm1nGrid(), L"", false, 1001},
-        {"verhulst_15_count15", 5, 1, 15, VerhulstGrid(), L"15", true, 1001},
+        {"relational_20x9", 0, {Join(Table(20, 9, 10.0))}, L"5", IDC_COMPUTE},
+        {"incidence_20x9", 1, {Join(Table(20, 9, 10.0))}, L"5", IDC_COMPUTE},
+        {"superiority_9x9_detailed", 2, {Join(Table(9, 9, 20.0)), Join(Table(9, 9, 5.0))}, L"5", IDC_DETAILED},
+        {"gm11_15_count15", 3, Gm11Grid(), L"15", IDC_COMPUTE},
+        {"gm1n_14x13", 4, Gm1nGrid(), L"", IDC_COMPUTE},
+        {"verhulst_15_count15", 5, VerhulstGrid(), L"15", IDC_COMPUTE},
     };
     return inputs;
 }

@@ -6,8 +6,8 @@
 
 #include "bench_inputs.h"
 #include "memory_table.h"
-#include "page_model.h"
-#include "page_titles.h"
+#include "page_logic.h"
+#include "page_catalog.h"
 #include "table_reading.h"
 
 namespace {
@@ -16,9 +16,10 @@ namespace {
 // report's UTF-8 size per second is the throughput. numbersOnly: the same
 // run without composing the report (the structured result only).
 void BM_ModelRun(benchmark::State& state, const PageInput* input, bool numbersOnly) {
+    const PageEntry& page = *FindPage(input->page);
     std::vector<std::unique_ptr<MemoryTable>> grids;
     for (const std::wstring& text : input->grids) {
-        grids.push_back(std::make_unique<MemoryTable>(input->rows, input->cols));
+        grids.push_back(std::make_unique<MemoryTable>(page.rows, page.cols));
         grids.back()->Paste(CString(text));
     }
     MemoryEdit edit{CString(input->edit)};
@@ -26,11 +27,11 @@ void BM_ModelRun(benchmark::State& state, const PageInput* input, bool numbersOn
     PageIo io;
     io.grid = grids[0].get();
     io.grid2 = grids.size() > 1 ? grids[1].get() : nullptr;
-    io.edit = input->hasEdit ? &edit : nullptr;
+    io.edit = page.edit != ParamEdit::None ? &edit : nullptr;
     io.box = &boxes;
     io.drawPlot = [] {};
-    std::unique_ptr<PageModel> model = CreatePageModel(input->page);
-    model->m_report.SetDiscard(numbersOnly);
+    std::unique_ptr<PageLogic> model = CreatePageLogic(input->page);
+    model->SetReportDiscard(numbersOnly);
 
     std::size_t reportBytes = 0;
     for (auto _ : state) {
@@ -39,8 +40,8 @@ void BM_ModelRun(benchmark::State& state, const PageInput* input, bool numbersOn
             state.SkipWithError("the input did not reach a report");
             return;
         }
-        benchmark::DoNotOptimize(model->m_report.GetString());
-        if (reportBytes == 0 && !numbersOnly) reportBytes = ComposeResult(input->page, model->m_report).ToUtf8().size();
+        benchmark::DoNotOptimize(model->Report().GetString());
+        if (reportBytes == 0 && !numbersOnly) reportBytes = ComposeResult(input->page, model->Report()).ToUtf8().size();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reportBytes));
     state.counters["report_bytes"] = static_cast<double>(reportBytes);

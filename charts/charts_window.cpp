@@ -16,7 +16,7 @@
 #include "charts_forecast.h"
 #include "charts_relational.h"
 #include "charts_superiority.h"
-#include "page_titles.h"
+#include "page_catalog.h"
 #include "qt_string.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "cli_run.h"
 #include "memory_table.h"
 #include "model_result.h"
-#include "page_titles.h"
+#include "page_catalog.h"
 #include "winconst.h"
 
 namespace {
@@ -23,7 +23,7 @@ constexpr std::size_t kChunk = 1 << 16;
 class BatchBoxes : public IMessageBox {
 public:
     explicit BatchBoxes(bool answerYes, bool keepAll) : m_answerYes(answerYes), m_keepAll(keepAll) {}
-    int MessageBox(const CString& text, const CString& caption, unsigned flags) override {
+    int ShowMessage(const CString& text, const CString& caption, unsigned flags) override {
         const bool question = (flags & MB_TYPEMASK) == MB_YESNO;
         const int answer = question ? (m_answerYes ? IDYES : IDNO) : IDOK;
         if (m_keepAll || m_shown.empty())
@@ -63,9 +63,9 @@ void AppendFigure(std::string& out, const Figure& v) {
 class BatchRunner {
 public:
     BatchRunner(const CliOptions& options, std::FILE* out)
-        : m_options(options), m_out(out), m_page(CreatePageModel(options.model->pageIndex)),
+        : m_options(options), m_out(out), m_page(CreatePageLogic(options.model->index)),
           m_edit(CString::FromUtf8(options.count)), m_columns(ForecastColumns(options.count)) {
-        m_page->m_report.SetDiscard(!options.json);
+        m_page->SetReportDiscard(!options.json);
         m_io.grid = &m_grid;
         m_io.edit = &m_edit;
         m_io.drawPlot = [] {};
@@ -153,8 +153,8 @@ private:
     }
 
     void JsonLine(long long number, bool ok, const std::vector<CliMessage>& shown) {
-        const std::string report = ok ? ToOutputText(ComposeResult(m_page->PageIndex(), m_page->m_report)) : "";
-        const std::string object = RunJson(m_options.model->name, ok, shown, report, m_page.get());
+        const std::string report = ok ? ToOutputText(ComposeResult(m_page->PageIndex(), m_page->Report())) : "";
+        const std::string object = RunJson(m_options.model->cliName, ok, shown, report, m_page.get());
         m_buffer += "{\"line\":" + std::to_string(number) + ",";
         m_buffer.append(object, 1);
         m_buffer += '\n';
@@ -162,7 +162,7 @@ private:
 
     const CliOptions& m_options;
     std::FILE* m_out;
-    std::unique_ptr<PageModel> m_page;
+    std::unique_ptr<PageLogic> m_page;
     MemoryTable m_grid{1, kCells};
     MemoryEdit m_edit;
     PageIo m_io;

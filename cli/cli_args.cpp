@@ -5,19 +5,6 @@
 
 namespace {
 
-// The characters each edit accepts (its EM_LIMITTEXT).
-constexpr int kRhoLimit = 5;
-constexpr int kCountLimit = 2;
-
-const std::vector<CliModel> kModels = {
-    {"relational", 0, 20, 9, 1, ParamEdit::Rho},
-    {"incidence", 1, 20, 9, 1, ParamEdit::Rho},
-    {"superiority", 2, 20, 9, 2, ParamEdit::Rho},
-    {"gm11", 3, 1, 15, 1, ParamEdit::Count},
-    {"gm1n", 4, 15, 15, 1, ParamEdit::None},
-    {"verhulst", 5, 1, 15, 1, ParamEdit::Count},
-};
-
 // Checks an option's TEXT: valid UTF-8 and no longer than the edit takes.
 bool CheckEditText(const std::string& option, const std::string& text, int limit, std::string& error) {
     if (!CString::IsValidUtf8(text)) {
@@ -35,7 +22,7 @@ bool CheckEditText(const std::string& option, const std::string& text, int limit
 bool ParseDataOption(int argc, const char* const* argv, int& i, const CliModel& model, CliOptions& options,
                      std::string& error) {
     const std::string arg = argv[i];
-    const bool forecasting = model.pageIndex >= 3;
+    const bool forecasting = model.index >= 3;
     const bool series = model.rows == 1;  // gm11 and verhulst
     if (arg == "--batch") {
         if (i + 1 >= argc || std::string(argv[i + 1]).empty()) {
@@ -47,7 +34,7 @@ bool ParseDataOption(int argc, const char* const* argv, int& i, const CliModel& 
             return false;
         }
         if (!series) {
-            error = std::string("--batch applies to gm11 and verhulst only, not to ") + model.name;
+            error = std::string("--batch applies to gm11 and verhulst only, not to ") + model.cliName;
             return false;
         }
         options.batch = argv[++i];
@@ -59,7 +46,7 @@ bool ParseDataOption(int argc, const char* const* argv, int& i, const CliModel& 
         return false;
     }
     if (arg == "--check" && !forecasting) {
-        error = std::string("--check applies to gm11, gm1n and verhulst only, not to ") + model.name;
+        error = std::string("--check applies to gm11, gm1n and verhulst only, not to ") + model.cliName;
         return false;
     }
     flag = true;
@@ -67,14 +54,6 @@ bool ParseDataOption(int argc, const char* const* argv, int& i, const CliModel& 
 }
 
 }  // namespace
-
-const std::vector<CliModel>& CliModels() { return kModels; }
-
-const CliModel* FindCliModel(const std::string& name) {
-    for (const CliModel& m : kModels)
-        if (name == m.name) return &m;
-    return nullptr;
-}
 
 const char* UsageLine() {
     return "usage: quorvant-cli MODEL [--rho TEXT] [--count TEXT] [--detailed] [--fill] [--check] [--json] "
@@ -89,9 +68,7 @@ bool ParseCliArgs(int argc, const char* const* argv, CliOptions& options, std::s
     const std::string name = argv[1];
     options.model = FindCliModel(name);
     if (!options.model) {
-        std::string list;
-        for (const CliModel& m : kModels) list += (list.empty() ? "" : ", ") + std::string(m.name);
-        error = "unknown MODEL \"" + name + "\" (one of " + list + ")";
+        error = "unknown MODEL \"" + name + "\" (one of " + CliNameList() + ")";
         return false;
     }
     const CliModel& model = *options.model;
@@ -109,11 +86,11 @@ bool ParseCliArgs(int argc, const char* const* argv, CliOptions& options, std::s
                 return false;
             }
             if (model.edit != (rho ? ParamEdit::Rho : ParamEdit::Count)) {
-                error = arg + " does not apply to " + model.name;
+                error = arg + " does not apply to " + model.cliName;
                 return false;
             }
             const std::string text = argv[++i];
-            if (!CheckEditText(arg, text, rho ? kRhoLimit : kCountLimit, error)) return false;
+            if (!CheckEditText(arg, text, model.editLimit, error)) return false;
             (rho ? options.rho : options.count) = text;
             (rho ? seenRho : seenCount) = true;
         } else if (arg == "--detailed" || arg == "--fill") {
@@ -123,7 +100,7 @@ bool ParseCliArgs(int argc, const char* const* argv, CliOptions& options, std::s
                 return false;
             }
             if (arg == "--detailed" && model.grids != 2) {
-                error = std::string("--detailed applies to superiority only, not to ") + model.name;
+                error = std::string("--detailed applies to superiority only, not to ") + model.cliName;
                 return false;
             }
             seen = true;
@@ -135,7 +112,7 @@ bool ParseCliArgs(int argc, const char* const* argv, CliOptions& options, std::s
             return false;
         } else {
             if (static_cast<int>(options.files.size()) >= model.grids) {
-                error = "too many files for " + std::string(model.name) + " (at most " +
+                error = "too many files for " + std::string(model.cliName) + " (at most " +
                         std::to_string(model.grids) + ")";
                 return false;
             }

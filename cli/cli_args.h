@@ -5,22 +5,13 @@
 #include <string>
 #include <vector>
 
-// The parameter edit a model page has beside its grid.
-enum class ParamEdit { None, Rho, Count };
+#include "page_catalog.h"
 
-// One model page as the command line names it.
-struct CliModel {
-    const char* name;
-    int pageIndex;
-    int rows, cols;   // size of each grid
-    int grids;        // 1, or 2 on the superiority page (mothers, children)
-    ParamEdit edit;
-};
+// A model page as the command line names it (its cliName).
+using CliModel = PageEntry;
 
 // The model called `name`, or null.
-const CliModel* FindCliModel(const std::string& name);
-// All models in page order (for messages).
-const std::vector<CliModel>& CliModels();
+inline const CliModel* FindCliModel(const std::string& name) { return FindPageByCliName(name); }
 
 struct CliOptions {
     const CliModel* model = nullptr;

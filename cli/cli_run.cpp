@@ -6,8 +6,8 @@
 #include "batch_run.h"
 
 #include "memory_table.h"
-#include "page_model.h"
-#include "page_titles.h"
+#include "page_logic.h"
+#include "page_catalog.h"
 #include "table_formats.h"
 #include "table_input.h"
 #include "winconst.h"
@@ -23,7 +23,7 @@ class TextBoxes : public IMessageBox {
 public:
     TextBoxes(std::string& sink, bool answerYes, std::vector<CliMessage>& shown)
         : m_sink(sink), m_answerYes(answerYes), m_shown(shown) {}
-    int MessageBox(const CString& text, const CString& caption, unsigned flags) override {
+    int ShowMessage(const CString& text, const CString& caption, unsigned flags) override {
         m_shown.push_back({ToOutputText(caption), ToOutputText(text), nullptr});
         m_sink += m_shown.back().caption + ": " + m_shown.back().text;
         int answer = IDOK;
@@ -90,12 +90,12 @@ CliResult RunPage(const CliOptions& options, const std::vector<std::wstring>& gr
     io.box = &boxes;
     io.drawPlot = [] {};
 
-    std::unique_ptr<PageModel> page = CreatePageModel(model.pageIndex);
-    const int button = options.detailed ? IDC_BUTTON_1008 : IDC_COMPUTE;
+    std::unique_ptr<PageLogic> page = CreatePageLogic(model.index);
+    const int button = options.detailed ? IDC_DETAILED : IDC_COMPUTE;
     result.exitCode = 1;
     for (int run = 0; run < kMaxComputeRuns; ++run) {
         if (page->Press(button, io) == PageOutcome::HandOver) {
-            result.out = ToOutputText(ComposeResult(model.pageIndex, page->m_report));
+            result.out = ToOutputText(ComposeResult(model.index, page->Report()));
             result.exitCode = 0;
             break;
         }

@@ -9,14 +9,14 @@
 
 #include "cli_args.h"
 #include "json_out.h"
-#include "page_model.h"
+#include "page_logic.h"
 
 struct CliResult {
     int exitCode = 0;  // 0 report, 1 the calculation stopped, 2 usage error
     std::string out;   // stdout: the composed result text (UTF-8, LF line ends)
     std::string err;   // stderr: the message boxes, or the usage error
     std::vector<CliMessage> messages;  // the message boxes as data, in order
-    std::shared_ptr<PageModel> page;   // the page after the run (its result when exitCode is 0)
+    std::shared_ptr<PageLogic> page;   // the page after the run (its result when exitCode is 0)
 };
 
 // Runs the page with the given grid texts (paste text, one per grid) and options.

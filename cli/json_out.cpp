@@ -106,7 +106,7 @@ void AppendJsonString(std::string& out, std::string_view utf8) {
     out += '"';
 }
 
-void AppendResultJson(std::string& out, const PageModel& page) {
+void AppendResultJson(std::string& out, const PageLogic& page) {
     out += '{';
     if (const ForecastResult* f = FindForecastResult(page)) {
         Key(out, "a", true);
@@ -205,7 +205,7 @@ void AppendChecksJson(std::string& out, const AccuracyChecks& c) {
     AppendLevel(out, c.level);
 }
 
-bool ChecksOfPage(const PageModel& page, AccuracyChecks& checks) {
+bool ChecksOfPage(const PageLogic& page, AccuracyChecks& checks) {
     const ForecastResult* f = FindForecastResult(page);
     if (!f) return false;
     checks = ComputeAccuracyChecks(f->actual, f->fitted, page.PageIndex() != 5);
@@ -213,7 +213,7 @@ bool ChecksOfPage(const PageModel& page, AccuracyChecks& checks) {
 }
 
 std::string RunJson(const char* model, bool ok, const std::vector<CliMessage>& messages, const std::string& report,
-                    const PageModel* page) {
+                    const PageLogic* page) {
     std::string out = "{\"model\":";
     AppendJsonString(out, model);
     Key(out, "ok");

@@ -9,7 +9,7 @@
 
 #include "accuracy_checks.h"
 
-class PageModel;
+class PageLogic;
 
 // One message box as the run showed it.
 struct CliMessage {
@@ -23,15 +23,15 @@ void AppendJsonNumber(std::string& out, double v);
 void AppendJsonString(std::string& out, std::string_view utf8);
 
 // The `result` object of a page that handed over.
-void AppendResultJson(std::string& out, const PageModel& page);
+void AppendResultJson(std::string& out, const PageLogic& page);
 // The `checks` object.
 void AppendChecksJson(std::string& out, const AccuracyChecks& checks);
 
 // The checks of a forecasting page's last run (GM(1,1) and GM(1,N) with the
 // class-ratio test, Verhulst without); false for other pages.
-bool ChecksOfPage(const PageModel& page, AccuracyChecks& checks);
+bool ChecksOfPage(const PageLogic& page, AccuracyChecks& checks);
 
 // The whole object of one run: model, ok, messages, report, result and (for
 // forecasting models) checks. `page` is read only when ok.
 std::string RunJson(const char* model, bool ok, const std::vector<CliMessage>& messages, const std::string& report,
-                    const PageModel* page);
+                    const PageLogic* page);

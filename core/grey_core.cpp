@@ -23,7 +23,6 @@ const wchar_t kProductSizeText[] = L"两个相乘的矩阵行列数不满足要�
 constexpr int kMaxSequence = 20;
 constexpr int kMaxOrder = 15;
 constexpr int kMaxProductDim = 14;
-constexpr double kZeroTolerance = 1e-9;
 
 }  // namespace
 

@@ -6,6 +6,10 @@
 
 #include "cstring.h"
 
+// Below this a value counts as zero: a divisor, a pivot, or an input element
+// that must be positive.
+constexpr double kZeroTolerance = 1e-9;
+
 // True when a computed quantity counts as zero for a division or an inverse:
 // its magnitude is below 1e-9, or it is not a number at all (a NaN compares
 // false with everything, so a plain fabs(v) < 1e-9 would let it through).

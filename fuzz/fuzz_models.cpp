@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "memory_table.h"
-#include "page_model.h"
-#include "page_titles.h"
+#include "page_logic.h"
+#include "page_catalog.h"
 #include "report_checks.h"
 #include "winconst.h"
 
@@ -32,15 +32,11 @@ constexpr int kTokenCount = static_cast<int>(sizeof kTokens / sizeof kTokens[0])
 const wchar_t* const kEditTexts[] = {L"5", L"25", L"05", L"12345", L"1", L"15", L"16", L"0", L"00", L"5a", L"", L"-1", L"99999"};
 constexpr int kEditCount = static_cast<int>(sizeof kEditTexts / sizeof kEditTexts[0]);
 
-// Grid size of each page (rows, cols) and whether it has a second grid.
-struct PageShape { int rows, cols; bool twoGrids; bool hasEdit; };
-const PageShape kShapes[] = {{20, 9, false, true}, {20, 9, false, true}, {20, 9, true, true},
-                             {1, 15, false, true}, {15, 15, false, false}, {1, 15, false, true}};
 
 // Message boxes with scripted answers that remember whether a Yes was given.
 class FuzzBoxes : public IMessageBox {
 public:
-    int MessageBox(const CString&, const CString&, unsigned flags) override {
+    int ShowMessage(const CString&, const CString&, unsigned flags) override {
         ++m_shown;
         if ((flags & MB_TYPEMASK) != MB_YESNO) return IDOK;
         int answer = m_default;
@@ -104,11 +100,11 @@ std::vector<CString> Snapshot(const MemoryTable& grid) {
 
 // True when `button` on `page` empties cells of grid `which` (0 or 1).
 bool Clears(int page, int button, int which) {
-    if (page == 2) return (which == 0 && button == IDC_BUTTON_1007) || (which == 1 && button == IDC_CLEAR);
+    if (page == 2) return (which == 0 && button == IDC_CLEAR_MOTHER) || (which == 1 && button == IDC_CLEAR);
     return which == 0 && button == IDC_CLEAR;
 }
 
-bool IsCompute(int page, int button) { return button == IDC_COMPUTE || (page == 2 && button == IDC_BUTTON_1008); }
+bool IsCompute(int page, int button) { return button == IDC_COMPUTE || (page == 2 && button == IDC_DETAILED); }
 
 void CheckCells(int page, int button, int which, const MemoryTable& grid, const std::vector<CString>& before,
                 bool saidYes) {
@@ -130,10 +126,11 @@ void CheckCells(int page, int button, int which, const MemoryTable& grid, const 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     const int page = in.ConsumeIntegralInRange(0, 5);
-    const PageShape shape = kShapes[page];
-    MemoryTable grid(shape.rows, shape.cols), grid2(shape.rows, shape.cols);
+    const PageEntry& entry = *FindPage(page);
+    const bool twoGrids = entry.grids == 2, hasEdit = entry.edit != ParamEdit::None;
+    MemoryTable grid(entry.rows, entry.cols), grid2(entry.rows, entry.cols);
     FillGrid(in, grid);
-    if (shape.twoGrids) FillGrid(in, grid2);
+    if (twoGrids) FillGrid(in, grid2);
     MemoryEdit edit{CString(kEditTexts[in.ConsumeIntegralInRange(0, kEditCount - 1)])};
     FuzzBoxes boxes;
     boxes.m_default = in.ConsumeBool() ? IDYES : IDNO;
@@ -142,19 +139,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     PageIo io;
     io.grid = &grid;
-    io.grid2 = shape.twoGrids ? &grid2 : nullptr;
-    io.edit = shape.hasEdit ? &edit : nullptr;
+    io.grid2 = twoGrids ? &grid2 : nullptr;
+    io.edit = hasEdit ? &edit : nullptr;
     io.box = &boxes;
     io.drawPlot = [] {};
-    std::unique_ptr<PageModel> model = CreatePageModel(page);
-    if (!model || model->PageIndex() != page) Fail(page, 0, "CreatePageModel gave the wrong page");
+    std::unique_ptr<PageLogic> model = CreatePageLogic(page);
+    if (!model || model->PageIndex() != page) Fail(page, 0, "CreatePageLogic gave the wrong page");
 
     const int presses = in.ConsumeIntegralInRange(1, 6);
     for (int p = 0; p < presses; ++p) {
-        static const int kButtons[] = {IDC_COMPUTE, IDC_COMPUTE, IDC_CLEAR, IDC_BUTTON_1007, IDC_BUTTON_1008};
+        static const int kButtons[] = {IDC_COMPUTE, IDC_COMPUTE, IDC_CLEAR, IDC_CLEAR_MOTHER /* IDC_PLOT */, IDC_DETAILED};
         int button = kButtons[in.ConsumeIntegralInRange(0, 4)];
         if (in.ConsumeIntegralInRange(0, 15) == 0) button = in.ConsumeIntegral<int>();
-        if (shape.hasEdit && in.ConsumeIntegralInRange(0, 3) == 0)
+        if (hasEdit && in.ConsumeIntegralInRange(0, 3) == 0)
             edit.m_text = CString(kEditTexts[in.ConsumeIntegralInRange(0, kEditCount - 1)]);
 
         const std::vector<CString> before = Snapshot(grid), before2 = Snapshot(grid2);
@@ -165,17 +162,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckCells(page, button, 0, grid, before, boxes.m_saidYes);
         CheckCells(page, button, 1, grid2, before2, boxes.m_saidYes);
         if (outcome == PageOutcome::HandOver) {
-            if (model->m_report.IsEmpty()) Fail(page, button, "hand-over with an empty report");
-            const std::wstring composed = ComposeResult(page, model->m_report).str();
+            if (model->Report().IsEmpty()) Fail(page, button, "hand-over with an empty report");
+            const std::wstring composed = ComposeResult(page, model->Report()).str();
             const std::wstring end(kEndMarker);
             if (composed.size() < end.size() || composed.compare(composed.size() - end.size(), end.size(), end) != 0)
                 Fail(page, button, "the composed result does not end with the end marker");
-            const std::string fault = CheckRelationalNumbers(page, model->m_report.str());
+            const std::string fault = CheckRelationalNumbers(page, model->Report().str());
             if (!fault.empty()) Fail(page, button, fault);
             std::vector<std::wstring> cells;
             for (const CString& c : Snapshot(grid)) cells.push_back(c.str());
             for (const CString& c : Snapshot(grid2)) cells.push_back(c.str());
-            const std::string finite = CheckFiniteNumbers(model->m_report.str(), cells);
+            const std::string finite = CheckFiniteNumbers(model->Report().str(), cells);
             if (!finite.empty()) Fail(page, button, finite);
         } else if (IsCompute(page, button) && boxes.m_shown == shownBefore) {
             Fail(page, button, "a compute press stopped without a message");

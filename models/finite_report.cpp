@@ -1,11 +1,11 @@
 // The last step of every button press: a report that printed a number that
 // is not finite is never handed over as a result.
-#include "page_model.h"
+#include "page_logic.h"
 
 #include "model_messages.h"
 #include "model_result.h"
 
-PageOutcome PageModel::Press(int buttonId, PageIo& io) {
+PageOutcome PageLogic::Press(int buttonId, PageIo& io) {
     const unsigned long long before = NonFiniteFormatCount();
     const PageOutcome outcome = OnCommand(buttonId, io);
     if (outcome != PageOutcome::HandOver || (NonFiniteFormatCount() == before && ResultIsFinite(*this)))
@@ -14,6 +14,6 @@ PageOutcome PageModel::Press(int buttonId, PageIo& io) {
     // the report. The messages shown during the run stay as they were; only
     // the would-be result is refused.
     m_report.Empty();
-    if (io.box) io.box->MessageBox(kNonFiniteResult, kErrorCaption, kErrorFlags);
+    if (io.box) io.box->ShowMessage(kNonFiniteResult, kErrorCaption, kErrorFlags);
     return PageOutcome::Nothing;
 }

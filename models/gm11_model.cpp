@@ -78,18 +78,18 @@ bool Gm11Model::FitAndReport(PageIo& io) {
     m_report += L"第三步：计算系数a,b\r\n";
     double ab[2] = {0.0, 0.0};
     if (!LeastSquaresAB(text, n - 1, B, Y, ab)) {
-        io.box->MessageBox(text, kErrorCaption, kErrorFlags);
+        io.box->ShowMessage(text, kErrorCaption, kErrorFlags);
         return false;
     }
     const double a = ab[0];
     const double b = ab[1];
     if (BelowTolerance(b)) {
-        io.box->MessageBox(kZeroB, kErrorCaption, kErrorFlags);
+        io.box->ShowMessage(kZeroB, kErrorCaption, kErrorFlags);
         return false;
     }
     // u = b / a below needs a non-zero a (a constant series fits a = 0).
     if (BelowTolerance(a)) {
-        io.box->MessageBox(kZeroA, kErrorCaption, kErrorFlags);
+        io.box->ShowMessage(kZeroA, kErrorCaption, kErrorFlags);
         return false;
     }
     m_report += text;

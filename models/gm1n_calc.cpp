@@ -39,7 +39,7 @@ bool Gm1nModel::ComputeReport(IMessageBox& box) {
     CString& out = m_report;
     CString failure;
     auto fail = [&box](const CString& text) {
-        box.MessageBox(text, kErrorCaption, kErrorFlags);
+        box.ShowMessage(text, kErrorCaption, kErrorFlags);
         return false;
     };
 

@@ -3,15 +3,15 @@
 #include "gm1n_model.h"
 
 #include "gm1n_texts.h"
+#include "grey_core.h"
 #include "table_reading.h"
+#include "winconst.h"
 
 using namespace gm1n;
 
 namespace {
 
 constexpr int kMaxElements = 14;
-constexpr double kLimit = 999999.0;
-constexpr double kTiny = 1e-9;
 
 bool Present(double v) { return v >= 0; }
 
@@ -24,8 +24,8 @@ Gm1nModel::Gm1nModel() {
 
 PageOutcome Gm1nModel::OnCommand(int buttonId, PageIo& io) {
     if (!io.grid) return PageOutcome::Nothing;
-    if (buttonId == 1001 && io.box) return OnCompute(*io.grid, *io.box);
-    if (buttonId == 1006) OnClear(*io.grid);
+    if (buttonId == IDC_COMPUTE && io.box) return OnCompute(*io.grid, *io.box);
+    if (buttonId == IDC_CLEAR) OnClear(*io.grid);
     return PageOutcome::Nothing;
 }
 
@@ -51,7 +51,7 @@ void Gm1nModel::OnClear(ICells& grid) {
 
 bool Gm1nModel::ReadTable(ICells& grid, IMessageBox& box) {
     auto fail = [&box](const wchar_t* text, const wchar_t* caption) {
-        box.MessageBox(text, caption, kErrorFlags);
+        box.ShowMessage(text, caption, kErrorFlags);
         return false;
     };
 
@@ -64,7 +64,7 @@ bool Gm1nModel::ReadTable(ICells& grid, IMessageBox& box) {
         for (int col = 0; col < kSize; ++col) {
             const double v = ConvertCellText(grid.GetCellText(row, col));
             m_table[row][col] = v;
-            if (v > kLimit) {
+            if (v > kCellLimit) {
                 CString text;
                 text.Format(kTooLarge, row + 1, col + 1);
                 return fail(text, kErrorCaption);
@@ -113,7 +113,7 @@ bool Gm1nModel::ReadTable(ICells& grid, IMessageBox& box) {
 
     // The relative error divides by elements 2 ... n; the first may be 0.
     for (int col = 1; col < n; ++col)
-        if (m_table[0][col] < kTiny) return fail(kZeroElement, kErrorCaption);
+        if (m_table[0][col] < kZeroTolerance) return fail(kZeroElement, kErrorCaption);
 
     AppendEcho(grid);
     return true;

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "model_result.h"
-#include "page_model.h"
+#include "page_logic.h"
 
-class Gm1nModel : public PageModel {
+class Gm1nModel : public PageLogic {
 public:
     static constexpr int kSize = 15;  // grid rows and columns
 
@@ -13,18 +13,9 @@ public:
     int PageIndex() const override { return 4; }
     PageOutcome OnCommand(int buttonId, PageIo& io) override;
 
-    // Button 1001: read, check, fit and report. HandOver when the report is
-    // complete.
-    PageOutcome OnCompute(ICells& grid, IMessageBox& box);
-    // Button 1006: forget the counts, the report and every cell.
-    void OnClear(ICells& grid);
-
     // Reads and checks the grid into m_table, m_rows and m_cols and appends
     // the input echo; false after its message.
     bool ReadTable(ICells& grid, IMessageBox& box);
-    // Fits the model to the table that ReadTable accepted and appends the
-    // calculation; false after its message.
-    bool ComputeReport(IMessageBox& box);
 
     int m_rows = 0;  // N: the sequence count
     int m_cols = 0;  // n: the element count of the first sequence
@@ -32,5 +23,13 @@ public:
     ForecastResult m_result;  // the numbers of the last run that handed over
 
 private:
+    // Button 1001: read, check, fit and report. HandOver when the report is
+    // complete.
+    PageOutcome OnCompute(ICells& grid, IMessageBox& box);
+    // Button 1006: forget the counts, the report and every cell.
+    void OnClear(ICells& grid);
+    // Fits the model to the table that ReadTable accepted and appends the
+    // calculation; false after its message.
+    bool ComputeReport(IMessageBox& box);
     void AppendEcho(const ICells& grid);
 };

@@ -7,14 +7,15 @@
 #include "model_result.h"
 #include "relational_common.h"
 
-class IncidenceModel : public RelationalPageModel {
+class IncidenceModel : public RelationalPageLogic {
 public:
     int PageIndex() const override { return 1; }
 
+    IncidenceResult m_result;  // the numbers of the last run that handed over
+
+private:
     // The grid reading plus the two-row and two-column minimums.
     bool ReadTable(PageIo& io) override;
     // The calculation and its report lines; leaves m_table unchanged.
     bool ComputeReport(PageIo& io) override;
-
-    IncidenceResult m_result;  // the numbers of the last run that handed over
 };

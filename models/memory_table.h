@@ -48,7 +48,7 @@ struct ShownBox {
 class ScriptedBoxes : public IMessageBox {
 public:
     explicit ScriptedBoxes(int defaultAnswer = IDNO) : m_default(defaultAnswer) {}
-    int MessageBox(const CString& text, const CString& caption, unsigned flags) override {
+    int ShowMessage(const CString& text, const CString& caption, unsigned flags) override {
         m_shown.push_back({text, caption, flags});
         if ((flags & MB_TYPEMASK) != MB_YESNO) return IDOK;
         if (m_answers.empty()) return m_default;

@@ -11,7 +11,7 @@
 #include "superiority_model.h"
 #include "verhulst_model.h"
 
-const ForecastResult* FindForecastResult(const PageModel& page) {
+const ForecastResult* FindForecastResult(const PageLogic& page) {
     if (const auto* gm11 = dynamic_cast<const Gm11Model*>(&page)) return &gm11->m_result;
     if (const auto* gm1n = dynamic_cast<const Gm1nModel*>(&page)) return &gm1n->m_result;
     if (const auto* verhulst = dynamic_cast<const VerhulstModel*>(&page)) return &verhulst->m_result;
@@ -34,7 +34,7 @@ bool MatrixFinite(const SuperiorityMatrix& m) {
 
 }  // namespace
 
-bool ResultIsFinite(const PageModel& page) {
+bool ResultIsFinite(const PageLogic& page) {
     if (const ForecastResult* r = FindForecastResult(page))
         return std::isfinite(r->a) && AllFinite(r->b) && AllFinite(r->actual) && AllFinite(r->fitted) &&
                AllFinite(r->forecast);

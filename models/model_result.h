@@ -49,10 +49,10 @@ struct SuperiorityResult {
     SuperiorityMatrix absolute, relative, synthetic;
 };
 
-class PageModel;
+class PageLogic;
 // The forecasting result of a GM(1,1), GM(1,N) or Verhulst page; null for
 // the other pages. Valid after a run that handed over.
-const ForecastResult* FindForecastResult(const PageModel& page);
+const ForecastResult* FindForecastResult(const PageLogic& page);
 // False when the page's last result holds an infinite or NaN number (the
 // numbers-only runs compose no report text in which it would show).
-bool ResultIsFinite(const PageModel& page);
+bool ResultIsFinite(const PageLogic& page);

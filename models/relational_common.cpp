@@ -4,12 +4,12 @@
 
 #include "table_reading.h"
 
-RelationalPageModel::RelationalPageModel() {
+RelationalPageLogic::RelationalPageLogic() {
     for (auto& row : m_table)
         for (double& v : row) v = EMPTY_MARKER;
 }
 
-PageOutcome RelationalPageModel::OnCommand(int buttonId, PageIo& io) {
+PageOutcome RelationalPageLogic::OnCommand(int buttonId, PageIo& io) {
     switch (buttonId) {
     case IDC_COMPUTE: return OnCompute(io) ? PageOutcome::HandOver : PageOutcome::Nothing;
     case IDC_CLEAR: OnClear(io); return PageOutcome::Nothing;
@@ -17,7 +17,7 @@ PageOutcome RelationalPageModel::OnCommand(int buttonId, PageIo& io) {
     }
 }
 
-bool RelationalPageModel::OnCompute(PageIo& io) {
+bool RelationalPageLogic::OnCompute(PageIo& io) {
     m_report.Empty();
     if (!io.grid || !io.edit || !io.box) return false;
     bool ok = ReadRho(io);
@@ -29,11 +29,11 @@ bool RelationalPageModel::OnCompute(PageIo& io) {
     return ok;
 }
 
-void RelationalPageModel::OnClear(PageIo& io) { relational::ClearPage(io, m_table, m_rho); }
+void RelationalPageLogic::OnClear(PageIo& io) { relational::ClearPage(io, m_table, m_rho); }
 
-bool RelationalPageModel::ReadRho(PageIo& io) { return ::ReadRho(*io.edit, *io.box, m_rho); }
+bool RelationalPageLogic::ReadRho(PageIo& io) { return ::ReadRho(*io.edit, *io.box, m_rho); }
 
-bool RelationalPageModel::ReadGrid(PageIo& io) {
+bool RelationalPageLogic::ReadGrid(PageIo& io) {
     const MatrixLayout reading{relational::kRows, relational::kCols,
                               L"表格第%d行,第%d列数据过大，请输入一个不大于999999的数！",
                               L"表格中输入的数据没有构成一个矩阵，需要系统自动填充 0 吗？"};

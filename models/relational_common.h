@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cstring.h"
-#include "page_model.h"
+#include "page_logic.h"
 #include "model_messages.h"
 
 namespace relational {
@@ -13,7 +13,7 @@ constexpr int kRows = 20;  // one reference and up to 19 comparison sequences
 constexpr int kCols = 9;   // at most nine values per sequence
 
 inline void ShowError(IMessageBox& box, const wchar_t* text) {
-    box.MessageBox(CString(text), CString(kErrorCaption), kErrorFlags);
+    box.ShowMessage(CString(text), CString(kErrorCaption), kErrorFlags);
 }
 
 // One row of values: "%lf, \t" for each value, "%lf  \t) " for the last.
@@ -41,22 +41,10 @@ inline void ClearPage(PageIo& io, double (&table)[kRows][kCols], double& rho) {
 
 // The page shell of a relational page: the compute and clear buttons, rho
 // and the grid reading. A page adds its size checks and its calculation.
-class RelationalPageModel : public PageModel {
+class RelationalPageLogic : public PageLogic {
 public:
-    RelationalPageModel();
+    RelationalPageLogic();
     PageOutcome OnCommand(int buttonId, PageIo& io) override;
-
-    // Compute button: true when the report is complete (then handed over);
-    // on any failure the report text is emptied.
-    bool OnCompute(PageIo& io);
-    // Clear button: rho back to 5, all cells and table elements emptied.
-    void OnClear(PageIo& io);
-
-    bool ReadRho(PageIo& io);
-    // The matrix reading of the whole 20 x 9 grid plus the page's minimums.
-    virtual bool ReadTable(PageIo& io) = 0;
-    // The calculation and its report lines.
-    virtual bool ComputeReport(PageIo& io) = 0;
 
     double m_table[relational::kRows][relational::kCols];
     double m_rho = 0.0;
@@ -66,4 +54,16 @@ public:
 protected:
     // The matrix reading of the whole grid into m_table, m_rows and m_cols.
     bool ReadGrid(PageIo& io);
+
+private:
+    // Compute button: true when the report is complete (then handed over);
+    // on any failure the report text is emptied.
+    bool OnCompute(PageIo& io);
+    // Clear button: rho back to 5, all cells and table elements emptied.
+    void OnClear(PageIo& io);
+    bool ReadRho(PageIo& io);
+    // The matrix reading of the whole 20 x 9 grid plus the page's minimums.
+    virtual bool ReadTable(PageIo& io) = 0;
+    // The calculation and its report lines.
+    virtual bool ComputeReport(PageIo& io) = 0;
 };

@@ -6,14 +6,15 @@
 #include "model_result.h"
 #include "relational_common.h"
 
-class RelationalModel : public RelationalPageModel {
+class RelationalModel : public RelationalPageLogic {
 public:
     int PageIndex() const override { return 0; }
 
+    RelationalResult m_result;  // the numbers of the last run that handed over
+
+private:
     // The grid reading plus the two-row minimum.
     bool ReadTable(PageIo& io) override;
     // The calculation and its report lines; transforms m_table in place.
     bool ComputeReport(PageIo& io) override;
-
-    RelationalResult m_result;  // the numbers of the last run that handed over
 };

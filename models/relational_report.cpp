@@ -20,7 +20,7 @@ bool RelationalModel::ComputeReport(PageIo& io) {
 
     // Initial-value normalisation, row by row; a first value of 0 stops it.
     for (int i = 0; i < m; ++i) {
-        if (m_table[i][0] < 1e-9) {
+        if (m_table[i][0] < kZeroTolerance) {
             ShowError(*io.box, L"第一列的元素不能有 0 ，否则无法进行初值化(除数为0)，请重新输入！");
             return false;
         }

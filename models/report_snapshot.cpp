@@ -9,7 +9,7 @@ namespace {
 constexpr int kVerhulstPage = 5;
 }
 
-ReportSnapshot TakeReportSnapshot(const PageModel& page) {
+ReportSnapshot TakeReportSnapshot(const PageLogic& page) {
     ReportSnapshot snapshot;
     snapshot.pageIndex = page.PageIndex();
     if (const ForecastResult* forecast = FindForecastResult(page)) {

@@ -8,7 +8,7 @@
 #include "accuracy_checks.h"
 #include "model_result.h"
 
-class PageModel;
+class PageLogic;
 
 struct ReportSnapshot {
     int pageIndex = -1;  // the reporting page 0 ... 5; -1: no report yet
@@ -20,4 +20,4 @@ struct ReportSnapshot {
 
 // The last handed-over numbers of `page`, with the accuracy checks of a
 // forecasting page (the class-ratio test for GM(1,1) and GM(1,N)).
-ReportSnapshot TakeReportSnapshot(const PageModel& page);
+ReportSnapshot TakeReportSnapshot(const PageLogic& page);

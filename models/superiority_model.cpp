@@ -60,11 +60,11 @@ SuperiorityModel::SuperiorityModel() {
 PageOutcome SuperiorityModel::OnCommand(int buttonId, PageIo& io) {
     switch (buttonId) {
     case IDC_COMPUTE: return OnComputeKeySteps(io);
-    case IDC_BUTTON_1008: return OnComputeDetailed(io);
+    case IDC_DETAILED: return OnComputeDetailed(io);
     case IDC_CLEAR:
         if (io.grid2) OnClearChild(*io.grid2);
         return PageOutcome::Nothing;
-    case IDC_BUTTON_1007:
+    case IDC_CLEAR_MOTHER:
         if (io.grid) OnClearMother(*io.grid);
         return PageOutcome::Nothing;
     default: return PageOutcome::Nothing;
@@ -123,11 +123,11 @@ bool SuperiorityModel::ReadTable(ICells& grid, IMessageBox& box, bool mother) {
     const MatrixLayout reading{9, 9, texts.tooLarge, texts.fillQuestion};
     if (!ReadMatrix(grid, box, m_report, &table[0][0], rows, cols, reading)) return false;
     if (rows < 1) {
-        box.MessageBox(texts.noRow, kErrorCaption, kErrorFlags);
+        box.ShowMessage(texts.noRow, kErrorCaption, kErrorFlags);
         return false;
     }
     if (cols < 2) {
-        box.MessageBox(texts.tooFewCols, kErrorCaption, kErrorFlags);
+        box.ShowMessage(texts.tooFewCols, kErrorCaption, kErrorFlags);
         return false;
     }
     return true;

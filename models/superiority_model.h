@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "model_result.h"
-#include "page_model.h"
+#include "page_logic.h"
 
-class SuperiorityModel : public PageModel {
+class SuperiorityModel : public PageLogic {
 public:
     SuperiorityModel();
     int PageIndex() const override { return 2; }
@@ -16,28 +16,6 @@ public:
     // grid (io.grid2), 1007 clear the mother grid (io.grid).
     PageOutcome OnCommand(int buttonId, PageIo& io) override;
 
-    // Button handlers.
-    PageOutcome OnComputeKeySteps(PageIo& io);
-    PageOutcome OnComputeDetailed(PageIo& io);
-    void OnClearMother(ICells& motherGrid);
-    void OnClearChild(ICells& childGrid);
-
-    // Reading of the rho edit and of the two tables (rows 0 ... 8 of each grid).
-    bool ReadRho(IParamEdit& edit, IMessageBox& box);
-    bool ReadMotherTable(ICells& grid, IMessageBox& box);
-    bool ReadChildTable(ICells& grid, IMessageBox& box);
-
-    // The computation after the readings: equal-length question, degrees of
-    // every mother sequence, matrices, analysis. False when it stopped.
-    bool ComputeReport(PageIo& io);
-    // The degrees of mother sequence `mother` (from 0) against every child
-    // sequence, from the rows loaded into m_work.
-    bool ComputeAbsoluteDegrees(int mother);
-    bool ComputeRelativeDegrees(int mother, IMessageBox& box);
-    bool ComputeSyntheticDegrees(int mother);
-
-    // The values of the leading rows x cols of a matrix, one line per row.
-    static CString FormatMatrix(int rows, int cols, const double (*matrix)[9]);
     // The ranking line of `count` sums for the letter Y or X; sorts the
     // values into descending order in place; `labels` (when given) gets the
     // 1-based labels in that order.
@@ -60,6 +38,29 @@ public:
     SuperiorityResult m_result;  // the numbers of the last run that handed over
 
 private:
+    // Button handlers.
+    PageOutcome OnComputeKeySteps(PageIo& io);
+    PageOutcome OnComputeDetailed(PageIo& io);
+    void OnClearMother(ICells& motherGrid);
+    void OnClearChild(ICells& childGrid);
+
+    // Reading of the rho edit and of the two tables (rows 0 ... 8 of each grid).
+    bool ReadRho(IParamEdit& edit, IMessageBox& box);
+    bool ReadMotherTable(ICells& grid, IMessageBox& box);
+    bool ReadChildTable(ICells& grid, IMessageBox& box);
+
+    // The computation after the readings: equal-length question, degrees of
+    // every mother sequence, matrices, analysis. False when it stopped.
+    bool ComputeReport(PageIo& io);
+    // The degrees of mother sequence `mother` (from 0) against every child
+    // sequence, from the rows loaded into m_work.
+    bool ComputeAbsoluteDegrees(int mother);
+    bool ComputeRelativeDegrees(int mother, IMessageBox& box);
+    bool ComputeSyntheticDegrees(int mother);
+
+    // The values of the leading rows x cols of a matrix, one line per row.
+    static CString FormatMatrix(int rows, int cols, const double (*matrix)[9]);
+
     PageOutcome RunCompute(PageIo& io, bool keyStepsOnly);
     bool ReadTable(ICells& grid, IMessageBox& box, bool mother);
     bool AskEqualLength(ICells& motherGrid, ICells& childGrid, IMessageBox& box);

@@ -57,7 +57,7 @@ bool SuperiorityModel::ComputeReport(PageIo& io) {
 // with 0 (table and grid) up to the longer length; the calculation stops in
 // either case and the user computes again.
 bool SuperiorityModel::AskEqualLength(ICells& motherGrid, ICells& childGrid, IMessageBox& box) {
-    const int answer = box.MessageBox(L"母序列和子序列的 列数 必须相等，需要系统自动填充 0 吗？", kInfoCaption,
+    const int answer = box.ShowMessage(L"母序列和子序列的 列数 必须相等，需要系统自动填充 0 吗？", kInfoCaption,
                                       kQuestionFlags);
     if (answer != IDYES) return false;
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 
+#include "grey_core.h"
 #include "model_messages.h"
 
 namespace {
@@ -17,9 +18,7 @@ const wchar_t kSequenceTooLarge[] = L"表格第%d列数据过大，请输入一�
 const wchar_t kFillQuestion[] = L"表格中输入的数据没有构成一个矩阵，需要系统自动填充 0 吗？";
 
 constexpr int kCellChars = 14;
-constexpr double kCellLimit = 999999.0;
 constexpr int kSequenceCols = 15;
-constexpr double kZeroTolerance = 1e-9;
 
 // One character of a cell text as the ASCII character the number reader sees:
 // full-width forms and the ideographic space become their ASCII counterparts,
@@ -97,7 +96,7 @@ double ReadDecimal(const std::string& s) {
 }
 
 // Shows an error with the common caption and flags.
-void ShowError(IMessageBox& box, const CString& text) { box.MessageBox(text, kErrorCaption, kErrorFlags); }
+void ShowError(IMessageBox& box, const CString& text) { box.ShowMessage(text, kErrorCaption, kErrorFlags); }
 
 // Refuses a parameter field's text: the error box, then the field focused
 // with its text selected and scrolled into view.
@@ -164,7 +163,7 @@ bool ReadSequence(ICells& grid, IMessageBox& box, CString& report, double* value
     for (int c = 0; c < n; ++c) {
         if (values[c] >= 0) continue;
         if (!filled) {
-            if (box.MessageBox(kFillQuestion, kInfoCaption, kQuestionFlags) == IDNO) return false;
+            if (box.ShowMessage(kFillQuestion, kInfoCaption, kQuestionFlags) == IDNO) return false;
             filled = true;
         }
         values[c] = 0;
@@ -226,7 +225,7 @@ bool ReadMatrix(ICells& grid, IMessageBox& box, CString& report, double* table, 
     bool hole = false;
     for (int r = 0; r < rows && !hole; ++r)
         for (int c = 0; c < cols && !hole; ++c) hole = at(r, c) < 0;
-    if (hole && box.MessageBox(layout.fillQuestion, kInfoCaption, kQuestionFlags) == IDNO) return false;
+    if (hole && box.ShowMessage(layout.fillQuestion, kInfoCaption, kQuestionFlags) == IDNO) return false;
 
     for (int r = 0; r < rows; ++r) {
         report += L"\r\n";

@@ -6,6 +6,9 @@
 #include "cstring.h"
 #include "interfaces.h"
 
+// The largest value a cell may hold; a larger one is "数据过大".
+constexpr double kCellLimit = 999999.0;
+
 // One cell's text as a number: EMPTY_MARKER for an empty text; otherwise the
 // decimal number at the start of its first 14 characters (0 when there is
 // none). Locale-independent; "nan", "inf" and hexadecimal forms are no numbers.

@@ -36,7 +36,7 @@ PageOutcome VerhulstModel::OnCommand(int buttonId, PageIo& io) {
     switch (buttonId) {
     case IDC_COMPUTE: return OnCompute(io);
     case IDC_CLEAR: return OnClear(io);
-    case IDC_BUTTON_1007: return OnPlot(io);
+    case IDC_PLOT: return OnPlot(io);
     default: return PageOutcome::Nothing;
     }
 }
@@ -94,13 +94,13 @@ bool VerhulstModel::FitAndReport(PageIo& io) {
     m_result.Clear();
     double ab[2] = {0.0, 0.0};
     if (!LeastSquaresAB(text, n - 1, B, Y, ab)) {
-        io.box->MessageBox(text, kErrorCaption, kErrorFlags);
+        io.box->ShowMessage(text, kErrorCaption, kErrorFlags);
         return false;
     }
     const double a = ab[0];
     const double b = ab[1];
     if (BelowTolerance(b)) {
-        io.box->MessageBox(kZeroB, kErrorCaption, kErrorFlags);
+        io.box->ShowMessage(kZeroB, kErrorCaption, kErrorFlags);
         return false;
     }
     m_result.a = a;
@@ -132,7 +132,7 @@ bool VerhulstModel::FitAndReport(PageIo& io) {
     auto simulate = [&](int k, double& value) {
         const double D = bu + A * std::exp(a * k);
         if (BelowTolerance(D)) {
-            io.box->MessageBox(kZeroDenominator, kErrorCaption, kErrorFlags);
+            io.box->ShowMessage(kZeroDenominator, kErrorCaption, kErrorFlags);
             return false;
         }
         value = au / D;

@@ -4,33 +4,35 @@
 #pragma once
 
 #include "model_result.h"
-#include "page_model.h"
+#include "page_logic.h"
 #include "winconst.h"
 
-class VerhulstModel : public PageModel {
+class VerhulstModel : public PageLogic {
 public:
     VerhulstModel();
     int PageIndex() const override { return 5; }
     PageOutcome OnCommand(int buttonId, PageIo& io) override;
 
+    // The series as last read: what the plot draws.
+    PlotSeries PlotValues() const override { return {m_n, m_values}; }
+
+    int m_forecastCount = 0;  // the last non-zero forecast count read
+    ForecastResult m_result;  // the numbers of the last run that handed over
+
+private:
     // Button 1001: the calculation; HandOver only when the report is complete.
     PageOutcome OnCompute(PageIo& io);
     // Button 1006: empties the grid row and the stored series; Repaint.
     PageOutcome OnClear(PageIo& io);
     // Button 1007: reads the series for the plot; Repaint when it was read.
     PageOutcome OnPlot(PageIo& io);
-
     // The sequence reading of grid row 0 into m_values and m_n.
     bool ReadSequence(PageIo& io);
     // The forecast count field: 1 ... 15, or 0 after its message.
     int ReadForecastCount(PageIo& io);
+    int m_n = 0;          // the value count of the last reading
+    double m_values[15];  // the series as last read (EMPTY_MARKER where empty)
 
-    int m_n = 0;              // the value count of the last reading (what the plot draws)
-    int m_forecastCount = 0;  // the last non-zero forecast count read
-    double m_values[15];      // the series as last read (EMPTY_MARKER where empty)
-    ForecastResult m_result;  // the numbers of the last run that handed over
-
-private:
     // Steps after a successful reading; false when the calculation stopped.
     bool FitAndReport(PageIo& io);
     // Draws the plot now when the page gave a way to.

@@ -1,10 +1,10 @@
 // CTab0: the grey relational degree page (dialog 135).
 #pragma once
 
-#include "model_page.h"
+#include "qt_model_page.h"
 
-class CTab0 : public ModelPage {
+class CTab0 : public QtModelPage {
 public:
-    CTab0() : ModelPage(0, 135) {}
+    CTab0() : QtModelPage(0) {}
     bool OnInitDialog() override;
 };

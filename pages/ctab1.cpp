@@ -2,7 +2,7 @@
 #include "ctab1.h"
 
 bool CTab1::OnInitDialog() {
-    CreateMainGrid(FullWidthGridRect(29), 20, 9);
-    InitParamEdit(5, L"5");
+    CreateMainGrid(FullWidthGridRect(29));
+    InitParamEdit();
     return true;
 }

@@ -1,10 +1,10 @@
 // CTab1: the absolute, relative and synthetic relational degree page (dialog 129).
 #pragma once
 
-#include "model_page.h"
+#include "qt_model_page.h"
 
-class CTab1 : public ModelPage {
+class CTab1 : public QtModelPage {
 public:
-    CTab1() : ModelPage(1, 129) {}
+    CTab1() : QtModelPage(1) {}
     bool OnInitDialog() override;
 };

@@ -1,10 +1,10 @@
 // CTab2: the superiority analysis (mother and child grids) page (dialog 130).
 #pragma once
 
-#include "model_page.h"
+#include "qt_model_page.h"
 
-class CTab2 : public ModelPage {
+class CTab2 : public QtModelPage {
 public:
-    CTab2() : ModelPage(2, 130) {}
+    CTab2() : QtModelPage(2) {}
     bool OnInitDialog() override;
 };

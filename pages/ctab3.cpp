@@ -2,7 +2,7 @@
 #include "ctab3.h"
 
 bool CTab3::OnInitDialog() {
-    CreateMainGrid(FullWidthGridRect(29), 1, 15);
-    InitParamEdit(2, L"1");
+    CreateMainGrid(FullWidthGridRect(29));
+    InitParamEdit();
     return true;
 }

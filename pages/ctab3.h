@@ -1,10 +1,10 @@
 // CTab3: the GM(1,1) forecasting model page (dialog 131).
 #pragma once
 
-#include "model_page.h"
+#include "qt_model_page.h"
 
-class CTab3 : public ModelPage {
+class CTab3 : public QtModelPage {
 public:
-    CTab3() : ModelPage(3, 131) {}
+    CTab3() : QtModelPage(3) {}
     bool OnInitDialog() override;
 };

@@ -2,6 +2,6 @@
 #include "ctab4.h"
 
 bool CTab4::OnInitDialog() {
-    CreateMainGrid(FullWidthGridRect(79), 15, 15);
+    CreateMainGrid(FullWidthGridRect(79));
     return true;
 }

@@ -1,10 +1,10 @@
 // CTab4: the GM(1,N) model (no parameter edit) page (dialog 132).
 #pragma once
 
-#include "model_page.h"
+#include "qt_model_page.h"
 
-class CTab4 : public ModelPage {
+class CTab4 : public QtModelPage {
 public:
-    CTab4() : ModelPage(4, 132) {}
+    CTab4() : QtModelPage(4) {}
     bool OnInitDialog() override;
 };

@@ -6,26 +6,25 @@
 #include <QPainter>
 
 #include "plot_picture.h"
-#include "verhulst_model.h"
 #include "verhulst_plot.h"
 
 bool CTab5::OnInitDialog() {
-    CreateMainGrid(QRect(QPoint(30, 300), QPoint(675 - 1, 345 - 1)), 1, 15);
-    InitParamEdit(2, L"1");
+    CreateMainGrid(QRect(QPoint(30, 300), QPoint(675 - 1, 345 - 1)));
+    InitParamEdit();
     return true;
 }
 
 void CTab5::paintEvent(QPaintEvent* event) {
-    ModelPage::paintEvent(event);
-    const auto* model = dynamic_cast<const VerhulstModel*>(Model());
+    QtModelPage::paintEvent(event);
+    const PlotSeries series = PlotValues();
     QPainter painter(this);
-    DrawVerhulstPlot(painter, model ? model->m_n : 0, model ? model->m_values : nullptr);
+    DrawVerhulstPlot(painter, series.n, series.values);
 }
 
 void CTab5::contextMenuEvent(QContextMenuEvent* event) {
-    if (!VerhulstPlotArea().contains(event->pos())) return ModelPage::contextMenuEvent(event);
-    const auto* model = dynamic_cast<const VerhulstModel*>(Model());
-    QMenu* menu = CreatePlotMenu(this, model ? model->m_n : 0, model ? model->m_values : nullptr);
+    if (!VerhulstPlotArea().contains(event->pos())) return QtModelPage::contextMenuEvent(event);
+    const PlotSeries series = PlotValues();
+    QMenu* menu = CreatePlotMenu(this, series.n, series.values);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

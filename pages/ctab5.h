@@ -1,11 +1,11 @@
 // CTab5: the grey Verhulst model page (dialog 133) with its simple plot.
 #pragma once
 
-#include "model_page.h"
+#include "qt_model_page.h"
 
-class CTab5 : public ModelPage {
+class CTab5 : public QtModelPage {
 public:
-    CTab5() : ModelPage(5, 133) {}
+    CTab5() : QtModelPage(5) {}
     bool OnInitDialog() override;
 
 protected:

@@ -3,10 +3,11 @@
 
 #include "charts_entry.h"
 #include "dialog_templates.h"
+#include "page_catalog.h"
 #include "report_saving.h"
 #include "winconst.h"
 
-CTab6::CTab6() : CDialog(*FindDialogTemplate(134)) {}
+CTab6::CTab6() : CDialog(*FindDialogTemplate(FindPage(kResultsPage)->dialogId)) {}
 
 bool CTab6::OnInitDialog() {
     InstallReportSaving(this);

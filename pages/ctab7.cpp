@@ -4,7 +4,8 @@
 #include <QLabel>
 
 #include "dialog_templates.h"
+#include "page_catalog.h"
 
-CTab7::CTab7() : CDialog(*FindDialogTemplate(141)) {}
+CTab7::CTab7() : CDialog(*FindDialogTemplate(FindPage(kAboutPage)->dialogId)) {}
 
 QLabel* CTab7::Picture() const { return findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly); }

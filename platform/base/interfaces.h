@@ -20,7 +20,7 @@ public:
 class IMessageBox {
 public:
     virtual ~IMessageBox() = default;
-    virtual int MessageBox(const CString& text, const CString& caption, unsigned flags) = 0;
+    virtual int ShowMessage(const CString& text, const CString& caption, unsigned flags) = 0;
 };
 
 // A single-line parameter edit (the rho or forecast-count field).

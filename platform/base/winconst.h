@@ -33,8 +33,10 @@ constexpr int IDC_PARAM_EDIT = 1002;
 constexpr int IDC_GRID = 1004;
 constexpr int IDC_GRID2 = 1005;
 constexpr int IDC_CLEAR = 1006;
-constexpr int IDC_BUTTON_1007 = 1007;  // 清空母序列 on the superiority page, 简易作图 on the Verhulst page
-constexpr int IDC_BUTTON_1008 = 1008;  // 计算并显示详细步骤 on the superiority page
+// Button 1007 has one role on each page that has it.
+constexpr int IDC_CLEAR_MOTHER = 1007;  // 清空母序列 on the superiority page
+constexpr int IDC_PLOT = 1007;          // 简易作图 on the Verhulst page
+constexpr int IDC_DETAILED = 1008;      // 计算并显示详细步骤 on the superiority page
 
 // The value a cell-table element holds when its cell is empty.
 constexpr double EMPTY_MARKER = -20000000000.0;

@@ -158,8 +158,8 @@ QWidget* CDialog::GetDlgItem(int id) const {
 
 CEdit* CDialog::GetEdit(int id) const { return dynamic_cast<CEdit*>(GetDlgItem(id)); }
 
-int CDialog::MessageBox(const CString& text, const CString& caption, unsigned flags) {
-    return m_boxes.MessageBox(text, caption, flags);
+int CDialog::ShowMessage(const CString& text, const CString& caption, unsigned flags) {
+    return m_boxes.ShowMessage(text, caption, flags);
 }
 
 void CDialog::keyPressEvent(QKeyEvent* event) {

@@ -28,7 +28,7 @@ public:
     const DlgTemplate& Template() const { return m_template; }
 
     // A modal box owned by this page (or the test hook).
-    int MessageBox(const CString& text, const CString& caption, unsigned flags);
+    int ShowMessage(const CString& text, const CString& caption, unsigned flags);
     IMessageBox& Boxes() { return m_boxes; }
 
     // Writes what is typed in any open in-cell editor of the page's grids

@@ -31,7 +31,7 @@ int ShowMessageBox(QWidget* owner, const CString& text, const CString& caption, 
 class WindowMessageBox : public IMessageBox {
 public:
     explicit WindowMessageBox(QWidget* owner) : m_owner(owner) {}
-    int MessageBox(const CString& text, const CString& caption, unsigned flags) override {
+    int ShowMessage(const CString& text, const CString& caption, unsigned flags) override {
         return ShowMessageBox(m_owner, text, caption, flags);
     }
 

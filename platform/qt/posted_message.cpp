@@ -8,7 +8,7 @@ QEvent::Type PostedMessageEvent::EventType() {
     return type;
 }
 
-void PostMessage(QObject* target, unsigned message, long long wParam, long long lParam) {
+void PostWindowMessage(QObject* target, unsigned message, long long wParam, long long lParam) {
     if (!target) return;
     QCoreApplication::postEvent(target, new PostedMessageEvent(message, wParam, lParam));
 }

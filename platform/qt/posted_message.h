@@ -21,4 +21,4 @@ private:
 };
 
 // Queues the message for `target` (PostMessageW): never handled synchronously.
-void PostMessage(QObject* target, unsigned message, long long wParam, long long lParam);
+void PostWindowMessage(QObject* target, unsigned message, long long wParam, long long lParam);

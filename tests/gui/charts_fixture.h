@@ -46,7 +46,7 @@ protected:
             if ((words[i] == QStringLiteral("--rho") || words[i] == QStringLiteral("--count")) && i + 1 < words.size())
                 param = words[++i];
             else if (words[i] == QStringLiteral("--detailed"))
-                button = IDC_BUTTON_1008;
+                button = IDC_DETAILED;
             else
                 files << words[i];
         }

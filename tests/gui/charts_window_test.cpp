@@ -12,7 +12,7 @@
 
 #include "charts_fixture.h"
 #include "report_saving.h"
-#include "model_page.h"
+#include "qt_model_page.h"
 
 namespace {
 

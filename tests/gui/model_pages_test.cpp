@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "window_driver.h"
+#include "page_logic_access.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ bool LoadGolden(const ReferenceRun& ref, GoldenRun* run, QString* why) {
         if ((words[i] == QStringLiteral("--rho") || words[i] == QStringLiteral("--count")) && i + 1 < words.size())
             run->param = words[++i];
         else if (words[i] == QStringLiteral("--detailed"))
-            run->button = IDC_BUTTON_1008;
+            run->button = IDC_DETAILED;
         else if (words[i] == QStringLiteral("--fill"))
             run->fill = true;
         else
@@ -92,7 +93,7 @@ protected:
     // Puts the run's inputs into the page, presses its button (again after a
     // Yes to a fill question, as the command-line tool does).
     void Run(const GoldenRun& run) {
-        ModelPage* page = Page(run.page);
+        QtModelPage* page = Page(run.page);
         ShowTab(run.page);
         PasteTable(page->Grid(), run.table);
         if (page->Grid2()) PasteTable(*page->Grid2(), run.child);
@@ -125,13 +126,13 @@ TEST_F(ModelPagesTest, ReferenceRunsGiveTheSameResultsAndMessagesInTheWindow) {
         EXPECT_EQ(BoxLog(m_boxes, 0).toStdString(), run.err.toStdString());
         if (run.exit == 0) {
             EXPECT_EQ(ResultText().toStdString(), run.out.toStdString());
-            EXPECT_EQ(ResultText(), ShownResult(run.page, Page(run.page)->Model()->m_report));
+            EXPECT_EQ(ResultText(), ShownResult(run.page, Page(run.page)->Model()->Report()));
             EXPECT_EQ(m_spy.m_from, std::vector<int>{run.page});
             EXPECT_EQ(Tabs().GetCurSel(), 6);
             EXPECT_EQ(VisiblePages(), std::vector<int>{6});
             EXPECT_EQ(m_dlg.focusWidget(), Results()->ResultEdit());
             for (int i = 0; i < 6; ++i)
-                EXPECT_EQ(Page(i)->Model()->m_report.IsEmpty(), i != run.page) << "report of page " << i;
+                EXPECT_EQ(Page(i)->Model()->Report().IsEmpty(), i != run.page) << "report of page " << i;
         } else {
             EXPECT_EQ(ResultText(), QStringLiteral("previous report"));
             EXPECT_TRUE(m_spy.m_from.empty());
@@ -167,7 +168,8 @@ TEST_F(ModelPagesTest, FillAnswerWritesZerosIntoTheHolesAndStops) {
 
 TEST_F(ModelPagesTest, EmptyGridStopsWithOneMessageAndKeepsTheResults) {
     struct Press { int page, button; };
-    for (Press press : {Press{0, 1001}, {1, 1001}, {2, 1001}, {2, 1008}, {3, 1001}, {4, 1001}, {5, 1001}, {5, 1007}}) {
+    for (Press press : {Press{0, IDC_COMPUTE}, {1, IDC_COMPUTE}, {2, IDC_COMPUTE}, {2, IDC_DETAILED},
+                        {3, IDC_COMPUTE}, {4, IDC_COMPUTE}, {5, IDC_COMPUTE}, {5, IDC_PLOT}}) {
         SCOPED_TRACE(std::to_string(press.page) + "/" + std::to_string(press.button));
         ShowTab(press.page);
         Results()->SetResultText(QStringLiteral("last report"));
@@ -191,18 +193,18 @@ TEST_F(ModelPagesTest, ClearButtonsEmptyTheirCellsAndResetTheirEdits) {
         bool reportEmptied;
     };
     const Case cases[] = {
-        {0, 1006, false, 20, L"5", false}, {1, 1006, false, 20, L"5", false},
-        {2, 1007, false, 9, L"3", false},  {2, 1006, true, 9, L"3", false},
-        {3, 1006, false, 1, L"1", false},  {4, 1006, false, 15, nullptr, true},
-        {5, 1006, false, 1, L"1", false},
+        {0, IDC_CLEAR, false, 20, L"5", false}, {1, IDC_CLEAR, false, 20, L"5", false},
+        {2, IDC_CLEAR_MOTHER, false, 9, L"3", false},  {2, IDC_CLEAR, true, 9, L"3", false},
+        {3, IDC_CLEAR, false, 1, L"1", false},  {4, IDC_CLEAR, false, 15, nullptr, true},
+        {5, IDC_CLEAR, false, 1, L"1", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.page) + "/" + std::to_string(c.button));
-        ModelPage* page = Page(c.page);
+        QtModelPage* page = Page(c.page);
         ShowTab(c.page);
         FillPage(c.page, L"7");
         if (page->ParamEdit()) page->ParamEdit()->setText(QStringLiteral("3"));
-        page->Model()->m_report = CString(L"kept report");
+        PageLogicTestAccess::Report(*page->Model()) = CString(L"kept report");
         Results()->SetResultText(QStringLiteral("last report"));
         m_boxes.clear();
 
@@ -222,7 +224,7 @@ TEST_F(ModelPagesTest, ClearButtonsEmptyTheirCellsAndResetTheirEdits) {
         } else {
             EXPECT_EQ(page->ParamEdit(), nullptr);
         }
-        EXPECT_EQ(page->Model()->m_report.IsEmpty(), c.reportEmptied);
+        EXPECT_EQ(page->Model()->Report().IsEmpty(), c.reportEmptied);
         EXPECT_TRUE(m_boxes.empty());
         EXPECT_EQ(ResultText(), QStringLiteral("last report"));
         EXPECT_EQ(Tabs().GetCurSel(), c.page);
@@ -251,7 +253,7 @@ TEST_F(ModelPagesTest, SuperiorityIgnoresGridRowsTenToTwenty) {
     ASSERT_TRUE(ReadGoldenFile(ReferenceRunDir("superiority-detailed"), QStringLiteral("table.tsv"), &mothers) &&
                 ReadGoldenFile(ReferenceRunDir("superiority-detailed"), QStringLiteral("child.tsv"), &children))
         << "no reference run superiority-detailed";
-    ModelPage* page = Page(2);
+    QtModelPage* page = Page(2);
     auto compute = [&](int button) {
         ShowTab(2);
         Click(2, button);
@@ -259,7 +261,7 @@ TEST_F(ModelPagesTest, SuperiorityIgnoresGridRowsTenToTwenty) {
     };
     PasteTable(page->Grid(), mothers);
     PasteTable(*page->Grid2(), children);
-    const QString keySteps = compute(1001), detailed = compute(1008);
+    const QString keySteps = compute(IDC_COMPUTE), detailed = compute(IDC_DETAILED);
     ASSERT_TRUE(m_boxes.empty());
     ASSERT_EQ(m_spy.m_from, (std::vector<int>{2, 2}));
 
@@ -268,13 +270,13 @@ TEST_F(ModelPagesTest, SuperiorityIgnoresGridRowsTenToTwenty) {
     for (grid_control* grid : {&page->Grid(), page->Grid2()})
         for (int r = 9; r < 20; ++r)
             for (int c = 0; c < 9; ++c) grid->SetCellText(c, r, CString(junk[(r * 9 + c) % 7]));
-    EXPECT_EQ(compute(1001), keySteps);
-    EXPECT_EQ(compute(1008), detailed);
+    EXPECT_EQ(compute(IDC_COMPUTE), keySteps);
+    EXPECT_EQ(compute(IDC_DETAILED), detailed);
     EXPECT_TRUE(m_boxes.empty());
 
     // Neither clear button touches those rows.
-    Click(2, 1007);
-    Click(2, 1006);
+    Click(2, IDC_CLEAR_MOTHER);
+    Click(2, IDC_CLEAR);
     for (grid_control* grid : {&page->Grid(), page->Grid2()})
         for (int r = 0; r < 20; ++r)
             for (int c = 0; c < 9; ++c)
@@ -282,7 +284,7 @@ TEST_F(ModelPagesTest, SuperiorityIgnoresGridRowsTenToTwenty) {
 }
 
 TEST_F(ModelPagesTest, VerhulstPlotDrawsTheSeriesAndClearLeavesTheFrame) {
-    ModelPage* page = Page(5);
+    QtModelPage* page = Page(5);
     ShowTab(5);
     auto grab = [&] { return page->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     // At start only the filled frame.

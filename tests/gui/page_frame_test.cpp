@@ -6,18 +6,21 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "ctab5.h"
 #include "ctab6.h"
 #include "edit.h"
+#include "page_catalog.h"
 #include "qt_string.h"
 #include "shell_fixture.h"
 #include "winconst.h"
 
 namespace {
 // A model that records how the page called it and answers with `outcome`.
-class RecordingModel : public PageModel {
+class RecordingModel : public PageLogic {
 public:
     explicit RecordingModel(int index, PageOutcome outcome) : m_index(index), m_outcome(outcome) {}
     int PageIndex() const override { return m_index; }
@@ -25,7 +28,7 @@ public:
         m_ids.push_back(buttonId);
         m_io = io;
         m_report = CString(L"from model");
-        if (m_ask) m_answer = io.box->MessageBox(CString(L"问题\r\n第二行"), CString(L"信息提示"), MB_YESNO | MB_ICONQUESTION);
+        if (m_ask) m_answer = io.box->ShowMessage(CString(L"问题\r\n第二行"), CString(L"信息提示"), MB_YESNO | MB_ICONQUESTION);
         if (io.drawPlot) io.drawPlot();
         return m_outcome;
     }
@@ -54,7 +57,7 @@ TEST_F(ShellTest, GridsSitAtTheirPageRectangles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
-        ModelPage* page = Page(c.page);
+        QtModelPage* page = Page(c.page);
         EXPECT_EQ(page->Grid().geometry(), c.grid);
         EXPECT_EQ(page->Grid().GetNumberRows(), c.rows);
         EXPECT_EQ(page->Grid().GetNumberCols(), c.cols);
@@ -73,7 +76,7 @@ TEST_F(ShellTest, ControlsFitThePageAndOverlapNeitherGridsNorThePlot) {
     const QRect plotFrame(QPoint(50, 20), QPoint(649, 269));
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        ModelPage* page = Page(i);
+        QtModelPage* page = Page(i);
         const QRect templateRect = Dlu(0, 0, 471, 263);
         std::vector<QRect> grids = {page->Grid().geometry()};
         if (page->Grid2()) grids.push_back(page->Grid2()->geometry());
@@ -97,11 +100,21 @@ TEST_F(ShellTest, ButtonsAndLabelsComeFromTheTemplates) {
     ASSERT_NE(compute, nullptr);
     EXPECT_EQ(compute->text(), QStringLiteral("计 算 (&R)"));
     EXPECT_EQ(compute->geometry(), Dlu(421, 249, 50, 14));
-    auto* detailed = qobject_cast<QPushButton*>(Page(2)->GetDlgItem(IDC_BUTTON_1008));
+    auto* detailed = qobject_cast<QPushButton*>(Page(2)->GetDlgItem(IDC_DETAILED));
     ASSERT_NE(detailed, nullptr);
     EXPECT_EQ(detailed->geometry(), Dlu(265, 249, 98, 14));
-    EXPECT_NE(Page(5)->GetDlgItem(IDC_BUTTON_1007), nullptr);
-    EXPECT_EQ(Page(0)->GetDlgItem(IDC_BUTTON_1007), nullptr);
+    EXPECT_NE(Page(5)->GetDlgItem(IDC_PLOT), nullptr);
+    EXPECT_EQ(Page(0)->GetDlgItem(IDC_PLOT), nullptr);
+    // Each page's template holds exactly the push buttons the page table gives its logic.
+    for (int i = 0; i < kModelPageCount; ++i) {
+        std::vector<int> listed, found;
+        for (int id : FindPage(i)->buttons)
+            if (id) listed.push_back(id);
+        for (int id = 1000; id < 1100; ++id)
+            if (qobject_cast<QPushButton*>(Page(i)->GetDlgItem(id))) found.push_back(id);
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(found, listed) << "page " << i;
+    }
     // The long notes wrap inside their rectangles.
     for (int i : {4, 5}) {
         bool wrapped = false;
@@ -157,7 +170,7 @@ TEST_F(ShellTest, PagesAndTheirTextsAreWhite) {
 TEST_F(ShellTest, ButtonClicksRunTheModelWithThePageWidgets) {
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        ModelPage* page = Page(i);
+        QtModelPage* page = Page(i);
         auto model = std::make_unique<RecordingModel>(i, PageOutcome::Nothing);
         RecordingModel* rec = model.get();
         page->ReplaceModel(std::move(model));
@@ -214,7 +227,7 @@ TEST_F(ShellTest, BoxesGoThroughTheHookWithTextCaptionAndFlags) {
     EXPECT_EQ(m_boxes[0].text, L"问题\r\n第二行");
     EXPECT_EQ(m_boxes[0].caption, L"信息提示");
     EXPECT_EQ(m_boxes[0].flags, MB_YESNO | MB_ICONQUESTION);
-    EXPECT_EQ(Page(3)->MessageBox(CString(L"错"), CString(L"错误提示"), MB_OK | MB_ICONWARNING), IDNO);
+    EXPECT_EQ(Page(3)->ShowMessage(CString(L"错"), CString(L"错误提示"), MB_OK | MB_ICONWARNING), IDNO);
     EXPECT_EQ(m_boxes.size(), 3u);
 }
 

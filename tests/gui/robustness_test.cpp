@@ -43,7 +43,7 @@ TEST_F(RobustnessTest, NonFiniteResultShowsOneMessageAndKeepsTheResultsPage) {
         EXPECT_TRUE(m_spy.m_from.empty());
         EXPECT_EQ(ResultText(), QStringLiteral("last report"));
         EXPECT_EQ(VisiblePages(), std::vector<int>{c.page});
-        EXPECT_TRUE(Page(c.page)->Model()->m_report.IsEmpty());
+        EXPECT_TRUE(Page(c.page)->Model()->Report().IsEmpty());
     }
     // The Verhulst plot still shows the series that was read.
     QApplication::processEvents();

@@ -8,7 +8,7 @@
 
 #include "dm_app_dlg.h"
 #include "message_box.h"
-#include "model_page.h"
+#include "qt_model_page.h"
 
 struct RecordedBox {
     CString text, caption;
@@ -30,7 +30,7 @@ protected:
     void TearDown() override { SetMessageBoxHook(nullptr); }
 
     tab_control& Tabs() { return m_dlg.Tabs(); }
-    ModelPage* Page(int i) { return Tabs().GetModelPage(i); }
+    QtModelPage* Page(int i) { return Tabs().GetModelPage(i); }
     // Indexes of the pages that are currently visible.
     std::vector<int> VisiblePages() {
         std::vector<int> shown;

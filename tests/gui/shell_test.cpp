@@ -11,6 +11,7 @@
 #include "ctab6.h"
 #include "ctab7.h"
 #include "edit.h"
+#include "page_logic_access.h"
 #include "posted_message.h"
 #include "qt_string.h"
 #include "shell_fixture.h"
@@ -63,10 +64,11 @@ TEST_F(ShellTest, HandOverFromEachModelPageComposesTheResultsPage) {
     for (int from = 0; from < 6; ++from) {
         SCOPED_TRACE(from);
         Tabs().TabBar()->setCurrentIndex(from);
-        for (int i = 0; i < 6; ++i) Page(i)->Model()->m_report = CString(L"report ") + CString(std::to_wstring(i));
+        for (int i = 0; i < 6; ++i)
+            PageLogicTestAccess::Report(*Page(i)->Model()) = CString(L"report ") + CString(std::to_wstring(i));
         const QString before = Tabs().GetResultsPage()->ResultText();
 
-        PostMessage(&Tabs(), WM_PAGE_RESULT, 0, from);
+        PostWindowMessage(&Tabs(), WM_PAGE_RESULT, 0, from);
         // Posted, not sent: nothing happens before the event loop runs.
         EXPECT_EQ(Tabs().GetResultsPage()->ResultText(), before);
         EXPECT_EQ(Tabs().GetCurSel(), from);
@@ -76,7 +78,7 @@ TEST_F(ShellTest, HandOverFromEachModelPageComposesTheResultsPage) {
         if (from == 5) expected += QStringLiteral("\n");  // Verhulst: one more line break
         expected += kEnd.mid(1);
         EXPECT_EQ(Tabs().GetResultsPage()->ResultText(), expected);
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(Page(i)->Model()->m_report.IsEmpty(), i != from) << i;
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(Page(i)->Model()->Report().IsEmpty(), i != from) << i;
         EXPECT_EQ(Tabs().GetCurSel(), 6);
         EXPECT_EQ(VisiblePages(), std::vector<int>{6});
         EXPECT_EQ(m_dlg.focusWidget(), Tabs().GetResultsPage()->ResultEdit());
@@ -84,14 +86,14 @@ TEST_F(ShellTest, HandOverFromEachModelPageComposesTheResultsPage) {
 }
 
 TEST_F(ShellTest, HandOverReplacesTheWholePreviousReport) {
-    Page(3)->Model()->m_report = CString(L"first\r\nsecond line");
+    PageLogicTestAccess::Report(*Page(3)->Model()) = CString(L"first\r\nsecond line");
     Tabs().OnPageResult(0, 3);
     EXPECT_EQ(Tabs().GetResultsPage()->ResultText(), kTitles[3] + QStringLiteral("\nfirst\nsecond line") + kEnd);
-    Page(0)->Model()->m_report = CString(L"x");
+    PageLogicTestAccess::Report(*Page(0)->Model()) = CString(L"x");
     Tabs().OnPageResult(0, 0);
     EXPECT_EQ(Tabs().GetResultsPage()->ResultText(), kTitles[0] + QStringLiteral("\nx") + kEnd);
     // The report of the page that reported first has been emptied.
-    EXPECT_TRUE(Page(3)->Model()->m_report.IsEmpty());
+    EXPECT_TRUE(Page(3)->Model()->Report().IsEmpty());
 }
 
 TEST_F(ShellTest, IndexOutsideTheModelPagesOnlySwitchesToTheResults) {
@@ -99,11 +101,11 @@ TEST_F(ShellTest, IndexOutsideTheModelPagesOnlySwitchesToTheResults) {
         SCOPED_TRACE(index);
         Tabs().GetResultsPage()->SetResultText(QStringLiteral("kept"));
         Tabs().TabBar()->setCurrentIndex(2);
-        Page(2)->Model()->m_report = CString(L"mine");
-        PostMessage(&Tabs(), WM_PAGE_RESULT, 0, index);
+        PageLogicTestAccess::Report(*Page(2)->Model()) = CString(L"mine");
+        PostWindowMessage(&Tabs(), WM_PAGE_RESULT, 0, index);
         QApplication::processEvents();
         EXPECT_EQ(Tabs().GetResultsPage()->ResultText(), QStringLiteral("kept"));
-        EXPECT_EQ(Page(2)->Model()->m_report, L"mine");
+        EXPECT_EQ(Page(2)->Model()->Report(), L"mine");
         EXPECT_EQ(Tabs().GetCurSel(), 6);
         EXPECT_EQ(VisiblePages(), std::vector<int>{6});
     }
@@ -124,7 +126,7 @@ TEST_F(ShellTest, ResultsEditIsReadOnlyUnwrappedAndScrollsBothWays) {
     EXPECT_EQ(edit->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(Qt::white));
     EXPECT_EQ(edit->frameShape(), QFrame::NoFrame);
-    Page(4)->Model()->m_report = CString(std::wstring(600, L'7') + std::wstring(200, L'\n'));
+    PageLogicTestAccess::Report(*Page(4)->Model()) = CString(std::wstring(600, L'7') + std::wstring(200, L'\n'));
     Tabs().OnPageResult(0, 4);
     QApplication::processEvents();
     EXPECT_GT(edit->horizontalScrollBar()->maximum(), 0);

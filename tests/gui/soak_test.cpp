@@ -237,18 +237,18 @@ void SoakTest::PressButton(int page, int id, bool accelerator) {
     const std::vector<int> handed(m_spy.m_from.begin() + static_cast<long>(handOversBefore), m_spy.m_from.end());
     bool yes = false;
     for (std::size_t i = boxesBefore; i < m_boxes.size(); ++i) yes |= m_boxes[i].answer == IDYES;
-    const bool compute = id == IDC_COMPUTE || (page == 2 && id == IDC_BUTTON_1008);
-    const bool plot = page == 5 && id == IDC_BUTTON_1007;
+    const bool compute = id == IDC_COMPUTE || (page == 2 && id == IDC_DETAILED);
+    const bool plot = page == 5 && id == IDC_PLOT;
     if (compute || plot) {
         if (!handed.empty()) {
             ++m_handOvers;
             EXPECT_TRUE(compute);
             EXPECT_EQ(handed, std::vector<int>{page});
             EXPECT_EQ(m_boxes.size(), boxesBefore) << "a calculation that showed a message handed over";
-            EXPECT_EQ(ResultText(), ShownResult(page, Page(page)->Model()->m_report));
+            EXPECT_EQ(ResultText(), ShownResult(page, Page(page)->Model()->Report()));
             for (int i = 0; i < 6; ++i)
                 if (i != page) {
-                    EXPECT_TRUE(Page(i)->Model()->m_report.IsEmpty()) << "report of page " << i;
+                    EXPECT_TRUE(Page(i)->Model()->Report().IsEmpty()) << "report of page " << i;
                 }
             EXPECT_EQ(Tabs().GetCurSel(), 6);
             m_results = ResultText();
@@ -280,7 +280,7 @@ void SoakTest::PressButton(int page, int id, bool accelerator) {
     if (page <= 1) m_edit[page] = QStringLiteral("5");
     if (page == 3 || page == 5) m_edit[page] = QStringLiteral("1");
     if (page == 4) {
-        EXPECT_TRUE(Page(4)->Model()->m_report.IsEmpty());
+        EXPECT_TRUE(Page(4)->Model()->Report().IsEmpty());
     }
 }
 
@@ -295,11 +295,11 @@ void SoakTest::Step() {
     if (action < 36) {  // a button of the shown model page
         const int page = ModelPageShown();
         std::vector<int> ids = {IDC_COMPUTE, IDC_CLEAR};
-        if (page == 2) ids = {IDC_COMPUTE, IDC_BUTTON_1008, IDC_CLEAR, IDC_BUTTON_1007};
-        if (page == 5) ids.push_back(IDC_BUTTON_1007);
+        if (page == 2) ids = {IDC_COMPUTE, IDC_DETAILED, IDC_CLEAR, IDC_CLEAR_MOTHER};
+        if (page == 5) ids.push_back(IDC_PLOT);
         // Compute more often than clear, so that tables get a chance to grow.
         const int id = Rand(3) ? ids[0] : ids[static_cast<std::size_t>(Rand(static_cast<int>(ids.size())))];
-        PressButton(page, id == IDC_COMPUTE && page == 2 && Rand(2) ? IDC_BUTTON_1008 : id);
+        PressButton(page, id == IDC_COMPUTE && page == 2 && Rand(2) ? IDC_DETAILED : id);
         return;
     }
     if (action < 44) {  // a fresh table the page computes, and the edit at its default
@@ -456,7 +456,7 @@ void SoakTest::TypeIntoOpenEditor(int k, int page) {
     }
     case 4: PressButton(page, IDC_COMPUTE, true); break;
     default: {  // a clear button of the page, pressed without taking the focus
-        const int id = page == 2 && then == 6 ? IDC_BUTTON_1007 : IDC_CLEAR;
+        const int id = page == 2 && then == 6 ? IDC_CLEAR_MOTHER : IDC_CLEAR;
         PressButton(page, id);
         break;
     }

@@ -21,8 +21,8 @@
 #include "dm_app_dlg.h"
 #include "edit.h"
 #include "message_box.h"
-#include "model_page.h"
-#include "page_titles.h"
+#include "qt_model_page.h"
+#include "page_catalog.h"
 #include "posted_message.h"
 #include "qt_string.h"
 #include "reference_runs.h"
@@ -67,7 +67,7 @@ protected:
     }
 
     tab_control& Tabs() { return m_dlg.Tabs(); }
-    ModelPage* Page(int i) { return Tabs().GetModelPage(i); }
+    QtModelPage* Page(int i) { return Tabs().GetModelPage(i); }
     CTab6* Results() { return Tabs().GetResultsPage(); }
     QString ResultText() { return Results()->ResultText(); }
     void ShowTab(int i) { Tabs().TabBar()->setCurrentIndex(i); }

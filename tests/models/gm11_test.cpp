@@ -152,12 +152,12 @@ TEST(Gm11Model, ClearEmptiesTheRowAndResetsTheCountOnly) {
     Gm11Page page;
     page.edit.m_text = L"4";
     ASSERT_EQ(page.Compute(L"2.874\t3.278\t3.337\t3.390\t3.679"), PageOutcome::HandOver);
-    const CString report = page.model.m_report;
+    const CString report = page.model.Report();
     EXPECT_EQ(page.model.OnCommand(1006, page.io), PageOutcome::Nothing);
     EXPECT_EQ(page.edit.m_text, L"1");
     EXPECT_EQ(page.model.m_forecastCount, 1);
     EXPECT_EQ(page.model.m_n, 5);
-    EXPECT_EQ(page.model.m_report, report);
+    EXPECT_EQ(page.model.Report(), report);
     for (int col = 0; col < 15; ++col) {
         EXPECT_TRUE(page.grid.GetCellText(0, col).IsEmpty());
         EXPECT_EQ(page.model.m_x0[col], EMPTY_MARKER);
@@ -171,7 +171,7 @@ TEST(Gm11Model, ClearEmptiesTheRowAndResetsTheCountOnly) {
 void PlayForecastCase(const std::filesystem::path& dir) {
     const GoldenArgs args = ReadGoldenArgs(dir);
     ASSERT_EQ(args.files.size(), 1u);
-    std::unique_ptr<PageModel> page;
+    std::unique_ptr<PageLogic> page;
     if (args.model == "gm11") page = std::make_unique<Gm11Model>();
     else page = std::make_unique<VerhulstModel>();
     MemoryTable grid(1, 15);

@@ -39,7 +39,7 @@ struct PageRun {
         outcome = model.Press(button, io);
         return outcome;
     }
-    bool Reports(const CString& piece) const { return model.m_report.str().find(piece.str()) != std::wstring::npos; }
+    bool Reports(const CString& piece) const { return model.Report().str().find(piece.str()) != std::wstring::npos; }
 };
 
 std::vector<std::wstring> FilledRows(int count, int values) {
@@ -218,7 +218,7 @@ TEST(Gm1nClear, ResetsEverything) {
     EXPECT_EQ(run.Press(1006), PageOutcome::Nothing);
     EXPECT_EQ(run.model.m_rows, 0);
     EXPECT_EQ(run.model.m_cols, 0);
-    EXPECT_TRUE(run.model.m_report.IsEmpty());
+    EXPECT_TRUE(run.model.Report().IsEmpty());
     EXPECT_EQ(run.grid.Redraws(), 225);
     for (int r = 0; r < 15; ++r)
         for (int c = 0; c < 15; ++c) {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "memory_table.h"
-#include "page_model.h"
-#include "page_titles.h"
+#include "page_logic.h"
+#include "page_catalog.h"
 #include "reference_runs.h"
 
 namespace model_fixture {
@@ -34,7 +34,7 @@ struct PageFixture {
         io.edit = &edit;
         io.box = &boxes;
     }
-    const std::wstring& Report() const { return model.m_report.str(); }
+    const std::wstring& Report() const { return model.Report().str(); }
 };
 
 // Whether `part` occurs in `text`; a failure shows both.
@@ -116,7 +116,7 @@ inline GoldenArgs ReadGoldenArgs(const std::filesystem::path& dir) {
 
 // Presses `button` as the tool does: again after every press that ended in
 // a question the tool answered Yes to (the grid was filled), at most 10 times.
-inline PageOutcome PressLikeTheTool(PageModel& model, PageIo& io, const ScriptedBoxes& boxes, int button, bool fill) {
+inline PageOutcome PressLikeTheTool(PageLogic& model, PageIo& io, const ScriptedBoxes& boxes, int button, bool fill) {
     PageOutcome outcome = PageOutcome::Nothing;
     for (int press = 0; press < 10; ++press) {
         const std::size_t before = boxes.m_shown.size();
@@ -130,7 +130,7 @@ inline PageOutcome PressLikeTheTool(PageModel& model, PageIo& io, const Scripted
 
 // Compares a finished run with the case's expected.out, expected.err and
 // expected.exit byte for byte (line breaks as LF, as the tool writes them).
-inline void ExpectGoldenResult(const std::filesystem::path& dir, const PageModel& model, PageOutcome outcome,
+inline void ExpectGoldenResult(const std::filesystem::path& dir, const PageLogic& model, PageOutcome outcome,
                                const ScriptedBoxes& boxes, bool fill) {
     std::string err;
     for (const ShownBox& box : boxes.m_shown) {
@@ -139,7 +139,7 @@ inline void ExpectGoldenResult(const std::filesystem::path& dir, const PageModel
         err += "\n";
     }
     const bool ok = outcome == PageOutcome::HandOver;
-    EXPECT_EQ(ok ? CrLfToLf(ComposeResult(model.PageIndex(), model.m_report).ToUtf8()) : std::string(),
+    EXPECT_EQ(ok ? CrLfToLf(ComposeResult(model.PageIndex(), model.Report()).ToUtf8()) : std::string(),
               ReadFile(dir / "expected.out"));
     EXPECT_EQ(err, ReadFile(dir / "expected.err"));
     EXPECT_EQ(ok ? "0\n" : "1\n", ReadFile(dir / "expected.exit"));

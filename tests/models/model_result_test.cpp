@@ -17,11 +17,11 @@ void ExpectSameNumbers(int rows, const std::wstring& table, const wchar_t* count
     PageFixture<Model> report(rows, 15, count), numbers(rows, 15, count);
     report.grid.Paste(CString(table));
     numbers.grid.Paste(CString(table));
-    numbers.model.m_report.SetDiscard(true);
+    numbers.model.SetReportDiscard(true);
     ASSERT_EQ(report.model.OnCommand(1001, report.io), PageOutcome::HandOver);
     ASSERT_EQ(numbers.model.OnCommand(1001, numbers.io), PageOutcome::HandOver);
-    EXPECT_GT(report.model.m_report.GetLength(), 1000);
-    EXPECT_LT(numbers.model.m_report.GetLength(), 40);  // at most a first line assigned, nothing appended
+    EXPECT_GT(report.model.Report().GetLength(), 1000);
+    EXPECT_LT(numbers.model.Report().GetLength(), 40);  // at most a first line assigned, nothing appended
     const ForecastResult& a = report.model.m_result;
     const ForecastResult& b = numbers.model.m_result;
     EXPECT_EQ(a.a, b.a);
@@ -56,7 +56,7 @@ TEST(ModelResult, Gm11KeepsWhatTheReportPrints) {
 TEST(ModelResult, StoppedRunMessageSurvivesDiscarding) {
     // The failure text is assigned, not appended, so a numbers-only run still shows it whole.
     PageFixture<Gm11Model> page(1, 15, L"1");
-    page.model.m_report.SetDiscard(true);
+    page.model.SetReportDiscard(true);
     page.grid.SetRow(0, L"3\t3\t3\t3");
     EXPECT_EQ(page.model.OnCommand(1001, page.io), PageOutcome::Nothing);
     ASSERT_EQ(page.boxes.m_shown.size(), 1u);

@@ -8,7 +8,9 @@
 
 #include "model_fixture.h"
 #include "model_messages.h"
-#include "page_model.h"
+#include "page_catalog.h"
+#include "page_logic.h"
+#include "page_logic_access.h"
 #include "winconst.h"
 
 namespace {
@@ -45,7 +47,7 @@ const Case kCases[] = {
 TEST(NonFiniteResults, RefusedWithTheirOwnMessageAndNothingHandedOver) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<PageModel> page = CreatePageModel(c.page);
+        std::unique_ptr<PageLogic> page = CreatePageLogic(c.page);
         MemoryTable grid(c.page == 4 ? 15 : 1, 15);
         grid.Paste(CString(c.table));
         MemoryEdit edit(CString(c.edit ? c.edit : L""));
@@ -54,9 +56,9 @@ TEST(NonFiniteResults, RefusedWithTheirOwnMessageAndNothingHandedOver) {
         io.grid = &grid;
         io.edit = c.edit ? &edit : nullptr;
         io.box = &boxes;
-        page->m_report = L"left from before";
+        PageLogicTestAccess::Report(*page) = L"left from before";
         EXPECT_EQ(page->Press(IDC_COMPUTE, io), c.outcome);
-        const std::wstring& report = page->m_report.str();
+        const std::wstring& report = page->Report().str();
         EXPECT_EQ(report.find(L"nan"), std::wstring::npos);
         EXPECT_EQ(report.find(L"inf"), std::wstring::npos);
         if (!c.lastMessage) {
@@ -78,7 +80,7 @@ TEST(NonFiniteResults, RefusedWithTheirOwnMessageAndNothingHandedOver) {
 TEST(NonFiniteResults, EarlierMessagesStayAndAStoppedRunIsUnchanged) {
     // The simulated values already printed inf when the run stops at the
     // forecast count: a run that stops keeps its one message and its report.
-    std::unique_ptr<PageModel> page = CreatePageModel(5);
+    std::unique_ptr<PageLogic> page = CreatePageLogic(5);
     MemoryTable grid(1, 15);
     grid.Paste(CString(kVerhulstOverflow));
     MemoryEdit edit(CString(L"0"));
@@ -90,7 +92,7 @@ TEST(NonFiniteResults, EarlierMessagesStayAndAStoppedRunIsUnchanged) {
     EXPECT_EQ(page->Press(IDC_COMPUTE, io), PageOutcome::Nothing);
     ASSERT_EQ(boxes.m_shown.size(), 1u);
     EXPECT_EQ(boxes.m_shown[0].text, L"要预测的数据个数只能为在 (0,15] 区间内！");
-    EXPECT_FALSE(page->m_report.IsEmpty());
+    EXPECT_FALSE(page->Report().IsEmpty());
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ TEST(RelationalModel, ClearResetsRhoCellsAndTableButNotTheReport) {
 void RunGoldenCase(const std::filesystem::path& dir) {
     const GoldenArgs args = ReadGoldenArgs(dir);
     ASSERT_EQ(args.files.size(), 1u);
-    std::unique_ptr<PageModel> model;
+    std::unique_ptr<PageLogic> model;
     if (args.model == "relational") model = std::make_unique<RelationalModel>();
     else if (args.model == "incidence") model = std::make_unique<IncidenceModel>();
     ASSERT_TRUE(model) << args.model;

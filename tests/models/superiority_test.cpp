@@ -33,7 +33,7 @@ struct Page {
         for (const wchar_t* row : rows) t.SetRow(r++, row);
     }
     PageOutcome Press(int id) { return model.OnCommand(id, io); }
-    std::wstring Report() const { return model.m_report.str(); }
+    std::wstring Report() const { return model.Report().str(); }
 };
 
 constexpr int kKeySteps = 1001, kDetailed = 1008, kClearChild = 1006, kClearMother = 1007;
@@ -94,7 +94,7 @@ TEST(SuperiorityReading, MessagesInOrderAndWhatEachStopLeaves) {
             r = 0;
             for (const wchar_t* row : c.child) p.child.SetRow(r++, row);
             EXPECT_EQ(p.Press(button), PageOutcome::Nothing);
-            EXPECT_TRUE(p.model.m_report.IsEmpty());
+            EXPECT_TRUE(p.model.Report().IsEmpty());
             ASSERT_EQ(p.box.m_shown.size(), c.boxes.size());
             for (std::size_t i = 0; i < c.boxes.size(); ++i) {
                 EXPECT_EQ(p.box.m_shown[i].text.str(), c.boxes[i].first);
@@ -116,7 +116,7 @@ TEST(SuperiorityReading, HoleFilledOnYesThenComputedOnTheNextPress) {
     p.Rows(p.child, {L"2\t3"});
     p.box.Answer(IDYES);
     EXPECT_EQ(p.Press(kKeySteps), PageOutcome::Nothing);
-    EXPECT_TRUE(p.model.m_report.IsEmpty());
+    EXPECT_TRUE(p.model.Report().IsEmpty());
     ASSERT_EQ(p.box.m_shown.size(), 1u);
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 2; ++col) EXPECT_EQ(p.mother.GetCellText(row, col).str(), L"0");
@@ -156,7 +156,7 @@ TEST(SuperiorityEqualLength, NoStopsWithoutChanges) {
     p.Rows(p.child, {L"3\t2\t1\t4"});
     p.box.Answer(IDNO);
     EXPECT_EQ(p.Press(kDetailed), PageOutcome::Nothing);
-    EXPECT_TRUE(p.model.m_report.IsEmpty());
+    EXPECT_TRUE(p.model.Report().IsEmpty());
     ASSERT_EQ(p.box.m_shown.size(), 1u);
     EXPECT_EQ(p.box.m_shown[0].text.str(), L"母序列和子序列的 列数 必须相等，需要系统自动填充 0 吗？");
     EXPECT_EQ(p.box.m_shown[0].caption.str(), kInfo);
@@ -186,7 +186,7 @@ TEST(SuperiorityEqualLength, YesPadsTheShorterTableThenTheNextPressComputes) {
         p.child.SetRow(9, L"9");  // grid row 10 is neither read nor padded
         p.box.Answer(IDYES);
         EXPECT_EQ(p.Press(kKeySteps), PageOutcome::Nothing);
-        EXPECT_TRUE(p.model.m_report.IsEmpty());
+        EXPECT_TRUE(p.model.Report().IsEmpty());
         ASSERT_EQ(p.box.m_shown.size(), 1u);
 
         MemoryTable& shortGrid = c.motherShorter ? p.mother : p.child;
@@ -337,7 +337,7 @@ TEST(SuperiorityClear, EachButtonClearsRowsZeroToEightOfItsOwnGrid) {
             p.child.SetRow(row, L"1\t2\t3\t4\t5\t6\t7\t8\t9");
         }
         ASSERT_EQ(p.Press(kKeySteps), PageOutcome::HandOver);
-        const CString report = p.model.m_report;
+        const CString report = p.model.Report();
         p.edit.m_text = L"7";
 
         EXPECT_EQ(p.Press(button), PageOutcome::Nothing);
@@ -357,7 +357,7 @@ TEST(SuperiorityClear, EachButtonClearsRowsZeroToEightOfItsOwnGrid) {
         }
         EXPECT_EQ(cleared.Redraws(), 81);
         EXPECT_EQ(kept.Redraws(), 0);
-        EXPECT_EQ(p.model.m_report, report);
+        EXPECT_EQ(p.model.Report(), report);
         EXPECT_EQ(p.model.m_motherRows, 9);
         EXPECT_EQ(p.edit.m_text.str(), L"7");
         EXPECT_EQ(p.model.m_rho, 0.5);

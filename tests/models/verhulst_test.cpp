@@ -34,7 +34,7 @@ TEST(VerhulstModel, SCurveReportsEveryStepAndPlotsTwice) {
               PageOutcome::HandOver);
     EXPECT_TRUE(page.boxes.m_shown.empty());
     EXPECT_EQ(page.plots, 2);
-    EXPECT_EQ(page.model.m_n, 14);
+    EXPECT_EQ(page.model.PlotValues().n, 14);
     EXPECT_EQ(page.model.m_forecastCount, 2);
     const std::wstring& r = page.Report();
     // The echo of the reading is replaced by the first step's heading.
@@ -87,7 +87,7 @@ TEST(VerhulstModel, ReadingFailuresDrawTheStoredValuesAndStop) {
         EXPECT_EQ(page.Press(1001, L"1\t2\t0\t4\t5"), PageOutcome::Nothing);
         EXPECT_EQ(page.OnlyMessage(), kZeroElement);
         EXPECT_EQ(page.plots, 1);
-        EXPECT_EQ(page.model.m_n, 5);
+        EXPECT_EQ(page.model.PlotValues().n, 5);
     }
     {
         // Too few values.
@@ -113,7 +113,7 @@ TEST(VerhulstModel, ReadingFailuresDrawTheStoredValuesAndStop) {
         // A negative last value is outside the series: four values remain.
         VerhulstPage page;
         EXPECT_EQ(page.Press(1001, L"1\t2\t3.5\t6\t-4"), PageOutcome::HandOver);
-        EXPECT_EQ(page.model.m_n, 4);
+        EXPECT_EQ(page.model.PlotValues().n, 4);
         EXPECT_TRUE(Contains(page.Report(), L"x(1)(4)  \t]"));
         EXPECT_FALSE(Contains(page.Report(), L"x(1)(5)"));
     }
@@ -155,7 +155,7 @@ TEST(VerhulstModel, ForecastCountIsReadAfterTheErrorTable) {
     page.edit.m_text = L"15";
     EXPECT_EQ(page.Press(1001, L"1\t2\t3.5\t6\t10\t15\t20\t24\t27\t29\t30\t30.5\t30.8\t31\t31.1"),
               PageOutcome::HandOver);
-    EXPECT_EQ(page.model.m_n, 15);
+    EXPECT_EQ(page.model.PlotValues().n, 15);
     EXPECT_EQ(page.model.m_forecastCount, 15);
     EXPECT_EQ(CountOf(page.Report(), L" 时，X^(1)("), 30);
     EXPECT_TRUE(Contains(page.Report(), L"k = 29 时，X^(1)(30) = "));
@@ -164,8 +164,8 @@ TEST(VerhulstModel, ForecastCountIsReadAfterTheErrorTable) {
 TEST(VerhulstModel, PlotButtonReadsTheSeriesAndAsksForARepaint) {
     VerhulstPage page;
     EXPECT_EQ(page.Press(1007, L"12.3\t15.0\t20.5\t22.9"), PageOutcome::Repaint);
-    EXPECT_EQ(page.model.m_n, 4);
-    EXPECT_EQ(page.model.m_values[2], 20.5);
+    EXPECT_EQ(page.model.PlotValues().n, 4);
+    EXPECT_EQ(page.model.PlotValues().values[2], 20.5);
     EXPECT_EQ(page.Report(), L"12.3         \t15.0         \t20.5         \t22.9  \r\n\r\n");
     EXPECT_EQ(page.plots, 0);  // the page repaints; the model draws nothing itself
 
@@ -177,15 +177,15 @@ TEST(VerhulstModel, ClearEmptiesTheSeriesAndAsksForARepaint) {
     VerhulstPage page;
     page.edit.m_text = L"3";
     ASSERT_EQ(page.Press(1001, L"4.93\t5.33\t5.87\t6.35\t6.63"), PageOutcome::HandOver);
-    const CString report = page.model.m_report;
+    const CString report = page.model.Report();
     EXPECT_EQ(page.model.OnCommand(1006, page.io), PageOutcome::Repaint);
-    EXPECT_EQ(page.model.m_n, 0);
+    EXPECT_EQ(page.model.PlotValues().n, 0);
     EXPECT_EQ(page.model.m_forecastCount, 1);
     EXPECT_EQ(page.edit.m_text, L"1");
-    EXPECT_EQ(page.model.m_report, report);
+    EXPECT_EQ(page.model.Report(), report);
     for (int col = 0; col < 15; ++col) {
         EXPECT_TRUE(page.grid.GetCellText(0, col).IsEmpty());
-        EXPECT_EQ(page.model.m_values[col], EMPTY_MARKER);
+        EXPECT_EQ(page.model.PlotValues().values[col], EMPTY_MARKER);
     }
 }
 

@@ -8,22 +8,29 @@
 
 #include "dialog.h"
 #include "grid_control.h"
-#include "page_model.h"
+#include "page_logic.h"
 #include "report_snapshot.h"
 
 class CEdit;
 
-class ModelPage : public CDialog {
+class QtModelPage : public CDialog {
 public:
-    ModelPage(int pageIndex, int dialogId);
-    ~ModelPage() override;
+    // The page `pageIndex` of the page table, built from its dialog template.
+    explicit QtModelPage(int pageIndex);
+    ~QtModelPage() override;
 
     int PageIndex() const { return m_pageIndex; }
-    PageModel* Model() const { return m_model.get(); }
+    PageLogic* Model() const { return m_model.get(); }
+    // The report text of the page's model (empty without a model).
+    const CString& Report() const;
+    // Empties the report (another page handed over).
+    void ClearReport();
+    // The values the page's plot draws.
+    PlotSeries PlotValues() const { return m_model ? m_model->PlotValues() : PlotSeries{}; }
     // A copy of the numbers of the page's last handed-over report.
     ReportSnapshot ResultSnapshot() const { return m_model ? TakeReportSnapshot(*m_model) : ReportSnapshot{}; }
     // Puts another model behind the page (tests drive the frame with it).
-    void ReplaceModel(std::unique_ptr<PageModel> model) { m_model = std::move(model); }
+    void ReplaceModel(std::unique_ptr<PageLogic> model) { m_model = std::move(model); }
     grid_control& Grid() { return m_grid; }
     grid_control* Grid2() { return m_hasGrid2 ? &m_grid2 : nullptr; }
     // The parameter edit 1002, or null on a page without one.
@@ -33,12 +40,12 @@ public:
     void OnCommand(int id) override;
 
 protected:
-    // Creates grid 1004 at `rect` (page pixels) with rows x cols cells.
-    void CreateMainGrid(const QRect& rect, int rows, int cols);
-    // Creates the second grid 1005.
-    void CreateSecondGrid(const QRect& rect, int rows, int cols);
-    // Limits the parameter edit and gives it its default text.
-    void InitParamEdit(int limit, const wchar_t* defaultText);
+    // Creates grid 1004 at `rect` (page pixels) with the page's grid size.
+    void CreateMainGrid(const QRect& rect);
+    // Creates the second grid 1005 with the same size.
+    void CreateSecondGrid(const QRect& rect);
+    // Limits the parameter edit and gives it its default text, when the page has one.
+    void InitParamEdit();
     // The grid rectangle 0, 1, page width, page height - bottomMargin.
     QRect FullWidthGridRect(int bottomMargin) const;
     // Draws the plot now (Verhulst page); the base draws nothing.
@@ -46,7 +53,7 @@ protected:
 
 private:
     int m_pageIndex;
-    std::unique_ptr<PageModel> m_model;
+    std::unique_ptr<PageLogic> m_model;
     grid_control m_grid;
     grid_control m_grid2;
     bool m_hasGrid2 = false;

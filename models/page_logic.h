@@ -27,9 +27,15 @@ struct PageIo {
     std::function<void()> drawPlot;
 };
 
-class PageModel {
+// The values a page's simple plot draws: n values from `values` (null when none).
+struct PlotSeries {
+    int n = 0;
+    const double* values = nullptr;
+};
+
+class PageLogic {
 public:
-    virtual ~PageModel() = default;
+    virtual ~PageLogic() = default;
     // The page's tab index 0 ... 5.
     virtual int PageIndex() const = 0;
     // Runs the handler of push button `buttonId` (1001 compute, 1006 clear,
@@ -39,10 +45,19 @@ public:
     // hand-over whose report printed inf or nan becomes a failure (report
     // emptied, one error message, nothing handed over).
     PageOutcome Press(int buttonId, PageIo& io);
+    // The series the page's plot draws; only the Verhulst page has one.
+    virtual PlotSeries PlotValues() const { return {}; }
 
     // The report text the tab control reads (and empties on other pages).
-    CString m_report;
-};
+    const CString& Report() const { return m_report; }
+    void ClearReport() { m_report.Empty(); }
+    // Numbers only: the report keeps no text (the command line without --json, benchmarks).
+    void SetReportDiscard(bool on) { m_report.SetDiscard(on); }
 
-// The model of page 0 ... 5, or null for any other index.
-std::unique_ptr<PageModel> CreatePageModel(int pageIndex);
+protected:
+    CString m_report;
+
+private:
+    // Tests put a report in place without running a model.
+    friend struct PageLogicTestAccess;
+};

@@ -1,0 +1,70 @@
+// The model-page frame: builds the PageIo from the widgets and acts on the outcome.
+#include "qt_model_page.h"
+
+#include "dialog_templates.h"
+#include "edit.h"
+#include "page_catalog.h"
+#include "posted_message.h"
+#include "winconst.h"
+
+QtModelPage::QtModelPage(int pageIndex)
+    : CDialog(*FindDialogTemplate(FindPage(pageIndex)->dialogId)), m_pageIndex(pageIndex),
+      m_model(CreatePageLogic(pageIndex)) {}
+
+QtModelPage::~QtModelPage() = default;
+
+const CString& QtModelPage::Report() const {
+    static const CString kNone;
+    return m_model ? m_model->Report() : kNone;
+}
+
+void QtModelPage::ClearReport() {
+    if (m_model) m_model->ClearReport();
+}
+
+CEdit* QtModelPage::ParamEdit() const { return GetEdit(IDC_PARAM_EDIT); }
+
+void QtModelPage::CreateMainGrid(const QRect& rect) {
+    const PageEntry& page = *FindPage(m_pageIndex);
+    m_grid.CreateGrid(rect, this, IDC_GRID, page.rows, page.cols);
+}
+
+void QtModelPage::CreateSecondGrid(const QRect& rect) {
+    const PageEntry& page = *FindPage(m_pageIndex);
+    m_grid2.CreateGrid(rect, this, IDC_GRID2, page.rows, page.cols);
+    m_hasGrid2 = true;
+}
+
+void QtModelPage::InitParamEdit() {
+    const PageEntry& page = *FindPage(m_pageIndex);
+    CEdit* edit = ParamEdit();
+    if (!edit || page.edit == ::ParamEdit::None) return;
+    edit->LimitText(page.editLimit);
+    edit->SetText(CString(page.editText));
+}
+
+QRect QtModelPage::FullWidthGridRect(int bottomMargin) const {
+    // Taken while the page still has its template size.
+    return QRect(QPoint(0, 1), QPoint(width() - 1, height() - bottomMargin - 1));
+}
+
+void QtModelPage::OnCommand(int id) {
+    if (!m_model) return;
+    PageIo io;
+    io.grid = &m_grid;
+    io.grid2 = m_hasGrid2 ? &m_grid2 : nullptr;
+    io.edit = ParamEdit();
+    io.box = &Boxes();
+    io.drawPlot = [this] { DrawPlotNow(); };
+    switch (m_model->Press(id, io)) {
+    case PageOutcome::HandOver:
+        // The tab control composes the results page after this handler returns.
+        PostWindowMessage(parentWidget(), WM_PAGE_RESULT, 0, m_pageIndex);
+        break;
+    case PageOutcome::Repaint:
+        update();
+        break;
+    case PageOutcome::Nothing:
+        break;
+    }
+}
