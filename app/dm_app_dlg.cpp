@@ -62,7 +62,7 @@ bool CDMAppDlg::OnInitDialog() {
     CDialog* pages[tab_control::kPageCount] = {new CTab0, new CTab1, new CTab2, new CTab3,
                                                new CTab4, new CTab5, new CTab6, new CTab7};
     for (int i = 0; i < tab_control::kPageCount; ++i) {
-        m_tab->m_pages[i] = pages[i];
+        m_tab->m_pages[static_cast<std::size_t>(i)] = pages[static_cast<std::size_t>(i)];
         pages[i]->Create(m_tab);
         pages[i]->hide();
     }

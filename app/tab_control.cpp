@@ -54,13 +54,13 @@ QRect tab_control::PageRect() const {
 }
 
 QtModelPage* tab_control::GetModelPage(int index) const {
-    return index >= 0 && index < kModelPageCount ? dynamic_cast<QtModelPage*>(m_pages[index]) : nullptr;
+    return index >= 0 && index < kModelPageCount ? dynamic_cast<QtModelPage*>(m_pages[static_cast<std::size_t>(index)]) : nullptr;
 }
 
 CTab6* tab_control::GetResultsPage() const { return dynamic_cast<CTab6*>(m_pages[kResultsPage]); }
 
 void tab_control::ShowPage(int index) {
-    CDialog* page = m_pages[index];
+    CDialog* page = m_pages[static_cast<std::size_t>(index)];
     if (!page) return;
     page->setGeometry(PageRect());
     page->show();
@@ -72,7 +72,7 @@ void tab_control::OnSelChange() {
     const int sel = GetCurSel();
     if (sel < 0 || sel >= kPageCount) return;
     for (int i = 0; i < kPageCount; ++i)
-        if (i != sel && m_pages[i]) m_pages[i]->hide();
+        if (CDialog* page = m_pages[static_cast<std::size_t>(i)]; i != sel && page) page->hide();
     ShowPage(sel);
 }
 
@@ -93,7 +93,7 @@ long long tab_control::OnPageResult(long long /*wParam*/, long long lParam) {
     }
     SetCurSel(kResultsPage);
     for (int i = 0; i < kModelPageCount; ++i)
-        if (m_pages[i]) m_pages[i]->hide();
+        if (CDialog* page = m_pages[static_cast<std::size_t>(i)]) page->hide();
     ShowPage(kResultsPage);
     // Focus once the page is visible: a hidden widget cannot take the focus.
     CTab6* results = GetResultsPage();

@@ -40,7 +40,7 @@ double Wobble(int i, int k) {
 std::vector<std::vector<double>> Table(int rows, int cols, double base) {
     std::vector<std::vector<double>> t(static_cast<std::size_t>(rows));
     for (int i = 0; i < rows; ++i)
-        for (int k = 0; k < cols; ++k) t[i].push_back(base + 3.0 * i + (1.0 + 0.2 * i) * k + Wobble(i, k));
+        for (int k = 0; k < cols; ++k) t[static_cast<std::size_t>(i)].push_back(base + 3.0 * i + (1.0 + 0.2 * i) * k + Wobble(i, k));
     return t;
 }
 

@@ -43,7 +43,7 @@ void BM_ModelRun(benchmark::State& state, const PageInput* input, bool numbersOn
         benchmark::DoNotOptimize(model->Report().GetString());
         if (reportBytes == 0 && !numbersOnly) reportBytes = ComposeResult(input->page, model->Report()).ToUtf8().size();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reportBytes));
+    state.SetBytesProcessed(static_cast<int64_t>(static_cast<std::size_t>(state.iterations()) * reportBytes));
     state.counters["report_bytes"] = static_cast<double>(reportBytes);
 }
 
@@ -52,7 +52,7 @@ void BM_ConvertCellText(benchmark::State& state) {
     for (const std::wstring& t : SampleCellTexts()) texts.emplace_back(t);
     for (auto _ : state)
         for (const CString& t : texts) benchmark::DoNotOptimize(ConvertCellText(t));
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * texts.size()));
+    state.SetItemsProcessed(static_cast<int64_t>(static_cast<std::size_t>(state.iterations()) * texts.size()));
 }
 BENCHMARK(BM_ConvertCellText);
 

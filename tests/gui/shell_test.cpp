@@ -47,7 +47,7 @@ TEST_F(ShellTest, EachTabShowsExactlyItsPageInsideTheFrame) {
     for (int i : {3, 7, 1, 6, 0, 5, 2, 4}) {
         Tabs().TabBar()->setCurrentIndex(i);
         EXPECT_EQ(VisiblePages(), std::vector<int>{i}) << i;
-        const QRect page = Tabs().m_pages[i]->geometry();
+        const QRect page = Tabs().m_pages[static_cast<std::size_t>(i)]->geometry();
         EXPECT_EQ(page.left(), client.left() + 1) << i;
         EXPECT_EQ(page.top(), client.top() + 22) << i;
         EXPECT_EQ(page.x() + page.width(), client.width() - 3) << i;
