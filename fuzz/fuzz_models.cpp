@@ -58,7 +58,7 @@ CString CellText(FuzzedDataProvider& in) {
         const std::string bytes = in.ConsumeRandomLengthString(20);
         if (CString::IsValidUtf8(bytes)) return CString::FromUtf8(bytes);
         std::wstring latin1;
-        for (unsigned char b : bytes) latin1 += static_cast<wchar_t>(b);
+        for (char c : bytes) latin1 += static_cast<wchar_t>(static_cast<unsigned char>(c));
         return CString(latin1);
     }
     default: {  // a plain positive number with up to six decimals

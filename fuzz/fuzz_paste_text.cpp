@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Bytes become characters; bytes 0 to 7 stand for separators and two
     // characters that are none, so mutations hit them often.
     std::wstring text;
-    for (unsigned char b : in.ConsumeRemainingBytesAsString()) {
+    for (char c : in.ConsumeRemainingBytesAsString()) {
+        const auto b = static_cast<unsigned char>(c);
         static const wchar_t kSpecial[] = {L'\t', L'\r', L'\n', L'\t', L'\r', L'\n', L'x', 0x3000};
         text += b < 8 ? kSpecial[b] : static_cast<wchar_t>(b);
     }

@@ -40,7 +40,7 @@ std::string CheckLabelled(wstring_view report, const wchar_t* label, const wchar
     for (std::size_t pos = report.find(lab); pos != wstring_view::npos; pos = report.find(lab, pos + 1)) {
         std::size_t p = pos + lab.size();
         const std::size_t digits = p;
-        while (p < report.size() && std::iswdigit(report[p])) ++p;
+        while (p < report.size() && std::iswdigit(static_cast<wint_t>(report[p]))) ++p;
         if (p == digits || report.substr(p, tl.size()) != tl) continue;
         double v = 0;
         if (!ParseNumber(report.substr(p + tl.size()), v) || !InUnitRange(v)) return Describe(label, report.substr(pos));
@@ -54,7 +54,7 @@ std::string CheckSynthetic(wstring_view report, const wchar_t* label) {
     for (std::size_t pos = report.find(lab); pos != wstring_view::npos; pos = report.find(lab, pos + 1)) {
         std::size_t p = pos + lab.size();
         const std::size_t digits = p;
-        while (p < report.size() && std::iswdigit(report[p])) ++p;
+        while (p < report.size() && std::iswdigit(static_cast<wint_t>(report[p]))) ++p;
         if (p == digits || report.substr(p, 4) != L") = ") continue;
         const std::size_t eol = report.find(L"\r\n", p);
         const wstring_view line = report.substr(pos, eol == wstring_view::npos ? wstring_view::npos : eol - pos);
@@ -140,7 +140,7 @@ bool IsAsciiLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' &&
 bool HoldsNonFiniteWord(std::wstring_view text) {
     for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
         wchar_t w[3];
-        for (int k = 0; k < 3; ++k) w[k] = static_cast<wchar_t>(std::towlower(text[i + static_cast<std::size_t>(k)]));
+        for (int k = 0; k < 3; ++k) w[k] = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(text[i + static_cast<std::size_t>(k)])));
         if ((w[0] == L'i' && w[1] == L'n' && w[2] == L'f') || (w[0] == L'n' && w[1] == L'a' && w[2] == L'n'))
             return true;
     }
