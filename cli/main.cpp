@@ -35,7 +35,7 @@ std::vector<std::string> Utf8Arguments() {
     LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
     for (int i = 0; wide && i < count; ++i) {
         const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
-        std::string arg(size > 0 ? size - 1 : 0, '\0');
+        std::string arg(size > 0 ? static_cast<std::size_t>(size - 1) : 0, '\0');
         if (size > 1) WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, arg.data(), size, nullptr, nullptr);
         args.push_back(std::move(arg));
     }

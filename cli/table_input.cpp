@@ -23,7 +23,7 @@ constexpr std::size_t kChunkBytes = 64 * 1024;
 // A UTF-8 path as Windows' wide file functions take it.
 std::wstring WidePath(const std::string& path) {
     const int size = MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
-    std::wstring wide(size > 0 ? size : 0, L'\0');
+    std::wstring wide(size > 0 ? static_cast<std::size_t>(size) : 0, L'\0');
     if (size > 0) MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), wide.data(), size);
     return wide;
 }
@@ -160,7 +160,7 @@ bool ReadTableFile(const std::string& path, int rows, int cols, std::wstring& te
     PasteTextCollector collector(rows, cols, kMaxCellChars);
     std::vector<char> buffer(kChunkBytes);
     while (ok && !collector.Done()) {
-        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        const ssize_t got = ::read(fd, buffer.data(), static_cast<unsigned>(buffer.size()));
         if (got < 0) {
             if (errno == EINTR) continue;
             error = name + ": " + std::strerror(errno);
