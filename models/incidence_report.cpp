@@ -16,59 +16,6 @@ namespace {
 
 using WorkTable = double[kRows][kCols];
 
-// One list item numbered j; a line break follows items 5, 10, 15.
-void AppendItem(CString& r, const wchar_t* fmt, const wchar_t* lastFmt, bool last, int j, double v) {
-    r.AppendFormat(last ? lastFmt : fmt, j, v);
-    if (j != 0 && j % 5 == 0) r += L"\r\n";
-}
-
-// Headings and item formats of the three lists of one degree.
-struct DegreeTexts {
-    const wchar_t* sumHeading;
-    const wchar_t* sumItem;
-    const wchar_t* sumLast;
-    const wchar_t* diffHeading;
-    const wchar_t* diffItem;
-    const wchar_t* diffLast;
-    const wchar_t* degreeHeading;
-    const wchar_t* degreeItem;
-    const wchar_t* degreeLast;
-};
-
-const DegreeTexts kAbsoluteTexts{
-    L"\r\n\r\n(2).计算 |S(0)| 和 |S(i)|\r\n",  L" |S(%d)| =%lf  \t",        L" |S(%d)| =%lf  ",
-    L"\r\n\r\n(3).计算 |S(i)-S(0)|\r\n",       L" |S(%d)-S(0)| =%lf  \t",   L" |S(%d)-S(0)| =%lf  ",
-    L"\r\n\r\n(3).计算绝对关联度\r\n",          L"ε(0%d) =%lf  \t",          L"ε(0%d) =%lf  "};
-
-const DegreeTexts kRelativeTexts{
-    L"\r\n\r\n(3).计算 |S'(0)| 和 |S'(i)|\r\n", L" |S'(%d)| =%lf  \t",        L" |S'(%d)| =%lf  ",
-    L"\r\n\r\n(4).计算 |S'(i)-S'(0)|\r\n",      L" |S'(%d)-S'(0)| =%lf  \t",  L" |S'(%d)-S'(0)| =%lf  ",
-    L"\r\n\r\n(5).计算相对关联度\r\n",           L"r(0%d) =%lf  \t",           L"r(0%d) =%lf  "};
-
-// From zeroed rows 0 ... m-1: the sums |S_i|, the distances |s_i - s_0| and
-// the degrees A / (A + D_i) with A = (|S_0| + 1) + |S_i|, into degree[1 ... m-1].
-void AppendDegrees(CString& r, const WorkTable& w, int m, int n, const DegreeTexts& t, double* degree) {
-    double signedSum[kRows] = {};
-    double absSum[kRows] = {};
-    r += t.sumHeading;
-    for (int i = 0; i < m; ++i) {
-        signedSum[i] = ZeroedSum(w[i], n);
-        absSum[i] = std::fabs(signedSum[i]);
-        AppendItem(r, t.sumItem, t.sumLast, i == m - 1, i, absSum[i]);
-    }
-    double distance[kRows] = {};
-    r += t.diffHeading;
-    for (int i = 1; i < m; ++i) {
-        distance[i] = std::fabs(signedSum[i] - signedSum[0]);
-        AppendItem(r, t.diffItem, t.diffLast, i == m - 1, i, distance[i]);
-    }
-    r += t.degreeHeading;
-    for (int i = 1; i < m; ++i) {
-        degree[i] = IncidenceDegree(signedSum[0], signedSum[i]);
-        AppendItem(r, t.degreeItem, t.degreeLast, i == m - 1, i, degree[i]);
-    }
-}
-
 }  // namespace
 
 bool IncidenceModel::ComputeReport(PageIo& io) {
@@ -89,7 +36,7 @@ bool IncidenceModel::ComputeReport(PageIo& io) {
         r.AppendFormat(L"\r\nX(%d0)=(\t", i);
         AppendRowValues(r, w[i], n);
     }
-    AppendDegrees(r, w, m, n, kAbsoluteTexts, eps);
+    ZeroedDegrees(&w[0][0], kCols, m, n, eps, &r, kAbsoluteDegreeLists);
 
     // Relative degree: initial-value image, then its start-point zeroing.
     r += L"\r\n\r\n二、求相对关联度";
@@ -114,7 +61,7 @@ bool IncidenceModel::ComputeReport(PageIo& io) {
         r.AppendFormat(L"\r\nX'(%d0)=(\t", i);
         AppendRowValues(r, w[i], n);
     }
-    AppendDegrees(r, w, m, n, kRelativeTexts, rel);
+    ZeroedDegrees(&w[0][0], kCols, m, n, rel, &r, kRelativeDegreeLists);
 
     // Synthetic degree theta = (1 - rho)*r + rho*eps, shown with the rho text.
     const CString rhoText = io.edit->GetText(5);
