@@ -2,7 +2,6 @@
 // Both degrees rest on the same sum over a start-point-zeroed row; the
 // synthetic degree weights the absolute one with rho.
 #include <cmath>
-#include <utility>
 
 #include "incidence_degree.h"
 #include "incidence_model.h"
@@ -43,7 +42,7 @@ bool IncidenceModel::ComputeReport(PageIo& io) {
     r += L"\r\n(1).原始序列的初值象";
     for (int i = 0; i < m; ++i) {
         if (BelowTolerance(m_table[i][0])) {
-            relational::ShowError(*io.box,
+            ShowError(*io.box,
                                   L"第一列含有 0 元素，求解相对关联度时无法进行初值化(除数为0)，请重新输入！");
             return false;
         }
@@ -92,14 +91,7 @@ bool IncidenceModel::ComputeReport(PageIo& io) {
     r += L"\r\n\r\n四、结果分析\r\n由以上计算结果可知：(内部计算精度达16位小数,但只四舍五入显示6位)";
     int label[kRows] = {};
     for (int p = 1; p < m; ++p) label[p] = p;
-    for (int p = 1; p < m; ++p) {
-        for (int q = p; q < m; ++q) {
-            if (eps[q] > eps[p]) {
-                std::swap(eps[p], eps[q]);
-                std::swap(label[p], label[q]);
-            }
-        }
-    }
+    ExchangeSortDescending(eps + 1, label + 1, m - 1);
     m_result.ranking.assign(label + 1, label + last);
     r += L"\r\n∵";
     for (int p = 1; p < m; ++p) r.AppendFormat(p + 1 < m ? L"θ(0%d)>" : L"θ(0%d)", label[p]);

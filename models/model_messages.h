@@ -1,12 +1,16 @@
 // Message box captions, flags and error texts that several model pages show.
 #pragma once
 
+#include "interfaces.h"
 #include "winconst.h"
 
 inline constexpr const wchar_t* kErrorCaption = L"错误提示";
 inline constexpr const wchar_t* kInfoCaption = L"信息提示";
 inline constexpr unsigned kErrorFlags = MB_OK | MB_ICONWARNING;
 inline constexpr unsigned kQuestionFlags = MB_YESNO | MB_ICONQUESTION;
+
+// Shows an error with the common caption and flags.
+inline void ShowError(IMessageBox& box, const CString& text) { box.ShowMessage(text, kErrorCaption, kErrorFlags); }
 
 // The least-squares fit left b (nearly) zero.
 inline constexpr const wchar_t* kZeroB =

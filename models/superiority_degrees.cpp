@@ -57,8 +57,7 @@ bool SuperiorityModel::ComputeRelativeDegrees(int mother, IMessageBox& box) {
     for (int k = 0; k <= last; ++k) {
         const double first = m_work[k][0];
         if (BelowTolerance(first)) {
-            box.ShowMessage(L"第一列含有 0 元素，求解相对关联度时无法进行初值化(除数为0)，请重新输入！", kErrorCaption,
-                           kErrorFlags);
+            ShowError(box, L"第一列含有 0 元素，求解相对关联度时无法进行初值化(除数为0)，请重新输入！");
             return false;
         }
         for (int t = 1; t < n; ++t) m_work[k][t] /= first;

@@ -95,8 +95,6 @@ double ReadDecimal(const std::string& s) {
     return negative ? -value : value;
 }
 
-// Shows an error with the common caption and flags.
-void ShowError(IMessageBox& box, const CString& text) { box.ShowMessage(text, kErrorCaption, kErrorFlags); }
 
 // Refuses a parameter field's text: the error box, then the field focused
 // with its text selected and scrolled into view.
