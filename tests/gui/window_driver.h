@@ -97,10 +97,8 @@ protected:
     // CR LF become line breaks, and the rest goes through a text document as
     // the edit's own text does.
     static QString ShownResult(int page, const CString& report) {
-        QString text = ToQString(ComposeResult(page, report));
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QTextDocument document;
-        document.setPlainText(text);
+        document.setPlainText(WithLfBreaks(ToQString(ComposeResult(page, report))));
         return document.toPlainText();
     }
 
