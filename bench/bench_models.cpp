@@ -6,6 +6,7 @@
 
 #include "bench_inputs.h"
 #include "memory_table.h"
+#include "test_doubles.h"
 #include "page_logic.h"
 #include "page_catalog.h"
 #include "table_reading.h"

@@ -24,11 +24,6 @@ namespace {
 // Saved pictures have twice the screen's pixels.
 constexpr double kSaveScale = 2.0;
 
-QString WithLineFeeds(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
-}
-
 }  // namespace
 
 QString ChartsWindowTitle(int pageIndex) {
@@ -129,7 +124,7 @@ QString ChartsWindow::DataText() const {
 }
 
 QString ChartsWindow::ChecksText() const {
-    return m_snapshot.checks ? WithLineFeeds(ToQString(FormatAccuracyChecks(*m_snapshot.checks))) : QString();
+    return m_snapshot.checks ? WithLfBreaks(ToQString(FormatAccuracyChecks(*m_snapshot.checks))) : QString();
 }
 
 PictureSource ChartsWindow::Picture() const {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -247,4 +248,15 @@ bool LeastSquaresAB(CString& text, int m, const Matrix15& B, const double* Y, do
     ab[0] = a;
     ab[1] = b;
     return true;
+}
+
+void ExchangeSortDescending(double* values, int* labels, int count) {
+    for (int p = 0; p < count; ++p) {
+        for (int q = p; q < count; ++q) {
+            if (values[q] > values[p]) {
+                std::swap(values[p], values[q]);
+                std::swap(labels[p], labels[q]);
+            }
+        }
+    }
 }

@@ -23,7 +23,6 @@ void grid_control::CreateGrid(const QRect& rect, QWidget* parent, int id, int ro
     SetNumberRows(rows);
     SetNumberCols(cols);
     SetMultiSelectMode(true);
-    SetDoubleBufferMode(true);
     SetVScrollTracking(true);
     SetHScrollTracking(true);
     EnableMenu(true);

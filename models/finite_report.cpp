@@ -14,6 +14,6 @@ PageOutcome PageLogic::Press(int buttonId, PageIo& io) {
     // the report. The messages shown during the run stay as they were; only
     // the would-be result is refused.
     m_report.Empty();
-    if (io.box) io.box->ShowMessage(kNonFiniteResult, kErrorCaption, kErrorFlags);
+    if (io.box) ShowError(*io.box, kNonFiniteResult);
     return PageOutcome::Nothing;
 }

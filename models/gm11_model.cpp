@@ -78,18 +78,18 @@ bool Gm11Model::FitAndReport(PageIo& io) {
     m_report += L"第三步：计算系数a,b\r\n";
     double ab[2] = {0.0, 0.0};
     if (!LeastSquaresAB(text, n - 1, B, Y, ab)) {
-        io.box->ShowMessage(text, kErrorCaption, kErrorFlags);
+        ShowError(*io.box, text);
         return false;
     }
     const double a = ab[0];
     const double b = ab[1];
     if (BelowTolerance(b)) {
-        io.box->ShowMessage(kZeroB, kErrorCaption, kErrorFlags);
+        ShowError(*io.box, kZeroB);
         return false;
     }
     // u = b / a below needs a non-zero a (a constant series fits a = 0).
     if (BelowTolerance(a)) {
-        io.box->ShowMessage(kZeroA, kErrorCaption, kErrorFlags);
+        ShowError(*io.box, kZeroA);
         return false;
     }
     m_report += text;

@@ -39,7 +39,7 @@ bool Gm1nModel::ComputeReport(IMessageBox& box) {
     CString& out = m_report;
     CString failure;
     auto fail = [&box](const CString& text) {
-        box.ShowMessage(text, kErrorCaption, kErrorFlags);
+        ShowError(box, text);
         return false;
     };
 

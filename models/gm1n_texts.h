@@ -6,7 +6,7 @@
 namespace gm1n {
 
 // Messages.
-inline constexpr const wchar_t* kTooLarge = L"表格第%d行,第%d列数据过大，请输入一个不大于999999的数！";  // a cell above 999999 (row, column)
+inline constexpr const wchar_t* kTooLarge = kMatrixTooLarge;  // a cell above 999999 (row, column)
 inline constexpr const wchar_t* kTooManyElements = L"表格中第一行的系统特征序列最多只能有14个元素，请适当删减再计算！";  // more than 14 values in the first row
 inline constexpr const wchar_t* kTooFewColumns = L"GM(1,N)模型计算至少需要 四列 数据，请输入足够多列的数据！（原因如下）\r\n\r\n1.若列数在两列以下则无法对原始数据作均值生成计算\r\n2.若不足四列，则计算逆矩阵时矩阵最多只有一个元素，无法求伴随矩阵";  // fewer than four values in the first row
 inline constexpr const wchar_t* kTooFewRows = L"表格中第一行为系统特征序列,GM(1,N)模型至少还要再加一行相关因素序列，请输入足够多行的数据再计算！";  // no related-factor row

@@ -1,9 +1,12 @@
 // The arithmetic of the absolute (and relative) degree of grey incidence on
-// start-point-zeroed sequences, shared by the 灰关联定理2 page and the
-// accuracy checks of the forecasting models.
+// start-point-zeroed sequences, and the lists that show it, shared by the
+// 灰关联定理2 and 优势分析 pages and the accuracy checks of the forecasting models.
 #pragma once
 
 #include <cmath>
+#include <cstddef>
+
+#include "cstring.h"
 
 // The signed sum of a zeroed sequence: w(1) + w(2) + ... + w(n-1) + 0.5*w(n),
 // added in this order (w(1) is 0).
@@ -20,3 +23,26 @@ inline double IncidenceDegree(double s0, double si) {
     const double a = (std::fabs(s0) + 1.0) + std::fabs(si);
     return a / (a + std::fabs(si - s0));
 }
+
+// Headings and item formats of the three lists of one degree: the sums
+// |S(i)|, the distances |S(i)-S(0)| and the degrees.
+struct DegreeLists {
+    const wchar_t* sumHeading;
+    const wchar_t* sumItem;
+    const wchar_t* sumLast;
+    const wchar_t* diffHeading;
+    const wchar_t* diffItem;
+    const wchar_t* diffLast;
+    const wchar_t* degreeHeading;
+    const wchar_t* degreeItem;
+    const wchar_t* degreeLast;
+};
+extern const DegreeLists kAbsoluteDegreeLists;
+extern const DegreeLists kRelativeDegreeLists;
+
+// From the zeroed rows 0 ... m-1 (each n values, `stride` values apart): the
+// degree of every row i >= 1 against row 0 into degree[1 ... m-1]; with a
+// report, the three lists are appended to it (a line break after items 5,
+// 10 and 15).
+void ZeroedDegrees(const double* rows, std::size_t stride, int m, int n, double* degree, CString* report,
+                   const DegreeLists& lists);

@@ -1,8 +1,7 @@
-// A plain in-memory grid of cell texts plus scripted message boxes and edits:
-// the stand-ins the command-line tool and the tests give the models.
+// A plain in-memory grid of cell texts and a parameter edit: what the
+// command-line tool gives the models in place of the window's widgets.
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -37,42 +36,15 @@ private:
     int m_redraws = 0;
 };
 
-// One message box as shown.
-struct ShownBox {
-    CString text, caption;
-    unsigned flags;
-};
-
-// Records every box; questions (MB_YESNO) take the next scripted answer, or
-// the default answer when the script is used up.
-class ScriptedBoxes : public IMessageBox {
-public:
-    explicit ScriptedBoxes(int defaultAnswer = IDNO) : m_default(defaultAnswer) {}
-    int ShowMessage(const CString& text, const CString& caption, unsigned flags) override {
-        m_shown.push_back({text, caption, flags});
-        if ((flags & MB_TYPEMASK) != MB_YESNO) return IDOK;
-        if (m_answers.empty()) return m_default;
-        int a = m_answers.front();
-        m_answers.pop_front();
-        return a;
-    }
-    void Answer(int answer) { m_answers.push_back(answer); }
-    std::vector<ShownBox> m_shown;
-
-private:
-    int m_default;
-    std::deque<int> m_answers;
-};
-
-// An edit whose focus and selection calls are counted for the tests.
+// The parameter edit of a run without a window: it holds the text, and has
+// no focus or selection to move.
 class MemoryEdit : public IParamEdit {
 public:
     explicit MemoryEdit(CString text = CString()) : m_text(std::move(text)) {}
     CString GetText(int maxChars) const override { return m_text.Left(maxChars); }
     void SetText(const CString& text) override { m_text = text; }
-    void SetFocus() override { ++m_focus; }
-    void SelectAll() override { ++m_selectAll; }
-    void ScrollCaret() override { ++m_scroll; }
+    void SetFocus() override {}
+    void SelectAll() override {}
+    void ScrollCaret() override {}
     CString m_text;
-    int m_focus = 0, m_selectAll = 0, m_scroll = 0;
 };

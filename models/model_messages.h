@@ -1,12 +1,21 @@
 // Message box captions, flags and error texts that several model pages show.
 #pragma once
 
+#include "interfaces.h"
 #include "winconst.h"
 
 inline constexpr const wchar_t* kErrorCaption = L"错误提示";
 inline constexpr const wchar_t* kInfoCaption = L"信息提示";
 inline constexpr unsigned kErrorFlags = MB_OK | MB_ICONWARNING;
 inline constexpr unsigned kQuestionFlags = MB_YESNO | MB_ICONQUESTION;
+
+// Shows an error with the common caption and flags.
+inline void ShowError(IMessageBox& box, const CString& text) { box.ShowMessage(text, kErrorCaption, kErrorFlags); }
+
+// A cell of a many-row table above 999999 (row, column).
+inline constexpr const wchar_t* kMatrixTooLarge = L"表格第%d行,第%d列数据过大，请输入一个不大于999999的数！";
+// A table whose rows are not all equally long (or has holes).
+inline constexpr const wchar_t* kFillQuestion = L"表格中输入的数据没有构成一个矩阵，需要系统自动填充 0 吗？";
 
 // The least-squares fit left b (nearly) zero.
 inline constexpr const wchar_t* kZeroB =

@@ -34,8 +34,6 @@ void RelationalPageLogic::OnClear(PageIo& io) { relational::ClearPage(io, m_tabl
 bool RelationalPageLogic::ReadRho(PageIo& io) { return ::ReadRho(*io.edit, *io.box, m_rho); }
 
 bool RelationalPageLogic::ReadGrid(PageIo& io) {
-    const MatrixLayout reading{relational::kRows, relational::kCols,
-                              L"表格第%d行,第%d列数据过大，请输入一个不大于999999的数！",
-                              L"表格中输入的数据没有构成一个矩阵，需要系统自动填充 0 吗？"};
+    const MatrixLayout reading{relational::kRows, relational::kCols, kMatrixTooLarge, kFillQuestion};
     return ReadMatrix(*io.grid, *io.box, m_report, &m_table[0][0], m_rows, m_cols, reading);
 }

@@ -1,5 +1,5 @@
 // Pieces shared by the two grey relational pages (灰关联定理1 and 灰关联定理2):
-// their table size, the error box, the row format of the report, and the
+// their table size, the row format of the report, and the
 // page shell (buttons, rho, table reading) both page models derive from.
 #pragma once
 
@@ -11,10 +11,6 @@ namespace relational {
 
 constexpr int kRows = 20;  // one reference and up to 19 comparison sequences
 constexpr int kCols = 9;   // at most nine values per sequence
-
-inline void ShowError(IMessageBox& box, const wchar_t* text) {
-    box.ShowMessage(CString(text), CString(kErrorCaption), kErrorFlags);
-}
 
 // One row of values: "%lf, \t" for each value, "%lf  \t) " for the last.
 inline void AppendRowValues(CString& report, const double* row, int n) {

@@ -2,14 +2,12 @@
 // initial-value normalisation, differences against the reference row, the
 // largest difference, the coefficients, the degrees and their ranking.
 #include <cmath>
-#include <utility>
 
 #include "relational_model.h"
 #include "grey_core.h"
 
 using relational::AppendRowValues;
 using relational::kRows;
-using relational::ShowError;
 
 bool RelationalModel::ComputeReport(PageIo& io) {
     const int m = m_rows;
@@ -107,14 +105,7 @@ bool RelationalModel::ComputeReport(PageIo& io) {
     // Descending exchange sort; equal degrees are never exchanged directly.
     int label[kRows] = {};
     for (int p = 1; p < m; ++p) label[p] = p;
-    for (int p = 1; p < m; ++p) {
-        for (int q = p; q < m; ++q) {
-            if (degree[q] > degree[p]) {
-                std::swap(degree[p], degree[q]);
-                std::swap(label[p], label[q]);
-            }
-        }
-    }
+    ExchangeSortDescending(degree + 1, label + 1, m - 1);
     m_result.ranking.assign(label + 1, label + (m > 1 ? m : 1));
     r += L"\r\n\r\n6.结果分析\r\n";
     r += L"由以上计算结果可知：(内部计算精度达16位小数,但只四舍五入显示6位)\r\n";

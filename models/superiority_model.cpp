@@ -123,11 +123,11 @@ bool SuperiorityModel::ReadTable(ICells& grid, IMessageBox& box, bool mother) {
     const MatrixLayout reading{9, 9, texts.tooLarge, texts.fillQuestion};
     if (!ReadMatrix(grid, box, m_report, &table[0][0], rows, cols, reading)) return false;
     if (rows < 1) {
-        box.ShowMessage(texts.noRow, kErrorCaption, kErrorFlags);
+        ShowError(box, texts.noRow);
         return false;
     }
     if (cols < 2) {
-        box.ShowMessage(texts.tooFewCols, kErrorCaption, kErrorFlags);
+        ShowError(box, texts.tooFewCols);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 // The superiority analysis report: the equal-length question, the loop over
 // the mother sequences, the three relational matrices and the ranking of
 // their row and column sums.
+#include "grey_core.h"
 #include "model_messages.h"
 #include "superiority_model.h"
 
@@ -136,24 +137,13 @@ CString SuperiorityModel::FormatMatrix(int rows, int cols, const double (*matrix
     return text;
 }
 
-// Descending exchange sort that exchanges only on strictly greater values, so
-// the order of equal sums is whatever the exchanges leave.
+// The ranking of the sums by the exchange sort: the order of equal sums is
+// whatever the exchanges leave.
 CString SuperiorityModel::FormatRanking(int count, wchar_t letter, double* values, std::vector<int>* labelsOut) {
     int labels[9];
     if (count > 9) count = 9;  // the tables hold at most nine sequences
     for (int p = 0; p < count; ++p) labels[p] = p + 1;
-    for (int p = 0; p < count; ++p) {
-        for (int q = p; q < count; ++q) {
-            if (values[q] > values[p]) {
-                const double v = values[p];
-                values[p] = values[q];
-                values[q] = v;
-                const int l = labels[p];
-                labels[p] = labels[q];
-                labels[q] = l;
-            }
-        }
-    }
+    ExchangeSortDescending(values, labels, count);
     if (labelsOut) labelsOut->assign(labels, labels + (count > 0 ? count : 0));
     CString text;
     for (int p = 0; p < count; ++p) {

@@ -15,7 +15,6 @@
 namespace {
 
 const wchar_t kSequenceTooLarge[] = L"表格第%d列数据过大，请输入一个不大于999999的数！";
-const wchar_t kFillQuestion[] = L"表格中输入的数据没有构成一个矩阵，需要系统自动填充 0 吗？";
 
 constexpr int kCellChars = 14;
 constexpr int kSequenceCols = 15;
@@ -95,8 +94,6 @@ double ReadDecimal(const std::string& s) {
     return negative ? -value : value;
 }
 
-// Shows an error with the common caption and flags.
-void ShowError(IMessageBox& box, const CString& text) { box.ShowMessage(text, kErrorCaption, kErrorFlags); }
 
 // Refuses a parameter field's text: the error box, then the field focused
 // with its text selected and scrolled into view.

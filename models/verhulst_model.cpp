@@ -94,13 +94,13 @@ bool VerhulstModel::FitAndReport(PageIo& io) {
     m_result.Clear();
     double ab[2] = {0.0, 0.0};
     if (!LeastSquaresAB(text, n - 1, B, Y, ab)) {
-        io.box->ShowMessage(text, kErrorCaption, kErrorFlags);
+        ShowError(*io.box, text);
         return false;
     }
     const double a = ab[0];
     const double b = ab[1];
     if (BelowTolerance(b)) {
-        io.box->ShowMessage(kZeroB, kErrorCaption, kErrorFlags);
+        ShowError(*io.box, kZeroB);
         return false;
     }
     m_result.a = a;
@@ -132,7 +132,7 @@ bool VerhulstModel::FitAndReport(PageIo& io) {
     auto simulate = [&](int k, double& value) {
         const double D = bu + A * std::exp(a * k);
         if (BelowTolerance(D)) {
-            io.box->ShowMessage(kZeroDenominator, kErrorCaption, kErrorFlags);
+            ShowError(*io.box, kZeroDenominator);
             return false;
         }
         value = au / D;

@@ -6,6 +6,7 @@
 #include "page_catalog.h"
 #include "report_saving.h"
 #include "winconst.h"
+#include "qt_string.h"
 
 CTab6::CTab6() : CDialog(*FindDialogTemplate(FindPage(kResultsPage)->dialogId)) {}
 
@@ -19,9 +20,7 @@ QPlainTextEdit* CTab6::ResultEdit() const { return qobject_cast<QPlainTextEdit*>
 
 void CTab6::SetResultText(const QString& text) {
     // The edit keeps paragraphs, so CR LF line ends become single breaks.
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (QPlainTextEdit* edit = ResultEdit()) edit->setPlainText(plain);
+    if (QPlainTextEdit* edit = ResultEdit()) edit->setPlainText(WithLfBreaks(text));
 }
 
 QString CTab6::ResultText() const {

@@ -14,6 +14,7 @@
 #include "message_box.h"
 #include "save_dialog.h"
 #include "winconst.h"
+#include "qt_string.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ QString ProposedReportName(const QString& report) {
 }
 
 bool WriteReportFile(const QString& path, const QString& report, QString& error) {
-    QString text = report;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString text = WithLfBreaks(report);
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     QSaveFile file(path);

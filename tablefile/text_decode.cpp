@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "cstring.h"
+
 namespace {
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -50,32 +52,7 @@ bool StartsWith(std::string_view bytes, std::string_view prefix) { return bytes.
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view bytes) {
-    std::size_t i = 0;
-    const std::size_t n = bytes.size();
-    while (i < n) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        int need = 0;
-        char32_t cp = 0, min = 0;
-        if ((b & 0xE0) == 0xC0) need = 1, cp = b & 0x1F, min = 0x80;
-        else if ((b & 0xF0) == 0xE0) need = 2, cp = b & 0x0F, min = 0x800;
-        else if ((b & 0xF8) == 0xF0) need = 3, cp = b & 0x07, min = 0x10000;
-        else return false;
-        if (i + static_cast<std::size_t>(need) >= n) return false;
-        for (int k = 1; k <= need; ++k) {
-            const auto c = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
-            if ((c & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += static_cast<std::size_t>(need) + 1;
-    }
-    return true;
-}
+bool IsValidUtf8(std::string_view bytes) { return CString::IsValidUtf8(bytes); }
 
 TableFileProblem DecodeText(std::string_view bytes, std::string& utf8, std::string& detail) {
     bool decoded = false;

@@ -187,16 +187,6 @@ CString CString::Left(int n) const {
     if (n <= 0) return CString();
     return CString(m_s.substr(0, static_cast<std::size_t>(n)));
 }
-CString CString::Mid(int first) const {
-    if (first < 0) first = 0;
-    if (static_cast<std::size_t>(first) >= m_s.size()) return CString();
-    return CString(m_s.substr(static_cast<std::size_t>(first)));
-}
-CString CString::Mid(int first, int n) const {
-    if (first < 0) first = 0;
-    if (n <= 0 || static_cast<std::size_t>(first) >= m_s.size()) return CString();
-    return CString(m_s.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(n)));
-}
 
 namespace {
 

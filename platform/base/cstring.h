@@ -81,8 +81,6 @@ public:
     wchar_t GetAt(int i) const { return m_s[static_cast<std::size_t>(i)]; }
     wchar_t operator[](int i) const { return GetAt(i); }
     CString Left(int n) const;
-    CString Mid(int first) const;
-    CString Mid(int first, int n) const;
 
     const wchar_t* GetString() const { return m_s.c_str(); }
     operator const wchar_t*() const { return m_s.c_str(); }

@@ -25,7 +25,6 @@ public:
     QWidget* GetDlgItem(int id) const;
     // The edit with this id, or null.
     CEdit* GetEdit(int id) const;
-    const DlgTemplate& Template() const { return m_template; }
 
     // A modal box owned by this page (or the test hook).
     int ShowMessage(const CString& text, const CString& caption, unsigned flags);

@@ -39,8 +39,7 @@ std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* owner, const CString& text
     auto box = std::make_unique<QMessageBox>(owner);
     box->setWindowTitle(ToQString(caption));
     box->setTextFormat(Qt::PlainText);
-    QString body = ToQString(text);
-    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString body = WithLfBreaks(ToQString(text));
     box->setText(body);
     KeepLinesWhole(box.get(), owner, body);
     switch (flags & MB_ICONMASK) {

@@ -72,9 +72,6 @@ public:
 
     // Options.
     void SetMultiSelectMode(bool on);
-    // Qt always paints off-screen; the flag is kept for callers that ask.
-    void SetDoubleBufferMode(bool on) { m_doubleBuffer = on; }
-    bool DoubleBufferMode() const { return m_doubleBuffer; }
     // Whether dragging a scroll bar's thumb scrolls the grid at once.
     void SetVScrollTracking(bool on);
     void SetHScrollTracking(bool on);
@@ -179,7 +176,6 @@ private:
     int m_topHeadingHeight = 20;
     int m_sideHeadingCols = 1;
     int m_sideHeadingWidth = 30;
-    bool m_doubleBuffer = false;
     bool m_menuEnabled = false;
     QPersistentModelIndex m_editIndex;
     std::vector<std::pair<int, int>> m_enum;  // (row, col) of the running enumeration

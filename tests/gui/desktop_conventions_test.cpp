@@ -19,7 +19,7 @@
 #include "gm1n_texts.h"
 #include "model_messages.h"
 #include "qt_string.h"
-#include "shell_fixture.h"
+#include "window_driver.h"
 #include "standard_texts.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "edit.h"
 #include "page_catalog.h"
 #include "qt_string.h"
-#include "shell_fixture.h"
+#include "window_driver.h"
 #include "winconst.h"
 
 namespace {
@@ -219,7 +219,7 @@ TEST_F(ShellTest, BoxesGoThroughTheHookWithTextCaptionAndFlags) {
     RecordingModel* rec = model.get();
     Page(0)->ReplaceModel(std::move(model));
     for (int answer : {IDYES, IDNO}) {
-        m_answer = answer;
+        m_answerQuestion = [answer] { return answer; };
         Page(0)->OnCommand(IDC_COMPUTE);
         EXPECT_EQ(rec->m_answer, answer);
     }
@@ -227,7 +227,7 @@ TEST_F(ShellTest, BoxesGoThroughTheHookWithTextCaptionAndFlags) {
     EXPECT_EQ(m_boxes[0].text, L"问题\r\n第二行");
     EXPECT_EQ(m_boxes[0].caption, L"信息提示");
     EXPECT_EQ(m_boxes[0].flags, MB_YESNO | MB_ICONQUESTION);
-    EXPECT_EQ(Page(3)->ShowMessage(CString(L"错"), CString(L"错误提示"), MB_OK | MB_ICONWARNING), IDNO);
+    EXPECT_EQ(Page(3)->ShowMessage(CString(L"错"), CString(L"错误提示"), MB_OK | MB_ICONWARNING), IDOK);
     EXPECT_EQ(m_boxes.size(), 3u);
 }
 

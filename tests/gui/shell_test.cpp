@@ -14,7 +14,7 @@
 #include "page_logic_access.h"
 #include "posted_message.h"
 #include "qt_string.h"
-#include "shell_fixture.h"
+#include "window_driver.h"
 #include "winconst.h"
 
 namespace {

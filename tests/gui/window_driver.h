@@ -26,13 +26,8 @@
 #include "posted_message.h"
 #include "qt_string.h"
 #include "reference_runs.h"
+#include "test_doubles.h"
 #include "winconst.h"
-
-struct ShownBox {
-    CString text, caption;
-    unsigned flags;
-    int answer;
-};
 
 // Counts the report hand-overs (WM_USER+1) delivered to the tab control.
 class HandOverSpy : public QObject {
@@ -102,10 +97,8 @@ protected:
     // CR LF become line breaks, and the rest goes through a text document as
     // the edit's own text does.
     static QString ShownResult(int page, const CString& report) {
-        QString text = ToQString(ComposeResult(page, report));
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QTextDocument document;
-        document.setPlainText(text);
+        document.setPlainText(WithLfBreaks(ToQString(ComposeResult(page, report))));
         return document.toPlainText();
     }
 
@@ -114,6 +107,9 @@ protected:
     std::vector<ShownBox> m_boxes;
     std::function<int()> m_answerQuestion = [] { return IDNO; };
 };
+
+// The window shell's tests: the same fixture under their own suite name.
+class ShellTest : public WindowDriver {};
 
 // Reads `file` of the reference run in folder `dir` as UTF-8 text.
 inline bool ReadGoldenFile(const std::filesystem::path& dir, const QString& file, QString* text) {

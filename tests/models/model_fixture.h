@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "memory_table.h"
+#include "test_doubles.h"
 #include "page_logic.h"
 #include "page_catalog.h"
 #include "reference_runs.h"
@@ -25,7 +26,7 @@ template <class Model>
 struct PageFixture {
     Model model;
     MemoryTable grid;
-    MemoryEdit edit;
+    CountingEdit edit;
     ScriptedBoxes boxes;
     PageIo io;
 

@@ -17,7 +17,7 @@ using namespace model_fixture;
 struct Page {
     MemoryTable mother{20, 9};
     MemoryTable child{20, 9};
-    MemoryEdit edit{L"5"};
+    CountingEdit edit{L"5"};
     ScriptedBoxes box;
     SuperiorityModel model;
     PageIo io;
