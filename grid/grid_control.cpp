@@ -29,8 +29,6 @@ void grid_control::CreateGrid(const QRect& rect, QWidget* parent, int id, int ro
     SetDefaultFont(QApplication::font());
     CUGCell cell = GetDefaultCell();
     cell.readOnly = false;
-    cell.cellType = CUGCell::TypeText;
-    cell.dataKind = CUGCell::DataText;
     SetDefaultCell(cell);
     EnableFileDrops(this);
 }

@@ -51,33 +51,16 @@ void FormatDouble(std::wstring& out, const Conversion& sp, double v) {
     if (std::isnan(v) || std::isinf(v)) {
         ++g_nonFiniteFormats;
         if (neg) body += L'-'; else if (sp.plus) body += L'+'; else if (sp.space) body += L' ';
-        const bool upper = sp.conv == L'F' || sp.conv == L'E' || sp.conv == L'G';
-        body += std::isnan(v) ? (upper ? L"NAN" : L"nan") : (upper ? L"INF" : L"inf");
+        body += std::isnan(v) ? L"nan" : L"inf";
         Conversion s2 = sp; s2.zero = false;
         Emit(out, s2, body, true);
         return;
     }
-    std::chars_format f = std::chars_format::fixed;
-    if (sp.conv == L'e' || sp.conv == L'E') f = std::chars_format::scientific;
-    else if (sp.conv == L'g' || sp.conv == L'G') f = std::chars_format::general;
-    const double mag = std::fabs(v);
-    auto r = std::to_chars(buf, buf + sizeof buf, mag, f, (f == std::chars_format::general && prec == 0) ? 1 : prec);
+    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed, prec);
     end = r.ptr;
     if (neg) body += L'-'; else if (sp.plus) body += L'+'; else if (sp.space) body += L' ';
-    std::size_t start = body.size();
     Widen(body, buf, end);
-    if (f == std::chars_format::scientific || f == std::chars_format::general) {
-        // C prints at least two exponent digits.
-        std::size_t e = body.find(L'e', start);
-        if (e != std::wstring::npos && e + 2 < body.size() + 1) {
-            std::size_t digits = body.size() - (e + 2);
-            if (digits == 1) body.insert(e + 2, 1, L'0');
-        }
-        if (sp.conv == L'E' || sp.conv == L'G')
-            for (std::size_t k = start; k < body.size(); ++k)
-                if (body[k] == L'e') body[k] = L'E';
-    }
-    if (sp.alt && prec == 0 && f == std::chars_format::fixed) body += L'.';
+    if (sp.alt && prec == 0) body += L'.';
     Emit(out, sp, body, true);
 }
 
@@ -86,16 +69,11 @@ void FormatInt(std::wstring& out, const Conversion& sp, long long v) {
     std::wstring body;
     unsigned long long mag = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
     if (v < 0) body += L'-'; else if (sp.plus) body += L'+'; else if (sp.space) body += L' ';
-    int base = 10;
-    if (sp.conv == L'x' || sp.conv == L'X') base = 16;
-    else if (sp.conv == L'o') base = 8;
-    auto r = std::to_chars(buf, buf + sizeof buf, mag, base);
+    auto r = std::to_chars(buf, buf + sizeof buf, mag);
     std::size_t digits = static_cast<std::size_t>(r.ptr - buf);
     if (sp.precision > 0 && static_cast<std::size_t>(sp.precision) > digits)
         body.append(static_cast<std::size_t>(sp.precision) - digits, L'0');
     if (!(sp.precision == 0 && mag == 0)) Widen(body, buf, r.ptr);
-    if (sp.conv == L'X')
-        for (auto& c : body) if (c >= L'a' && c <= L'f') c = static_cast<wchar_t>(c - 32);
     Conversion s2 = sp;
     if (sp.precision >= 0) s2.zero = false;
     Emit(out, s2, body, true);
@@ -154,12 +132,12 @@ void CString::AppendFormatList(const wchar_t* fmt, const FormatArg* args, std::s
         ++p;
         const FormatArg* a = take();
         switch (sp.conv) {
-        case L'f': case L'F': case L'e': case L'E': case L'g': case L'G': {
+        case L'f': {
             double v = !a ? 0.0 : a->kind == FormatArg::Double ? a->d : a->kind == FormatArg::Int ? static_cast<double>(a->i) : 0.0;
             FormatDouble(m_s, sp, v);
             break;
         }
-        case L'd': case L'i': case L'u': case L'x': case L'X': case L'o': {
+        case L'd': {
             long long v = !a ? 0 : a->kind == FormatArg::Int ? a->i : a->kind == FormatArg::Double ? static_cast<long long>(a->d) : 0;
             FormatInt(m_s, sp, v);
             break;
@@ -169,7 +147,7 @@ void CString::AppendFormatList(const wchar_t* fmt, const FormatArg* args, std::s
             Emit(m_s, sp, std::wstring_view(&c, 1), false);
             break;
         }
-        case L's': case L'S': {
+        case L's': {
             std::wstring_view body = (a && a->kind == FormatArg::WStr && a->s) ? std::wstring_view(a->s) : std::wstring_view(L"(null)");
             if (sp.precision >= 0 && body.size() > static_cast<std::size_t>(sp.precision)) body = body.substr(0, static_cast<std::size_t>(sp.precision));
             Emit(m_s, sp, body, false);

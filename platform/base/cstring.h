@@ -29,7 +29,7 @@ struct FormatArg {
     FormatArg(const std::wstring& v) : kind(WStr), s(v.c_str()) {}
 };
 
-// How many %f, %e or %g conversions on this thread so far printed a value
+// How many %f conversions on this thread so far printed a value
 // that is not finite (inf or nan). A caller compares the counts before and
 // after a piece of work to learn whether its text shows such a number.
 unsigned long long NonFiniteFormatCount();

@@ -3,7 +3,6 @@
 #pragma once
 
 constexpr unsigned MB_OK = 0x00000000u;
-constexpr unsigned MB_OKCANCEL = 0x00000001u;
 constexpr unsigned MB_YESNO = 0x00000004u;
 constexpr unsigned MB_ICONERROR = 0x00000010u;
 constexpr unsigned MB_ICONQUESTION = 0x00000020u;
@@ -25,7 +24,6 @@ constexpr unsigned EM_SCROLLCARET = 0x00B7u;
 
 constexpr int VK_BACK = 0x08;
 constexpr int VK_DELETE = 0x2E;
-constexpr int VK_CONTROL = 0x11;
 
 // Control ids shared by the page templates.
 constexpr int IDC_COMPUTE = 1001;

@@ -15,14 +15,10 @@
 
 class UGCellModel;
 
-// The default cell: what every cell of the grid is.
+// The default cell: what every cell of the grid is. Every cell is a text
+// cell edited in place; only whether it takes input can be set.
 struct CUGCell {
-    static constexpr int TypeText = 0;  // plain text cell edited in place
-    static constexpr int DataText = 1;  // the cell's data is a text
-
     bool readOnly = false;
-    int cellType = TypeText;
-    int dataKind = DataText;
 };
 
 class CUGCtrl : public QTableView {

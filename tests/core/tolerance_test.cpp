@@ -38,7 +38,7 @@ TEST(NonFiniteFormatCount, CountsOnlyFloatingConversionsOfInfAndNan) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct { const wchar_t* fmt; double v; unsigned long long added; } cases[] = {
-        {L"%lf", 1.5, 0}, {L"%-13lf", inf, 1}, {L"%e", -inf, 1}, {L"%g", nan, 1}, {L"%.1lf", 1e308, 0},
+        {L"%lf", 1.5, 0}, {L"%-13lf", inf, 1}, {L"%f", -inf, 1}, {L"%.4f", nan, 1}, {L"%.1lf", 1e308, 0},
         {L"%-13.4lf %%", nan, 1},
     };
     for (const auto& c : cases) {
