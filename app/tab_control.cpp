@@ -8,9 +8,9 @@
 
 #include "charts_entry.h"
 #include "ctab6.h"
-#include "qt_model_page.h"
 #include "page_catalog.h"
 #include "posted_message.h"
+#include "qt_model_page.h"
 #include "qt_string.h"
 #include "winconst.h"
 
@@ -54,7 +54,8 @@ QRect tab_control::PageRect() const {
 }
 
 QtModelPage* tab_control::GetModelPage(int index) const {
-    return index >= 0 && index < kModelPageCount ? dynamic_cast<QtModelPage*>(m_pages[static_cast<std::size_t>(index)]) : nullptr;
+    return index >= 0 && index < kModelPageCount ? dynamic_cast<QtModelPage*>(m_pages[static_cast<std::size_t>(index)])
+                                                 : nullptr;
 }
 
 CTab6* tab_control::GetResultsPage() const { return dynamic_cast<CTab6*>(m_pages[kResultsPage]); }

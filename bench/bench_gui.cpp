@@ -13,9 +13,9 @@
 #include "ctab6.h"
 #include "dm_app_dlg.h"
 #include "edit.h"
-#include "qt_model_page.h"
-#include "paste_text.h"
 #include "page_catalog.h"
+#include "paste_text.h"
+#include "qt_model_page.h"
 
 namespace {
 

@@ -40,7 +40,8 @@ double Wobble(int i, int k) {
 std::vector<std::vector<double>> Table(int rows, int cols, double base) {
     std::vector<std::vector<double>> t(static_cast<std::size_t>(rows));
     for (int i = 0; i < rows; ++i)
-        for (int k = 0; k < cols; ++k) t[static_cast<std::size_t>(i)].push_back(base + 3.0 * i + (1.0 + 0.2 * i) * k + Wobble(i, k));
+        for (int k = 0; k < cols; ++k)
+            t[static_cast<std::size_t>(i)].push_back(base + 3.0 * i + (1.0 + 0.2 * i) * k + Wobble(i, k));
     return t;
 }
 
@@ -87,8 +88,19 @@ const std::vector<PageInput>& LargestInputs() {
 
 const std::vector<std::wstring>& SampleCellTexts() {
     static const std::vector<std::wstring> texts = {
-        L"2.874", L"999999", L"0.000001", L"123456.789", L"12abc", L"abc", L"  7", L"-4",
-        L"", L"12345678901234567890", L"1e5", L"\xFF11\xFF12", L"3.14159265358979",
+        L"2.874",
+        L"999999",
+        L"0.000001",
+        L"123456.789",
+        L"12abc",
+        L"abc",
+        L"  7",
+        L"-4",
+        L"",
+        L"12345678901234567890",
+        L"1e5",
+        L"\xFF11\xFF12",
+        L"3.14159265358979",
     };
     return texts;
 }

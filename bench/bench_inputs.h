@@ -6,11 +6,11 @@
 #include <vector>
 
 struct PageInput {
-    const char* name;                // short label for the benchmark name
-    int page;                        // tab index 0 ... 5 (grid sizes and edit: its page table entry)
-    std::vector<std::wstring> grids; // paste text of grid 1004 (and 1005)
-    std::wstring edit;               // rho or forecast count; empty when the page has none
-    int button;                      // the compute button pressed
+    const char* name;                 // short label for the benchmark name
+    int page;                         // tab index 0 ... 5 (grid sizes and edit: its page table entry)
+    std::vector<std::wstring> grids;  // paste text of grid 1004 (and 1005)
+    std::wstring edit;                // rho or forecast count; empty when the page has none
+    int button;                       // the compute button pressed
 };
 
 // One input per model page, in tab order.

@@ -6,10 +6,10 @@
 
 #include "bench_inputs.h"
 #include "memory_table.h"
-#include "test_doubles.h"
-#include "page_logic.h"
 #include "page_catalog.h"
+#include "page_logic.h"
 #include "table_reading.h"
+#include "test_doubles.h"
 
 namespace {
 
@@ -74,8 +74,8 @@ const bool registered = [] {
     for (const PageInput& input : LargestInputs())
         for (const bool numbersOnly : {false, true})
             benchmark::RegisterBenchmark(
-                (std::string(numbersOnly ? "BM_NumbersOnlyRun/" : "BM_ModelRun/") + input.name).c_str(),
-                BM_ModelRun, &input, numbersOnly)
+                (std::string(numbersOnly ? "BM_NumbersOnlyRun/" : "BM_ModelRun/") + input.name).c_str(), BM_ModelRun,
+                &input, numbersOnly)
                 ->Unit(benchmark::kMicrosecond);
     return true;
 }();

@@ -18,7 +18,8 @@ grid_control* g_grid = nullptr;
 // About `bytes` of text: lines of `fields` numbers each.
 QString Lines(qsizetype bytes, int fields) {
     QString line;
-    for (int c = 0; c < fields; ++c) line += QString::number(1000 + c) + (c + 1 < fields ? QStringLiteral("\t") : QString());
+    for (int c = 0; c < fields; ++c)
+        line += QString::number(1000 + c) + (c + 1 < fields ? QStringLiteral("\t") : QString());
     line += QStringLiteral("\r\n");
     QString text;
     text.reserve(bytes + line.size());
@@ -36,10 +37,10 @@ void BM_Paste(benchmark::State& state, QString (*make)()) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * text.size() * 2);
 }
 
-QString ManyLines() { return Lines(50 << 20, 9); }            // 50 MB, 9 fields a line
-QString WideLines() { return Lines(50 << 20, 5000); }         // 50 MB, lines far wider than the grid
+QString ManyLines() { return Lines(50 << 20, 9); }                         // 50 MB, 9 fields a line
+QString WideLines() { return Lines(50 << 20, 5000); }                      // 50 MB, lines far wider than the grid
 QString OneLine() { return QStringLiteral("1234\t").repeated(10 << 20); }  // 50 MB, one line of tabs and numbers
-QString OneCell() { return QString(50 << 20, QLatin1Char('7')); } // 50 MB in one field: refused
+QString OneCell() { return QString(50 << 20, QLatin1Char('7')); }          // 50 MB in one field: refused
 
 }  // namespace
 
@@ -56,7 +57,8 @@ int main(int argc, char** argv) {
     SetMessageBoxHook([](const CString&, const CString&, unsigned) { return IDOK; });
 
     benchmark::RegisterBenchmark("BM_Paste/50MB_9_fields_a_line", BM_Paste, ManyLines)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_Paste/50MB_5000_fields_a_line", BM_Paste, WideLines)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Paste/50MB_5000_fields_a_line", BM_Paste, WideLines)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Paste/50MB_one_line", BM_Paste, OneLine)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Paste/50MB_one_cell_refused", BM_Paste, OneCell)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

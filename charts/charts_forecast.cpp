@@ -120,9 +120,7 @@ QWidget* ResidualChart(const AccuracyChecks& c) {
 }
 
 QString FigureText(const Figure& v) { return v ? Number(*v) : QStringLiteral("无法计算"); }
-QString PercentText(const Figure& v) {
-    return v ? QString::asprintf("%.4f %%", *v * 100) : QStringLiteral("无法计算");
-}
+QString PercentText(const Figure& v) { return v ? QString::asprintf("%.4f %%", *v * 100) : QStringLiteral("无法计算"); }
 QString LevelText(const std::optional<int>& level) {
     return level ? ToQString(CString(CheckLevelName(*level))) : QString();
 }
@@ -148,16 +146,20 @@ QTableWidget* BuildChecksTable(const AccuracyChecks& c) {
     std::vector<Row> rows;
     if (c.classRatio) {
         const ClassRatioCheck& r = *c.classRatio;
-        rows.push_back({QStringLiteral("可容覆盖区间"), QStringLiteral("(%1, %2)").arg(Number(r.lower), Number(r.upper)), {}});
+        rows.push_back(
+            {QStringLiteral("可容覆盖区间"), QStringLiteral("(%1, %2)").arg(Number(r.lower), Number(r.upper)), {}});
         QString ratios;
-        for (const Figure& f : r.ratios) ratios += (ratios.isEmpty() ? QString() : QStringLiteral("、")) + FigureText(f);
+        for (const Figure& f : r.ratios)
+            ratios += (ratios.isEmpty() ? QString() : QStringLiteral("、")) + FigureText(f);
         rows.push_back({QStringLiteral("级比 λ(k)"), ratios, {}});
         rows.push_back({QStringLiteral("级比检验"), r.pass ? QStringLiteral("通过") : QStringLiteral("未通过"), {}});
         if (!r.pass)
             rows.push_back({QStringLiteral("平移变换常数 c"),
-                            r.shift ? QString::number(*r.shift) : QStringLiteral("无法计算"), {}});
+                            r.shift ? QString::number(*r.shift) : QStringLiteral("无法计算"),
+                            {}});
     }
-    rows.push_back({QStringLiteral("平均相对误差 Δ̄"), PercentText(c.meanRelativeError), LevelText(c.levels.relativeError)});
+    rows.push_back(
+        {QStringLiteral("平均相对误差 Δ̄"), PercentText(c.meanRelativeError), LevelText(c.levels.relativeError)});
     rows.push_back({QStringLiteral("平均绝对误差 MAE"), FigureText(c.mae), {}});
     rows.push_back({QStringLiteral("均方根误差 RMSE"), FigureText(c.rmse), {}});
     rows.push_back({QStringLiteral("实际数据标准差 S1"), FigureText(c.s1), {}});

@@ -125,8 +125,9 @@ QString RelationalDataText(const RelationalResult& r) {
     QString text = QStringLiteral("排序\t序列\t关联度\n");
     int rank = 0;
     for (int label : r.ranking)
-        text += QStringLiteral("%1\t%2\t%3\n").arg(++rank).arg(SequenceLabel(QLatin1Char('X'), label),
-                                                          Number(ValueOf(r.degrees, label)));
+        text += QStringLiteral("%1\t%2\t%3\n")
+                    .arg(++rank)
+                    .arg(SequenceLabel(QLatin1Char('X'), label), Number(ValueOf(r.degrees, label)));
     return text;
 }
 

@@ -137,7 +137,8 @@ QString SuperiorityDataText(const SuperiorityResult& r) {
         const std::size_t cols = Columns(m);
         if (!text.isEmpty()) text += QLatin1Char('\n');
         text += kind.title + QLatin1Char('\n');
-        for (std::size_t j = 1; j <= cols; ++j) text += QLatin1Char('\t') + SequenceLabel(QLatin1Char('X'), static_cast<int>(j));
+        for (std::size_t j = 1; j <= cols; ++j)
+            text += QLatin1Char('\t') + SequenceLabel(QLatin1Char('X'), static_cast<int>(j));
         text += QStringLiteral("\t行和\n");
         for (std::size_t i = 0; i < m.matrix.size(); ++i) {
             text += SequenceLabel(QLatin1Char('Y'), static_cast<int>(i + 1));

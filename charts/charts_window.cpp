@@ -116,8 +116,7 @@ QString ChartsWindow::DataText() const {
         return ForecastDataText(*forecast, m_snapshot.checks.value_or(AccuracyChecks{}));
     if (const auto* relational = std::get_if<RelationalResult>(&m_snapshot.result))
         return RelationalDataText(*relational);
-    if (const auto* incidence = std::get_if<IncidenceResult>(&m_snapshot.result))
-        return IncidenceDataText(*incidence);
+    if (const auto* incidence = std::get_if<IncidenceResult>(&m_snapshot.result)) return IncidenceDataText(*incidence);
     if (const auto* superiority = std::get_if<SuperiorityResult>(&m_snapshot.result))
         return SuperiorityDataText(*superiority);
     return QString();

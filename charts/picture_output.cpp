@@ -82,9 +82,8 @@ QByteArray PictureSvg(const PictureSource& source) {
     // pixels every program opens the picture at the size it had on screen.
     static const QRegularExpression physical(QStringLiteral("width=\"[0-9.]+mm\" height=\"[0-9.]+mm\""));
     QString text = QString::fromUtf8(bytes);
-    text.replace(physical, QStringLiteral("width=\"%1\" height=\"%2\"")
-                               .arg(source.size.width())
-                               .arg(source.size.height()));
+    text.replace(physical,
+                 QStringLiteral("width=\"%1\" height=\"%2\"").arg(source.size.width()).arg(source.size.height()));
     return text.toUtf8();
 }
 

@@ -27,8 +27,8 @@ public:
         const bool question = (flags & MB_TYPEMASK) == MB_YESNO;
         const int answer = question ? (m_answerYes ? IDYES : IDNO) : IDOK;
         if (m_keepAll || m_shown.empty())
-            m_shown.push_back({ToOutputText(caption), ToOutputText(text),
-                               question ? (answer == IDYES ? "yes" : "no") : nullptr});
+            m_shown.push_back(
+                {ToOutputText(caption), ToOutputText(text), question ? (answer == IDYES ? "yes" : "no") : nullptr});
         m_saidYes = m_saidYes || answer == IDYES;
         return answer;
     }
@@ -63,8 +63,11 @@ void AppendFigure(std::string& out, const Figure& v) {
 class BatchRunner {
 public:
     BatchRunner(const CliOptions& options, std::FILE* out)
-        : m_options(options), m_out(out), m_page(CreatePageLogic(options.model->index)),
-          m_edit(CString::FromUtf8(options.count)), m_columns(ForecastColumns(options.count)) {
+        : m_options(options),
+          m_out(out),
+          m_page(CreatePageLogic(options.model->index)),
+          m_edit(CString::FromUtf8(options.count)),
+          m_columns(ForecastColumns(options.count)) {
         m_page->SetReportDiscard(!options.json);
         m_io.grid = &m_grid;
         m_io.edit = &m_edit;
@@ -85,10 +88,8 @@ public:
             ok = m_page->Press(IDC_COMPUTE, m_io) == PageOutcome::HandOver;
             if (!ok && !boxes.TakeSaidYes()) break;
         }
-        if (m_options.json)
-            JsonLine(number, ok, boxes.m_shown);
-        else
-            CsvLine(number, ok, boxes.m_shown);
+        if (m_options.json) JsonLine(number, ok, boxes.m_shown);
+        else CsvLine(number, ok, boxes.m_shown);
         if (m_buffer.size() >= kChunk) Flush();
     }
 

@@ -19,9 +19,9 @@ struct CliOptions {
     std::string count = "1";  // text typed into the forecast-count edit
     bool detailed = false;
     bool fill = false;
-    bool check = false;    // --check: the accuracy checks after the report
-    bool json = false;     // --json: one JSON object (JSON Lines in a batch)
-    std::string batch;     // --batch FILE: one series per line ("" = no batch)
+    bool check = false;              // --check: the accuracy checks after the report
+    bool json = false;               // --json: one JSON object (JSON Lines in a batch)
+    std::string batch;               // --batch FILE: one series per line ("" = no batch)
     std::vector<std::string> files;  // one per grid; "-" is standard input
 };
 

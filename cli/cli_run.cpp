@@ -6,8 +6,8 @@
 #include "batch_run.h"
 
 #include "memory_table.h"
-#include "page_logic.h"
 #include "page_catalog.h"
+#include "page_logic.h"
 #include "table_formats.h"
 #include "table_input.h"
 #include "winconst.h"
@@ -76,7 +76,8 @@ CliResult RunPage(const CliOptions& options, const std::vector<std::wstring>& gr
     std::vector<std::unique_ptr<MemoryTable>> grids;
     for (int g = 0; g < model.grids; ++g) {
         grids.push_back(std::make_unique<MemoryTable>(model.rows, model.cols));
-        if (g < static_cast<int>(gridTexts.size())) grids.back()->Paste(CString(gridTexts[static_cast<std::size_t>(g)]));
+        if (g < static_cast<int>(gridTexts.size()))
+            grids.back()->Paste(CString(gridTexts[static_cast<std::size_t>(g)]));
     }
     std::unique_ptr<MemoryEdit> edit;
     if (model.edit == ParamEdit::Rho) edit = std::make_unique<MemoryEdit>(CString::FromUtf8(options.rho));

@@ -112,10 +112,8 @@ void AppendResultJson(std::string& out, const PageLogic& page) {
         Key(out, "a", true);
         AppendJsonNumber(out, f->a);
         Key(out, "b");
-        if (page.PageIndex() == 4)
-            AppendNumbers(out, f->b);
-        else
-            AppendJsonNumber(out, f->b.empty() ? NAN : f->b[0]);
+        if (page.PageIndex() == 4) AppendNumbers(out, f->b);
+        else AppendJsonNumber(out, f->b.empty() ? NAN : f->b[0]);
         Key(out, "actual");
         AppendNumbers(out, f->actual);
         Key(out, "fitted");
@@ -227,20 +225,16 @@ std::string RunJson(const char* model, bool ok, const std::vector<CliMessage>& m
         Key(out, "text");
         AppendJsonString(out, messages[i].text);
         Key(out, "answer");
-        if (messages[i].answer)
-            AppendJsonString(out, messages[i].answer);
-        else
-            out += "null";
+        if (messages[i].answer) AppendJsonString(out, messages[i].answer);
+        else out += "null";
         out += '}';
     }
     out += ']';
     Key(out, "report");
     AppendJsonString(out, ok ? report : std::string());
     Key(out, "result");
-    if (ok && page)
-        AppendResultJson(out, *page);
-    else
-        out += "null";
+    if (ok && page) AppendResultJson(out, *page);
+    else out += "null";
     const bool forecasting = page ? FindForecastResult(*page) != nullptr : false;
     if (forecasting) {
         Key(out, "checks");

@@ -13,7 +13,7 @@ class PageLogic;
 
 // One message box as the run showed it.
 struct CliMessage {
-    std::string caption, text;  // UTF-8, CR LF written as LF
+    std::string caption, text;     // UTF-8, CR LF written as LF
     const char* answer = nullptr;  // "yes" / "no" for a question, null otherwise
 };
 

@@ -10,10 +10,10 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 #include <shellapi.h>
 #include <string>
 #include <vector>
+#include <windows.h>
 #endif
 
 namespace {

@@ -34,7 +34,9 @@ bool IsWindowsFolder(const std::string& path) {
 }
 
 // Bytes as they are (no CR LF or Ctrl-Z handling), not inherited by children.
-int OpenForReading(const std::string& path) { return _wopen(WidePath(path).c_str(), O_RDONLY | O_BINARY | O_NOINHERIT); }
+int OpenForReading(const std::string& path) {
+    return _wopen(WidePath(path).c_str(), O_RDONLY | O_BINARY | O_NOINHERIT);
+}
 #else
 int OpenForReading(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }
 #endif
@@ -67,7 +69,10 @@ bool PasteTextCollector::Put(char32_t cp) {
     if (Done()) return true;
     switch (cp) {
     case 0: return Fail("holds a NUL character at byte " + std::to_string(m_seqStart));
-    case U'\r': m_pendingCr = true; LineBreak(); return true;
+    case U'\r':
+        m_pendingCr = true;
+        LineBreak();
+        return true;
     case U'\n': LineBreak(); return true;
     case U'\t':
         // The count stops one past the last column: however many tabs a

@@ -32,14 +32,14 @@ private:
     std::size_t m_maxCellChars;
     int m_row = 0, m_col = 0;
     std::size_t m_cellChars = 0;
-    bool m_pendingCr = false;   // a CR was the last character: an LF now belongs to it
-    bool m_first = true;        // no character decoded yet (for the byte-order mark)
+    bool m_pendingCr = false;  // a CR was the last character: an LF now belongs to it
+    bool m_first = true;       // no character decoded yet (for the byte-order mark)
     // UTF-8 decoder state.
     char32_t m_cp = 0;
-    int m_needed = 0;           // continuation bytes still expected
-    char32_t m_min = 0;         // smallest code point the sequence may encode
-    std::size_t m_offset = 0;   // bytes consumed so far
-    std::size_t m_seqStart = 0; // offset of the current sequence's lead byte
+    int m_needed = 0;            // continuation bytes still expected
+    char32_t m_min = 0;          // smallest code point the sequence may encode
+    std::size_t m_offset = 0;    // bytes consumed so far
+    std::size_t m_seqStart = 0;  // offset of the current sequence's lead byte
     std::wstring m_text;
     std::string m_error;
 };

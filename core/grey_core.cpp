@@ -155,8 +155,7 @@ bool MatrixInverse(CString& text, int rows, int cols, Matrix15& M) {
     return true;
 }
 
-bool MatrixProduct(CString& text, int r1, int c1, const Matrix15& A, int r2, int c2, const Matrix15& B,
-                   Matrix15& C) {
+bool MatrixProduct(CString& text, int r1, int c1, const Matrix15& A, int r2, int c2, const Matrix15& B, Matrix15& C) {
     const auto inRange = [](int v) { return v >= 1 && v <= kMaxProductDim; };
     if (c1 != r2 || !inRange(r1) || !inRange(c1) || !inRange(c2)) {
         text = kProductSizeText;

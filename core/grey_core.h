@@ -31,8 +31,7 @@ double Determinant(int rows, int cols, const Matrix15& M);
 // Replaces M by its inverse (cofactors over the determinant, no transposition).
 bool MatrixInverse(CString& text, int rows, int cols, Matrix15& M);
 // C (r1 x c2) = A (r1 x c1) * B (r2 x c2); dimensions 1 ... 14, c1 == r2.
-bool MatrixProduct(CString& text, int r1, int c1, const Matrix15& A, int r2, int c2, const Matrix15& B,
-                   Matrix15& C);
+bool MatrixProduct(CString& text, int r1, int c1, const Matrix15& A, int r2, int c2, const Matrix15& B, Matrix15& C);
 
 // Descending exchange sort of values[0 ... count-1], labels[] moved along:
 // each position takes any later value strictly greater than its own, so equal

@@ -38,11 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const CString cell(text);
     const double value = ConvertCellText(cell);
-    if (text.empty() != (value == EMPTY_MARKER)) Fail("empty marker for a non-empty text or none for an empty one", text);
+    if (text.empty() != (value == EMPTY_MARKER))
+        Fail("empty marker for a non-empty text or none for an empty one", text);
     if (std::isnan(value)) Fail("NaN", text);
     if (text.empty()) return 0;
 
-    if (!Same(value, ConvertCellText(CString(text.substr(0, 14))))) Fail("characters after the 14th changed the value", text);
+    if (!Same(value, ConvertCellText(CString(text.substr(0, 14)))))
+        Fail("characters after the 14th changed the value", text);
 
     // An ASCII text in plain decimal form reads as the C library reads it.
     std::string ascii;

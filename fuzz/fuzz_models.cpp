@@ -14,24 +14,54 @@
 #include <vector>
 
 #include "memory_table.h"
-#include "page_logic.h"
 #include "page_catalog.h"
+#include "page_logic.h"
 #include "report_checks.h"
 #include "winconst.h"
 
 namespace {
 
 const wchar_t* const kTokens[] = {
-    L"", L"0", L"1", L"2.874", L"3.3", L"5", L"100", L"999999", L"999999.5", L"1000000", L"1e5", L"1e308",
-    L"9e999", L"1e-300", L"0.000000001", L"-4", L"-0", L"+5", L"  7", L"12abc", L"abc", L"nan", L"inf",
-    L"0x1A", L"\xFF11\xFF12\xFF13", L"12345678901234567890", L".", L"-", L"1,5", L"\x0131", L"\u01005",
-    L"0.0", L"00000000000001", L"4.9e-324",
+    L"",
+    L"0",
+    L"1",
+    L"2.874",
+    L"3.3",
+    L"5",
+    L"100",
+    L"999999",
+    L"999999.5",
+    L"1000000",
+    L"1e5",
+    L"1e308",
+    L"9e999",
+    L"1e-300",
+    L"0.000000001",
+    L"-4",
+    L"-0",
+    L"+5",
+    L"  7",
+    L"12abc",
+    L"abc",
+    L"nan",
+    L"inf",
+    L"0x1A",
+    L"\xFF11\xFF12\xFF13",
+    L"12345678901234567890",
+    L".",
+    L"-",
+    L"1,5",
+    L"\x0131",
+    L"\u01005",
+    L"0.0",
+    L"00000000000001",
+    L"4.9e-324",
 };
 constexpr int kTokenCount = static_cast<int>(sizeof kTokens / sizeof kTokens[0]);
 
-const wchar_t* const kEditTexts[] = {L"5", L"25", L"05", L"12345", L"1", L"15", L"16", L"0", L"00", L"5a", L"", L"-1", L"99999"};
+const wchar_t* const kEditTexts[] = {L"5", L"25", L"05", L"12345", L"1",  L"15",   L"16",
+                                     L"0", L"00", L"5a", L"",      L"-1", L"99999"};
 constexpr int kEditCount = static_cast<int>(sizeof kEditTexts / sizeof kEditTexts[0]);
-
 
 // Message boxes with scripted answers that remember whether a Yes was given.
 class FuzzBoxes : public IMessageBox {
@@ -148,7 +178,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const int presses = in.ConsumeIntegralInRange(1, 6);
     for (int p = 0; p < presses; ++p) {
-        static const int kButtons[] = {IDC_COMPUTE, IDC_COMPUTE, IDC_CLEAR, IDC_CLEAR_MOTHER /* IDC_PLOT */, IDC_DETAILED};
+        static const int kButtons[] = {IDC_COMPUTE, IDC_COMPUTE, IDC_CLEAR, IDC_CLEAR_MOTHER /* IDC_PLOT */,
+                                       IDC_DETAILED};
         int button = kButtons[in.ConsumeIntegralInRange(0, 4)];
         if (in.ConsumeIntegralInRange(0, 15) == 0) button = in.ConsumeIntegral<int>();
         if (hasEdit && in.ConsumeIntegralInRange(0, 3) == 0)

@@ -70,17 +70,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     std::vector<Write> got;
-    const PasteBlock block = PasteText(text, startCol, startRow, cols, rows,
-                                       [&got](int col, int row, std::wstring_view field) {
-                                           got.emplace_back(col, row, std::wstring(field));
-                                       });
+    const PasteBlock block = PasteText(
+        text, startCol, startRow, cols, rows,
+        [&got](int col, int row, std::wstring_view field) { got.emplace_back(col, row, std::wstring(field)); });
     PasteBlock want;
     const std::vector<Write> expected = Model(text, startCol, startRow, cols, rows, want);
     if (got != expected || block.firstCol != want.firstCol || block.firstRow != want.firstRow ||
         block.lastCol != want.lastCol || block.lastRow != want.lastRow ||
         // Empty() is only meaningful from a start cell the grid can have.
         (startCol >= 0 && startRow >= 0 && block.Empty() != expected.empty())) {
-        std::fprintf(stderr, "PasteText differs from the model: %zu writes, expected %zu\n", got.size(), expected.size());
+        std::fprintf(stderr, "PasteText differs from the model: %zu writes, expected %zu\n", got.size(),
+                     expected.size());
         std::abort();
     }
     return 0;

@@ -43,7 +43,8 @@ std::string CheckLabelled(wstring_view report, const wchar_t* label, const wchar
         while (p < report.size() && std::iswdigit(static_cast<wint_t>(report[p]))) ++p;
         if (p == digits || report.substr(p, tl.size()) != tl) continue;
         double v = 0;
-        if (!ParseNumber(report.substr(p + tl.size()), v) || !InUnitRange(v)) return Describe(label, report.substr(pos));
+        if (!ParseNumber(report.substr(p + tl.size()), v) || !InUnitRange(v))
+            return Describe(label, report.substr(pos));
     }
     return {};
 }
@@ -140,7 +141,8 @@ bool IsAsciiLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' &&
 bool HoldsNonFiniteWord(std::wstring_view text) {
     for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
         wchar_t w[3];
-        for (int k = 0; k < 3; ++k) w[k] = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(text[i + static_cast<std::size_t>(k)])));
+        for (int k = 0; k < 3; ++k)
+            w[k] = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(text[i + static_cast<std::size_t>(k)])));
         if ((w[0] == L'i' && w[1] == L'n' && w[2] == L'f') || (w[0] == L'n' && w[1] == L'a' && w[2] == L'n'))
             return true;
     }
@@ -161,9 +163,11 @@ std::string CheckFiniteNumbers(const std::wstring& text, const std::vector<std::
     for (const wchar_t* word : {L"inf", L"nan"}) {
         const wstring_view w(word);
         for (std::size_t p = report.find(w); p != std::wstring::npos; p = report.find(w, p + 1)) {
-            const bool alone = (p == 0 || !IsAsciiLetter(report[p - 1])) &&
-                               (p + 3 >= report.size() || !IsAsciiLetter(report[p + 3]));
-            if (alone) return "a non-finite number in the report: " + Describe(word, wstring_view(report).substr(p > 20 ? p - 20 : 0));
+            const bool alone =
+                (p == 0 || !IsAsciiLetter(report[p - 1])) && (p + 3 >= report.size() || !IsAsciiLetter(report[p + 3]));
+            if (alone)
+                return "a non-finite number in the report: " +
+                       Describe(word, wstring_view(report).substr(p > 20 ? p - 20 : 0));
         }
     }
     return {};

@@ -108,7 +108,8 @@ void PasteTextOrFile(CUGCtrl* grid) {
     // QMimeData::text() also turns URLs into text: look at the formats.
     bool hasText = false;
     if (data)
-        for (const QString& format : data->formats()) hasText = hasText || format.startsWith(QLatin1String("text/plain"));
+        for (const QString& format : data->formats())
+            hasText = hasText || format.startsWith(QLatin1String("text/plain"));
     if (hasText || !data || !data->hasUrls()) {
         grid->Paste();
         return;

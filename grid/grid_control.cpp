@@ -5,8 +5,8 @@
 #include <QKeyEvent>
 
 #include "file_paste.h"
-#include "ug_keys.h"
 #include "message_box.h"
+#include "ug_keys.h"
 #include "winconst.h"
 
 grid_control::grid_control() {
@@ -43,9 +43,7 @@ void grid_control::ClearAllCells() {
     RedrawAll();
 }
 
-void grid_control::SelectAllCells() {
-    SelectRange(0, 0, CUGCtrl::GetNumberCols() - 1, CUGCtrl::GetNumberRows() - 1);
-}
+void grid_control::SelectAllCells() { SelectRange(0, 0, CUGCtrl::GetNumberCols() - 1, CUGCtrl::GetNumberRows() - 1); }
 
 void grid_control::CopySelection() {
     CString text;

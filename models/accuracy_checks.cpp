@@ -65,10 +65,18 @@ double Mean(const double* v, std::size_t count) {
 
 }  // namespace
 
-int RelativeErrorLevel(double v) { return LevelBy({0.01, 0.05, 0.10, 0.20}, [v](double b) { return v < b; }); }
-int IncidenceLevel(double v) { return LevelBy({0.90, 0.80, 0.70, 0.60}, [v](double b) { return v > b; }); }
-int PosteriorRatioLevel(double v) { return LevelBy({0.35, 0.50, 0.65, 0.80}, [v](double b) { return v < b; }); }
-int SmallErrorLevel(double v) { return LevelBy({0.95, 0.80, 0.70, 0.60}, [v](double b) { return v > b; }); }
+int RelativeErrorLevel(double v) {
+    return LevelBy({0.01, 0.05, 0.10, 0.20}, [v](double b) { return v < b; });
+}
+int IncidenceLevel(double v) {
+    return LevelBy({0.90, 0.80, 0.70, 0.60}, [v](double b) { return v > b; });
+}
+int PosteriorRatioLevel(double v) {
+    return LevelBy({0.35, 0.50, 0.65, 0.80}, [v](double b) { return v < b; });
+}
+int SmallErrorLevel(double v) {
+    return LevelBy({0.95, 0.80, 0.70, 0.60}, [v](double b) { return v > b; });
+}
 
 AccuracyChecks ComputeAccuracyChecks(const std::vector<double>& actual, const std::vector<double>& fitted,
                                      bool withClassRatio) {

@@ -21,10 +21,8 @@ const wchar_t* LevelName(int level) {
 void AppendFigure(CString& text, const wchar_t* label, const Figure& v, const wchar_t* tail = L"\r\n") {
     text += label;
     text += L" = ";
-    if (v)
-        text.AppendFormat(L"%lf", *v);
-    else
-        text += kNotAvailable;
+    if (v) text.AppendFormat(L"%lf", *v);
+    else text += kNotAvailable;
     text += tail;
 }
 
@@ -32,10 +30,8 @@ void AppendFigure(CString& text, const wchar_t* label, const Figure& v, const wc
 void AppendPercent(CString& text, const wchar_t* label, const Figure& v, const wchar_t* tail = L"\r\n") {
     text += label;
     text += L" = ";
-    if (v)
-        text.AppendFormat(L"%.4lf %%", *v * 100);
-    else
-        text += kNotAvailable;
+    if (v) text.AppendFormat(L"%.4lf %%", *v * 100);
+    else text += kNotAvailable;
     text += tail;
 }
 
@@ -52,11 +48,14 @@ void AppendDefinitions(CString& t, bool withClassRatio) {
         t += L"级比 λ(k) = x(0)(k-1) / x(0)(k)，k = 2…n；可容覆盖区间为开区间 (e^(-2/(n+1)), e^(2/(n+1)))；"
              L"各值全为正且各级比都在区间内为通过，否则给出使 x(0)(k) + c 通过的最小整数平移常数 c\r\n";
     t += L"残差 ε(k) = 实际数据 - 模拟数据，相对误差 Δ(k) = |ε(k)| / |实际数据|，k = 2…n\r\n";
-    t += L"平均相对误差 Δ̄ = Δ(k) 的平均值；平均绝对误差 MAE = |ε(k)| 的平均值；均方根误差 RMSE = ε(k)² 的平均值的平方根\r\n";
-    t += L"S1 = 实际数据 (k = 1…n) 的标准差（除以 n）；S2 = 残差 ε(k) (k = 2…n) 的标准差（除以 n-1）；后验差比值 C = S2 / S1\r\n";
+    t +=
+        L"平均相对误差 Δ̄ = Δ(k) 的平均值；平均绝对误差 MAE = |ε(k)| 的平均值；均方根误差 RMSE = ε(k)² 的平均值的平方根\r\n";
+    t +=
+        L"S1 = 实际数据 (k = 1…n) 的标准差（除以 n）；S2 = 残差 ε(k) (k = 2…n) 的标准差（除以 n-1）；后验差比值 C = S2 / S1\r\n";
     t += L"小误差概率 P = 满足 |ε(k) - ε̄| < 0.6745·S1 的 k (k = 2…n) 所占比例，ε̄ 为残差的平均值\r\n";
     t += L"关联度 = 实际数据与模拟数据的灰色绝对关联度（算法同灰关联定理2的 ε）\r\n";
-    t += L"精度等级：各指标取下表中成立的最高等级（严格不等式），都不成立为五级；总等级取各指标中最差的等级，无法计算的指标不参与\r\n";
+    t +=
+        L"精度等级：各指标取下表中成立的最高等级（严格不等式），都不成立为五级；总等级取各指标中最差的等级，无法计算的指标不参与\r\n";
     t += L"\t\tΔ̄ <\t\t关联度 >\tC <\t\tP >\r\n";
     t += L"\t一级（好）\t0.01\t\t0.90\t\t0.35\t\t0.95\r\n";
     t += L"\t二级（合格）\t0.05\t\t0.80\t\t0.50\t\t0.80\r\n";
@@ -84,12 +83,10 @@ CString FormatAccuracyChecks(const AccuracyChecks& c) {
             AppendFigure(t, label, r.ratios[i], i + 1 < r.ratios.size() ? L"  \t" : L"\r\n");
         }
         t.AppendFormat(L"可容覆盖区间 = (%lf, %lf)\r\n", r.lower, r.upper);
-        if (r.pass)
-            t += L"结论：通过级比检验\r\n";
+        if (r.pass) t += L"结论：通过级比检验\r\n";
         else if (r.shift)
             t.AppendFormat(L"结论：未通过级比检验；平移变换常数 c = %lld，x(0)(k) + c 可通过级比检验\r\n", *r.shift);
-        else
-            t += L"结论：未通过级比检验；平移变换常数 c 无法计算\r\n";
+        else t += L"结论：未通过级比检验；平移变换常数 c 无法计算\r\n";
     }
 
     t.AppendFormat(L"\r\n%s、残差检验\r\n", numbers[part++]);

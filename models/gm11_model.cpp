@@ -100,19 +100,15 @@ bool Gm11Model::FitAndReport(PageIo& io) {
     // The whitening equation and the time-response function.
     m_report += L"\r\n第四步：确定模型\r\n";
     m_report += L"灰微分方程的白化方程是：\r\n";
-    if (a < 0)
-        m_report.AppendFormat(L"dx(1)/dt  -  %lf x(1) = %lf\r\n", std::fabs(a), b);
-    else
-        m_report.AppendFormat(L"dx(1)/dt  +  %lf x(1) = %lf\r\n", a, b);
+    if (a < 0) m_report.AppendFormat(L"dx(1)/dt  -  %lf x(1) = %lf\r\n", std::fabs(a), b);
+    else m_report.AppendFormat(L"dx(1)/dt  +  %lf x(1) = %lf\r\n", a, b);
     m_report += L"\r\n";
 
     m_report += L"时间响应式最终整理得：\r\n";
     const double u = b / a;
     const double c = m_x0[0] - u;
-    if (u < 0)
-        m_report.AppendFormat(L"X^(1)(k+1) = %lf e (%lfk)  - %lf", c, -a, std::fabs(u));
-    else
-        m_report.AppendFormat(L"X^(1)(k+1) = %lf e (%lfk)  + %lf", c, -a, u);
+    if (u < 0) m_report.AppendFormat(L"X^(1)(k+1) = %lf e (%lfk)  - %lf", c, -a, std::fabs(u));
+    else m_report.AppendFormat(L"X^(1)(k+1) = %lf e (%lfk)  + %lf", c, -a, u);
     m_report += L"\r\n\r\n";
 
     // Simulated values x^(1)(1 ... n); S keeps room for 15 forecasts after them.
@@ -121,10 +117,8 @@ bool Gm11Model::FitAndReport(PageIo& io) {
     for (int k = 0; k < n; ++k) {
         const double e = -(k * a);
         m_report.AppendFormat(L"当k=%d时，x^(1)(%d) = %lf e (%lf)", k, k + 1, c, e);
-        if (u < 0)
-            m_report.AppendFormat(L" - %lf", std::fabs(u));
-        else
-            m_report.AppendFormat(L" + %lf", u);
+        if (u < 0) m_report.AppendFormat(L" - %lf", std::fabs(u));
+        else m_report.AppendFormat(L" + %lf", u);
         S[k] = std::exp(e) * c + u;
         m_report.AppendFormat(L" = %lf", S[k]);
         m_report += L"\r\n";

@@ -44,10 +44,10 @@ bool Gm1nModel::ComputeReport(IMessageBox& box) {
     };
 
     // Working storage; everything starts at zero.
-    Matrix15 S{};    // 1-AGO rows; related rows also hold the accumulated coefficient at n
+    Matrix15 S{};  // 1-AGO rows; related rows also hold the accumulated coefficient at n
     Matrix15 B{}, Bt{}, Y{}, BtB{}, BtY{}, P{};
-    double Z[15]{};        // adjacent means of X1(1) for times 2 ... n
-    double sim[16]{};      // X^1(1)(1 ... n+1)
+    double Z[15]{};         // adjacent means of X1(1) for times 2 ... n
+    double sim[16]{};       // X^1(1)(1 ... n+1)
     double restored[15]{};  // X^1(0)(1 ... n)
 
     out += kProcessHeading;

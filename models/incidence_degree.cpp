@@ -14,14 +14,14 @@ void AppendItem(CString& r, const wchar_t* fmt, const wchar_t* lastFmt, bool las
 }  // namespace
 
 const DegreeLists kAbsoluteDegreeLists{
-    L"\r\n\r\n(2).计算 |S(0)| 和 |S(i)|\r\n",  L" |S(%d)| =%lf  \t",        L" |S(%d)| =%lf  ",
-    L"\r\n\r\n(3).计算 |S(i)-S(0)|\r\n",       L" |S(%d)-S(0)| =%lf  \t",   L" |S(%d)-S(0)| =%lf  ",
-    L"\r\n\r\n(3).计算绝对关联度\r\n",          L"ε(0%d) =%lf  \t",          L"ε(0%d) =%lf  "};
+    L"\r\n\r\n(2).计算 |S(0)| 和 |S(i)|\r\n", L" |S(%d)| =%lf  \t",      L" |S(%d)| =%lf  ",
+    L"\r\n\r\n(3).计算 |S(i)-S(0)|\r\n",      L" |S(%d)-S(0)| =%lf  \t", L" |S(%d)-S(0)| =%lf  ",
+    L"\r\n\r\n(3).计算绝对关联度\r\n",        L"ε(0%d) =%lf  \t",        L"ε(0%d) =%lf  "};
 
 const DegreeLists kRelativeDegreeLists{
-    L"\r\n\r\n(3).计算 |S'(0)| 和 |S'(i)|\r\n", L" |S'(%d)| =%lf  \t",        L" |S'(%d)| =%lf  ",
-    L"\r\n\r\n(4).计算 |S'(i)-S'(0)|\r\n",      L" |S'(%d)-S'(0)| =%lf  \t",  L" |S'(%d)-S'(0)| =%lf  ",
-    L"\r\n\r\n(5).计算相对关联度\r\n",           L"r(0%d) =%lf  \t",           L"r(0%d) =%lf  "};
+    L"\r\n\r\n(3).计算 |S'(0)| 和 |S'(i)|\r\n", L" |S'(%d)| =%lf  \t",       L" |S'(%d)| =%lf  ",
+    L"\r\n\r\n(4).计算 |S'(i)-S'(0)|\r\n",      L" |S'(%d)-S'(0)| =%lf  \t", L" |S'(%d)-S'(0)| =%lf  ",
+    L"\r\n\r\n(5).计算相对关联度\r\n",          L"r(0%d) =%lf  \t",          L"r(0%d) =%lf  "};
 
 void ZeroedDegrees(const double* rows, std::size_t stride, int m, int n, double* degree, CString* report,
                    const DegreeLists& lists) {

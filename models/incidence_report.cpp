@@ -3,9 +3,9 @@
 // synthetic degree weights the absolute one with rho.
 #include <cmath>
 
+#include "grey_core.h"
 #include "incidence_degree.h"
 #include "incidence_model.h"
-#include "grey_core.h"
 
 using relational::AppendRowValues;
 using relational::kCols;
@@ -42,8 +42,7 @@ bool IncidenceModel::ComputeReport(PageIo& io) {
     r += L"\r\n(1).原始序列的初值象";
     for (int i = 0; i < m; ++i) {
         if (BelowTolerance(m_table[i][0])) {
-            ShowError(*io.box,
-                                  L"第一列含有 0 元素，求解相对关联度时无法进行初值化(除数为0)，请重新输入！");
+            ShowError(*io.box, L"第一列含有 0 元素，求解相对关联度时无法进行初值化(除数为0)，请重新输入！");
             return false;
         }
         for (int k = 1; k < n; ++k) w[i][k] = m_table[i][k] / m_table[i][0];

@@ -18,7 +18,9 @@ public:
     void SetCellText(int col, int row, const CString& text) override {
         if (Inside(col, row)) m_cells[Index(col, row)] = text;
     }
-    void RedrawCell(int col, int row) override { if (Inside(col, row)) ++m_redraws; }
+    void RedrawCell(int col, int row) override {
+        if (Inside(col, row)) ++m_redraws;
+    }
     int GetNumberRows() const override { return m_rows; }
     int GetNumberCols() const override { return m_cols; }
 

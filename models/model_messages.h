@@ -18,8 +18,7 @@ inline constexpr const wchar_t* kMatrixTooLarge = L"表格第%d行,第%d列数�
 inline constexpr const wchar_t* kFillQuestion = L"表格中输入的数据没有构成一个矩阵，需要系统自动填充 0 吗？";
 
 // The least-squares fit left b (nearly) zero.
-inline constexpr const wchar_t* kZeroB =
-    L"矩阵求解过程中 b 值为0,无法计算时间响应式，请在表中输入合理的数据，再计算！";
+inline constexpr const wchar_t* kZeroB = L"矩阵求解过程中 b 值为0,无法计算时间响应式，请在表中输入合理的数据，再计算！";
 // The least-squares fit left a (nearly) zero, and a is a divisor.
 inline constexpr const wchar_t* kZeroA =
     L"矩阵求解过程中 a 值为0,不能作为除数，无法计算模拟值，请保证表中的数据有实用价值！";

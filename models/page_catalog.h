@@ -15,17 +15,17 @@
 enum class ParamEdit { None, Rho, Count };
 
 struct PageEntry {
-    int index;                 // tab index 0 ... 7
-    const wchar_t* title;      // tab title, also the first line of a handed-over report
-    int dialogId;              // the page's dialog template
-    int rows, cols;            // size of each grid (0 x 0: no grid)
-    int grids;                 // 0, 1, or 2 on the superiority page (mothers, children)
-    ParamEdit edit;            // the parameter edit 1002
-    int editLimit;             // the characters the edit takes (EM_LIMITTEXT)
-    const wchar_t* editText;   // the edit's text when the page opens
-    int buttons[4];            // the push buttons the page's logic handles, 0 after the last
-    const wchar_t* endMarker;  // what follows the report on the results page
-    const char* cliName;       // the MODEL of quorvant-cli (null: no model)
+    int index;                               // tab index 0 ... 7
+    const wchar_t* title;                    // tab title, also the first line of a handed-over report
+    int dialogId;                            // the page's dialog template
+    int rows, cols;                          // size of each grid (0 x 0: no grid)
+    int grids;                               // 0, 1, or 2 on the superiority page (mothers, children)
+    ParamEdit edit;                          // the parameter edit 1002
+    int editLimit;                           // the characters the edit takes (EM_LIMITTEXT)
+    const wchar_t* editText;                 // the edit's text when the page opens
+    int buttons[4];                          // the push buttons the page's logic handles, 0 after the last
+    const wchar_t* endMarker;                // what follows the report on the results page
+    const char* cliName;                     // the MODEL of quorvant-cli (null: no model)
     std::unique_ptr<PageLogic> (*create)();  // the page's logic (null: no model)
 };
 

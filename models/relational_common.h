@@ -4,8 +4,8 @@
 #pragma once
 
 #include "cstring.h"
-#include "page_logic.h"
 #include "model_messages.h"
+#include "page_logic.h"
 
 namespace relational {
 

@@ -3,8 +3,8 @@
 // largest difference, the coefficients, the degrees and their ranking.
 #include <cmath>
 
-#include "relational_model.h"
 #include "grey_core.h"
+#include "relational_model.h"
 
 using relational::AppendRowValues;
 using relational::kRows;
@@ -76,8 +76,7 @@ bool RelationalModel::ComputeReport(PageIo& io) {
             const double a = m_rho * deltaMax;
             const double d = a + m_table[i][k];
             if (BelowTolerance(d)) {
-                ShowError(*io.box,
-                          L"表格中的元素不合法,无法求解各点灰关联系数(除数为0)，请输入有价值的数据！");
+                ShowError(*io.box, L"表格中的元素不合法,无法求解各点灰关联系数(除数为0)，请输入有价值的数据！");
                 return false;
             }
             m_table[i][k] = a / d;

@@ -15,8 +15,7 @@ ReportSnapshot TakeReportSnapshot(const PageLogic& page) {
     if (const ForecastResult* forecast = FindForecastResult(page)) {
         snapshot.result = *forecast;
         // The Verhulst series is S-shaped by design: no class-ratio test.
-        snapshot.checks =
-            ComputeAccuracyChecks(forecast->actual, forecast->fitted, page.PageIndex() != kVerhulstPage);
+        snapshot.checks = ComputeAccuracyChecks(forecast->actual, forecast->fitted, page.PageIndex() != kVerhulstPage);
     } else if (const auto* relational = dynamic_cast<const RelationalModel*>(&page)) {
         snapshot.result = relational->m_result;
     } else if (const auto* incidence = dynamic_cast<const IncidenceModel*>(&page)) {

@@ -3,10 +3,10 @@
 // detailed report.
 #include <cmath>
 
-#include "superiority_model.h"
 #include "grey_core.h"
 #include "incidence_degree.h"
 #include "model_messages.h"
+#include "superiority_model.h"
 
 namespace {
 

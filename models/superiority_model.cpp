@@ -116,7 +116,7 @@ bool SuperiorityModel::ReadChildTable(ICells& grid, IMessageBox& box) { return R
 // minimum-size checks: at least one row and two columns.
 bool SuperiorityModel::ReadTable(ICells& grid, IMessageBox& box, bool mother) {
     const TableTexts& texts = mother ? kMotherTexts : kChildTexts;
-    double (*table)[9] = mother ? m_mother : m_child;
+    double(*table)[9] = mother ? m_mother : m_child;
     int& rows = mother ? m_motherRows : m_childRows;
     int& cols = mother ? m_motherCols : m_childCols;
 

@@ -10,10 +10,10 @@ namespace {
 // Texts that differ between the three matrices.
 struct MatrixTexts {
     const wchar_t* heading;
-    const wchar_t* name;        // element name with mother and child number
-    const wchar_t* analysis;    // heading of its part of the analysis
-    const wchar_t* rowSum;      // with mother number, child count, sum
-    const wchar_t* colSum;      // with child number, mother count, sum
+    const wchar_t* name;      // element name with mother and child number
+    const wchar_t* analysis;  // heading of its part of the analysis
+    const wchar_t* rowSum;    // with mother number, child count, sum
+    const wchar_t* colSum;    // with child number, mother count, sum
 };
 
 const MatrixTexts kMatrixTexts[3] = {
@@ -50,7 +50,8 @@ bool SuperiorityModel::ComputeReport(PageIo& io) {
 
     AppendMatrices();
     AppendAnalysis();
-    m_report += L"\r\n\r\n若三种关联序分析的结果不完全一致，可根据具体情况选择其中的一种。为简便起见，只考虑 绝对关联序 即可。\r\n";
+    m_report +=
+        L"\r\n\r\n若三种关联序分析的结果不完全一致，可根据具体情况选择其中的一种。为简便起见，只考虑 绝对关联序 即可。\r\n";
     return true;
 }
 
@@ -58,12 +59,12 @@ bool SuperiorityModel::ComputeReport(PageIo& io) {
 // with 0 (table and grid) up to the longer length; the calculation stops in
 // either case and the user computes again.
 bool SuperiorityModel::AskEqualLength(ICells& motherGrid, ICells& childGrid, IMessageBox& box) {
-    const int answer = box.ShowMessage(L"母序列和子序列的 列数 必须相等，需要系统自动填充 0 吗？", kInfoCaption,
-                                      kQuestionFlags);
+    const int answer =
+        box.ShowMessage(L"母序列和子序列的 列数 必须相等，需要系统自动填充 0 吗？", kInfoCaption, kQuestionFlags);
     if (answer != IDYES) return false;
 
     const bool motherShorter = m_motherCols < m_childCols;
-    double (*table)[9] = motherShorter ? m_mother : m_child;
+    double(*table)[9] = motherShorter ? m_mother : m_child;
     ICells& grid = motherShorter ? motherGrid : childGrid;
     const int rows = motherShorter ? m_motherRows : m_childRows;
     int& cols = motherShorter ? m_motherCols : m_childCols;
@@ -80,7 +81,7 @@ bool SuperiorityModel::AskEqualLength(ICells& motherGrid, ICells& childGrid, IMe
 }
 
 void SuperiorityModel::AppendMatrices() {
-    const double (*matrices[3])[9] = {m_absMatrix, m_relMatrix, m_synMatrix};
+    const double(*matrices[3])[9] = {m_absMatrix, m_relMatrix, m_synMatrix};
     m_report += L"\r\n\r\n二、写出灰关联矩阵";
     for (int m = 0; m < 3; ++m) {
         m_report += kMatrixTexts[m].heading;
@@ -94,13 +95,13 @@ void SuperiorityModel::AppendMatrices() {
 }
 
 void SuperiorityModel::AppendAnalysis() {
-    const double (*matrices[3])[9] = {m_absMatrix, m_relMatrix, m_synMatrix};
+    const double(*matrices[3])[9] = {m_absMatrix, m_relMatrix, m_synMatrix};
     const int rows = m_motherRows, cols = m_childRows;
     m_report += L"\r\n\r\n三、利用灰关联矩阵进行优势分析";
     SuperiorityMatrix* kept[3] = {&m_result.absolute, &m_result.relative, &m_result.synthetic};
     m_result.rho = m_rho;
     for (int m = 0; m < 3; ++m) {
-        const double (*matrix)[9] = matrices[m];
+        const double(*matrix)[9] = matrices[m];
         double sums[9];
         kept[m]->matrix.clear();
         for (int a = 0; a < rows; ++a) kept[m]->matrix.emplace_back(matrix[a], matrix[a] + cols);

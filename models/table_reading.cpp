@@ -94,7 +94,6 @@ double ReadDecimal(const std::string& s) {
     return negative ? -value : value;
 }
 
-
 // Refuses a parameter field's text: the error box, then the field focused
 // with its text selected and scrolled into view.
 void RefuseField(IParamEdit& edit, IMessageBox& box, const wchar_t* text) {
@@ -134,8 +133,7 @@ double ConvertCellText(const CString& text) {
     return ReadDecimal(narrow);
 }
 
-bool ReadSequence(ICells& grid, IMessageBox& box, CString& report, double* values, int& n,
-                  const SequenceTexts& texts) {
+bool ReadSequence(ICells& grid, IMessageBox& box, CString& report, double* values, int& n, const SequenceTexts& texts) {
     for (int c = 0; c < kSequenceCols; ++c) values[c] = EMPTY_MARKER;
 
     for (int c = 0; c < kSequenceCols; ++c) {

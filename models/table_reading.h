@@ -24,14 +24,13 @@ extern const SequenceTexts kVerhulstSequenceTexts;
 
 // The sequence reading of grid row 0, columns 0 ... 14, into values[15] and n.
 // Appends the echo and "\r\n\r\n" to report on success.
-bool ReadSequence(ICells& grid, IMessageBox& box, CString& report, double* values, int& n,
-                  const SequenceTexts& texts);
+bool ReadSequence(ICells& grid, IMessageBox& box, CString& report, double* values, int& n, const SequenceTexts& texts);
 
 // Texts and size of a many-row page's reading.
 struct MatrixLayout {
-    int rows;                   // R: table rows read (from grid row 0)
-    int cols;                   // C: table columns read
-    const wchar_t* tooLarge;    // format with the 1-based row and column (%d, %d)
+    int rows;                 // R: table rows read (from grid row 0)
+    int cols;                 // C: table columns read
+    const wchar_t* tooLarge;  // format with the 1-based row and column (%d, %d)
     const wchar_t* fillQuestion;
 };
 

@@ -111,10 +111,8 @@ bool VerhulstModel::FitAndReport(PageIo& io) {
     // The grey differential equation and the time response.
     m_report += L"\r\n第四步：确定模型\r\n";
     m_report += L"灰微分方程是：\r\n";
-    if (a < 0)
-        m_report.AppendFormat(L"dx(1)/dt  -  %lf x(1) = %lf[x(1)]2\r\n", std::fabs(a), b);
-    else
-        m_report.AppendFormat(L"dx(1)/dt  +  %lf x(1) = %lf[x(1)]2\r\n", a, b);
+    if (a < 0) m_report.AppendFormat(L"dx(1)/dt  -  %lf x(1) = %lf[x(1)]2\r\n", std::fabs(a), b);
+    else m_report.AppendFormat(L"dx(1)/dt  +  %lf x(1) = %lf[x(1)]2\r\n", a, b);
     m_report += L"\r\n";
 
     m_report += L"时间响应式最终整理得：\r\n";
@@ -122,10 +120,8 @@ bool VerhulstModel::FitAndReport(PageIo& io) {
     const double A = a - b * u;
     const double au = a * u;
     const double bu = b * u;
-    if (A < 0)
-        m_report.AppendFormat(L"X^(1)(k+1) = %lf / ( %lf - %lf e(%lf k) )", au, bu, std::fabs(A), a);
-    else
-        m_report.AppendFormat(L"X^(1)(k+1) = %lf / ( %lf + %lf e(%lf k) )", au, bu, A, a);
+    if (A < 0) m_report.AppendFormat(L"X^(1)(k+1) = %lf / ( %lf - %lf e(%lf k) )", au, bu, std::fabs(A), a);
+    else m_report.AppendFormat(L"X^(1)(k+1) = %lf / ( %lf + %lf e(%lf k) )", au, bu, A, a);
     m_report += L"\r\n(注意：分子分母可能都同为负数，则可以提出一个负号，在此不再多做显示！)\r\n\r\n";
 
     // Simulated values X^(1)(1 ... n); k runs on into the forecasts the same way.

@@ -24,8 +24,8 @@ public:
 };
 
 ChartsEntry* EntryOf(const CTab6* page) {
-    return page ? dynamic_cast<ChartsEntry*>(page->findChild<QObject*>(QLatin1String(kEntryName),
-                                                                        Qt::FindDirectChildrenOnly))
+    return page ? dynamic_cast<ChartsEntry*>(
+                      page->findChild<QObject*>(QLatin1String(kEntryName), Qt::FindDirectChildrenOnly))
                 : nullptr;
 }
 

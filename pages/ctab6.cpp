@@ -4,9 +4,9 @@
 #include "charts_entry.h"
 #include "dialog_templates.h"
 #include "page_catalog.h"
+#include "qt_string.h"
 #include "report_saving.h"
 #include "winconst.h"
-#include "qt_string.h"
 
 CTab6::CTab6() : CDialog(*FindDialogTemplate(FindPage(kResultsPage)->dialogId)) {}
 

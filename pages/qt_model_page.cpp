@@ -8,7 +8,8 @@
 #include "winconst.h"
 
 QtModelPage::QtModelPage(int pageIndex)
-    : CDialog(*FindDialogTemplate(FindPage(pageIndex)->dialogId)), m_pageIndex(pageIndex),
+    : CDialog(*FindDialogTemplate(FindPage(pageIndex)->dialogId)),
+      m_pageIndex(pageIndex),
       m_model(CreatePageLogic(pageIndex)) {}
 
 QtModelPage::~QtModelPage() = default;
@@ -61,10 +62,7 @@ void QtModelPage::OnCommand(int id) {
         // The tab control composes the results page after this handler returns.
         PostWindowMessage(parentWidget(), WM_PAGE_RESULT, 0, m_pageIndex);
         break;
-    case PageOutcome::Repaint:
-        update();
-        break;
-    case PageOutcome::Nothing:
-        break;
+    case PageOutcome::Repaint: update(); break;
+    case PageOutcome::Nothing: break;
     }
 }

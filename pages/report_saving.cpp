@@ -12,9 +12,9 @@
 #include "charts_entry.h"
 #include "ctab6.h"
 #include "message_box.h"
+#include "qt_string.h"
 #include "save_dialog.h"
 #include "winconst.h"
-#include "qt_string.h"
 
 namespace {
 

@@ -45,10 +45,8 @@ void LineTo(QPainter& painter, int x1, int y1, int x2, int y2) {
     if (x1 == x2 && y1 == y2) return;
     // Axis-parallel lines stop exactly one pixel short; other segments are
     // followed by the next one, which starts at that end point anyway.
-    if (dx == 0 || dy == 0)
-        painter.drawLine(x1, y1, x2 + dx, y2 + dy);
-    else
-        painter.drawLine(x1, y1, x2, y2);
+    if (dx == 0 || dy == 0) painter.drawLine(x1, y1, x2 + dx, y2 + dy);
+    else painter.drawLine(x1, y1, x2, y2);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ using WorkbookCells = std::vector<std::vector<std::string>>;
 
 // Fetches one part of the package by name ("xl/workbook.xml"): None with the
 // content, NotWorkbook when there is no such part, or another problem.
-using WorkbookPartReader = std::function<TableFileProblem(const std::string& name, std::string& content,
-                                                          std::string& detail)>;
+using WorkbookPartReader =
+    std::function<TableFileProblem(const std::string& name, std::string& content, std::string& detail)>;
 
 TableFileProblem ReadWorkbookParts(const WorkbookPartReader& part, WorkbookCells& cells, std::string& detail);
 

@@ -112,9 +112,7 @@ TableFileProblem ReadWorkbook(std::string_view zipBytes, WorkbookCells& cells, s
         detail = "its zip archive is damaged";
         return TableFileProblem::Corrupt;
     }
-    return ReadWorkbookParts(
-        [&zip](const std::string& name, std::string& content, std::string& partDetail) {
-            return ReadPart(zip.get(), name, content, partDetail);
-        },
-        cells, detail);
+    return ReadWorkbookParts([&zip](const std::string& name, std::string& content,
+                                    std::string& partDetail) { return ReadPart(zip.get(), name, content, partDetail); },
+                             cells, detail);
 }

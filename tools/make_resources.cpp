@@ -20,8 +20,8 @@ const char* const kFontFamily = "WenQuanYi Micro Hei";
 QPainterPath SCurve(const QRectF& box) {
     QPainterPath path;
     path.moveTo(box.left(), box.bottom());
-    path.cubicTo(box.left() + box.width() * 0.55, box.bottom(), box.left() + box.width() * 0.45, box.top(),
-                 box.right(), box.top());
+    path.cubicTo(box.left() + box.width() * 0.55, box.bottom(), box.left() + box.width() * 0.45, box.top(), box.right(),
+                 box.top());
     return path;
 }
 

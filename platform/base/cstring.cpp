@@ -24,9 +24,16 @@ void Pad(std::wstring& out, std::size_t n, wchar_t c) { out.append(n, c); }
 void Emit(std::wstring& out, const Conversion& sp, std::wstring_view body, bool numeric) {
     const std::size_t len = body.size();
     const std::size_t w = sp.width > 0 ? static_cast<std::size_t>(sp.width) : 0;
-    if (len >= w) { out.append(body); return; }
+    if (len >= w) {
+        out.append(body);
+        return;
+    }
     const std::size_t fill = w - len;
-    if (sp.left) { out.append(body); Pad(out, fill, L' '); return; }
+    if (sp.left) {
+        out.append(body);
+        Pad(out, fill, L' ');
+        return;
+    }
     if (sp.zero && numeric) {
         std::size_t signLen = (!body.empty() && (body[0] == L'-' || body[0] == L'+' || body[0] == L' ')) ? 1 : 0;
         out.append(body.substr(0, signLen));
@@ -50,15 +57,20 @@ void FormatDouble(std::wstring& out, const Conversion& sp, double v) {
     const bool neg = std::signbit(v);
     if (std::isnan(v) || std::isinf(v)) {
         ++g_nonFiniteFormats;
-        if (neg) body += L'-'; else if (sp.plus) body += L'+'; else if (sp.space) body += L' ';
+        if (neg) body += L'-';
+        else if (sp.plus) body += L'+';
+        else if (sp.space) body += L' ';
         body += std::isnan(v) ? L"nan" : L"inf";
-        Conversion s2 = sp; s2.zero = false;
+        Conversion s2 = sp;
+        s2.zero = false;
         Emit(out, s2, body, true);
         return;
     }
     auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed, prec);
     end = r.ptr;
-    if (neg) body += L'-'; else if (sp.plus) body += L'+'; else if (sp.space) body += L' ';
+    if (neg) body += L'-';
+    else if (sp.plus) body += L'+';
+    else if (sp.space) body += L' ';
     Widen(body, buf, end);
     if (sp.alt && prec == 0) body += L'.';
     Emit(out, sp, body, true);
@@ -68,7 +80,9 @@ void FormatInt(std::wstring& out, const Conversion& sp, long long v) {
     char buf[32];
     std::wstring body;
     unsigned long long mag = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-    if (v < 0) body += L'-'; else if (sp.plus) body += L'+'; else if (sp.space) body += L' ';
+    if (v < 0) body += L'-';
+    else if (sp.plus) body += L'+';
+    else if (sp.space) body += L' ';
     auto r = std::to_chars(buf, buf + sizeof buf, mag);
     std::size_t digits = static_cast<std::size_t>(r.ptr - buf);
     if (sp.precision > 0 && static_cast<std::size_t>(sp.precision) > digits)
@@ -96,7 +110,11 @@ void CString::AppendFormatList(const wchar_t* fmt, const FormatArg* args, std::s
         m_s.append(p, static_cast<std::size_t>(pct - p));
         if (!*pct) break;
         p = pct + 1;
-        if (*p == L'%') { m_s += L'%'; ++p; continue; }
+        if (*p == L'%') {
+            m_s += L'%';
+            ++p;
+            continue;
+        }
         Conversion sp;
         for (;; ++p) {
             if (*p == L'-') sp.left = true;
@@ -109,11 +127,18 @@ void CString::AppendFormatList(const wchar_t* fmt, const FormatArg* args, std::s
         if (*p == L'*') {
             const FormatArg* a = take();
             int w = a && a->kind == FormatArg::Int ? static_cast<int>(a->i) : 0;
-            if (w < 0) { sp.left = true; w = -w; }
+            if (w < 0) {
+                sp.left = true;
+                w = -w;
+            }
             sp.width = w;
             ++p;
         } else {
-            while (*p >= L'0' && *p <= L'9') { sp.width = sp.width * 10 + (*p - L'0'); if (sp.width > 100000) sp.width = 100000; ++p; }
+            while (*p >= L'0' && *p <= L'9') {
+                sp.width = sp.width * 10 + (*p - L'0');
+                if (sp.width > 100000) sp.width = 100000;
+                ++p;
+            }
         }
         if (*p == L'.') {
             ++p;
@@ -123,7 +148,11 @@ void CString::AppendFormatList(const wchar_t* fmt, const FormatArg* args, std::s
                 sp.precision = a && a->kind == FormatArg::Int && a->i >= 0 ? static_cast<int>(a->i) : -1;
                 ++p;
             } else {
-                while (*p >= L'0' && *p <= L'9') { sp.precision = sp.precision * 10 + (*p - L'0'); if (sp.precision > 300) sp.precision = 300; ++p; }
+                while (*p >= L'0' && *p <= L'9') {
+                    sp.precision = sp.precision * 10 + (*p - L'0');
+                    if (sp.precision > 300) sp.precision = 300;
+                    ++p;
+                }
             }
         }
         while (*p == L'l' || *p == L'h' || *p == L'L' || *p == L'z' || *p == L'j' || *p == L't') ++p;
@@ -133,12 +162,18 @@ void CString::AppendFormatList(const wchar_t* fmt, const FormatArg* args, std::s
         const FormatArg* a = take();
         switch (sp.conv) {
         case L'f': {
-            double v = !a ? 0.0 : a->kind == FormatArg::Double ? a->d : a->kind == FormatArg::Int ? static_cast<double>(a->i) : 0.0;
+            double v = !a                             ? 0.0
+                       : a->kind == FormatArg::Double ? a->d
+                       : a->kind == FormatArg::Int    ? static_cast<double>(a->i)
+                                                      : 0.0;
             FormatDouble(m_s, sp, v);
             break;
         }
         case L'd': {
-            long long v = !a ? 0 : a->kind == FormatArg::Int ? a->i : a->kind == FormatArg::Double ? static_cast<long long>(a->d) : 0;
+            long long v = !a                             ? 0
+                          : a->kind == FormatArg::Int    ? a->i
+                          : a->kind == FormatArg::Double ? static_cast<long long>(a->d)
+                                                         : 0;
             FormatInt(m_s, sp, v);
             break;
         }
@@ -148,8 +183,10 @@ void CString::AppendFormatList(const wchar_t* fmt, const FormatArg* args, std::s
             break;
         }
         case L's': {
-            std::wstring_view body = (a && a->kind == FormatArg::WStr && a->s) ? std::wstring_view(a->s) : std::wstring_view(L"(null)");
-            if (sp.precision >= 0 && body.size() > static_cast<std::size_t>(sp.precision)) body = body.substr(0, static_cast<std::size_t>(sp.precision));
+            std::wstring_view body =
+                (a && a->kind == FormatArg::WStr && a->s) ? std::wstring_view(a->s) : std::wstring_view(L"(null)");
+            if (sp.precision >= 0 && body.size() > static_cast<std::size_t>(sp.precision))
+                body = body.substr(0, static_cast<std::size_t>(sp.precision));
             Emit(m_s, sp, body, false);
             break;
         }
@@ -185,11 +222,23 @@ std::size_t Decode(std::string_view s, std::size_t i, char32_t& cp) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
     std::size_t len;
     char32_t min;
-    if (c < 0x80) { cp = c; return 1; }
-    if (c >= 0xC2 && c <= 0xDF) { len = 2; cp = c & 0x1F; min = 0x80; }
-    else if (c >= 0xE0 && c <= 0xEF) { len = 3; cp = c & 0x0F; min = 0x800; }
-    else if (c >= 0xF0 && c <= 0xF4) { len = 4; cp = c & 0x07; min = 0x10000; }
-    else return 0;
+    if (c < 0x80) {
+        cp = c;
+        return 1;
+    }
+    if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+        cp = c & 0x1F;
+        min = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        cp = c & 0x0F;
+        min = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        cp = c & 0x07;
+        min = 0x10000;
+    } else return 0;
     if (i + len > s.size()) return 0;
     for (std::size_t k = 1; k < len; ++k) {
         const unsigned char t = static_cast<unsigned char>(s[i + k]);
@@ -208,7 +257,11 @@ CString CString::FromUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         char32_t cp = 0;
         std::size_t n = Decode(s, i, cp);
-        if (n == 0) { out += static_cast<wchar_t>(0xFFFD); ++i; continue; }
+        if (n == 0) {
+            out += static_cast<wchar_t>(0xFFFD);
+            ++i;
+            continue;
+        }
         PutCodePoint(out, cp);
         i += n;
     }
@@ -233,14 +286,27 @@ std::string CString::ToUtf8() const {
         if constexpr (sizeof(wchar_t) == 2) {
             if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < m_s.size()) {
                 char32_t lo = static_cast<char32_t>(m_s[i + 1]);
-                if (lo >= 0xDC00 && lo <= 0xDFFF) { cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00); ++i; }
+                if (lo >= 0xDC00 && lo <= 0xDFFF) {
+                    cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+                    ++i;
+                }
             }
         }
         if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = 0xFFFD;
         if (cp < 0x80) out += static_cast<char>(cp);
-        else if (cp < 0x800) { out += static_cast<char>(0xC0 | (cp >> 6)); out += static_cast<char>(0x80 | (cp & 0x3F)); }
-        else if (cp < 0x10000) { out += static_cast<char>(0xE0 | (cp >> 12)); out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F)); out += static_cast<char>(0x80 | (cp & 0x3F)); }
-        else { out += static_cast<char>(0xF0 | (cp >> 18)); out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F)); out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F)); out += static_cast<char>(0x80 | (cp & 0x3F)); }
+        else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
     }
     return out;
 }

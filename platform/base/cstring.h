@@ -65,15 +65,27 @@ public:
     }
     void AppendFormatList(const wchar_t* fmt, const FormatArg* args, std::size_t count);
 
-    CString& operator+=(const CString& o) { if (!m_discard) m_s += o.m_s; return *this; }
-    CString& operator+=(const wchar_t* s) { if (s && !m_discard) m_s += s; return *this; }
-    CString& operator+=(wchar_t c) { if (!m_discard) m_s += c; return *this; }
+    CString& operator+=(const CString& o) {
+        if (!m_discard) m_s += o.m_s;
+        return *this;
+    }
+    CString& operator+=(const wchar_t* s) {
+        if (s && !m_discard) m_s += s;
+        return *this;
+    }
+    CString& operator+=(wchar_t c) {
+        if (!m_discard) m_s += c;
+        return *this;
+    }
     // A discarding string drops everything appended (+=, AppendFormat) while
     // Format and assignment still work: a run that wants only the numbers
     // skips composing its report, yet its failure texts stay whole.
     void SetDiscard(bool on) { m_discard = on; }
     bool Discards() const { return m_discard; }
-    CString& operator=(const wchar_t* s) { m_s = s ? s : L""; return *this; }
+    CString& operator=(const wchar_t* s) {
+        m_s = s ? s : L"";
+        return *this;
+    }
 
     void Empty() { m_s.clear(); }
     bool IsEmpty() const { return m_s.empty(); }
@@ -96,8 +108,14 @@ public:
 
     friend bool operator==(const CString& a, const CString& b) { return a.m_s == b.m_s; }
     friend bool operator==(const CString& a, const wchar_t* b) { return a.m_s == (b ? b : L""); }
-    friend CString operator+(CString a, const CString& b) { a += b; return a; }
-    friend CString operator+(CString a, const wchar_t* b) { a += b; return a; }
+    friend CString operator+(CString a, const CString& b) {
+        a += b;
+        return a;
+    }
+    friend CString operator+(CString a, const wchar_t* b) {
+        a += b;
+        return a;
+    }
 
 private:
     template <class T>

@@ -105,8 +105,7 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
         edit->setReadOnly((c.style & kStyleReadOnly) != 0);
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit->setVerticalScrollBarPolicy((c.style & kStyleVScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-        edit->setHorizontalScrollBarPolicy((c.style & kStyleHScroll) ? Qt::ScrollBarAlwaysOn
-                                                                      : Qt::ScrollBarAsNeeded);
+        edit->setHorizontalScrollBarPolicy((c.style & kStyleHScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
         edit->setFrameShape((c.style & kStyleBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
         // Tab stops every 32 horizontal dialog units, as in a dialog's edit.
         edit->setTabStopDistance(DluToPixels(0, 0, 32, 0, m_template.fontPt).width());
@@ -126,9 +125,7 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
         w = label;
         break;
     }
-    case ControlKind::GroupBox:
-        w = new QGroupBox(Text(c), this);
-        break;
+    case ControlKind::GroupBox: w = new QGroupBox(Text(c), this); break;
     case ControlKind::Bitmap: {
         // The picture control takes the bitmap's natural size.
         auto* label = new QLabel(this);
@@ -139,8 +136,7 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
         label->show();
         return label;
     }
-    case ControlKind::TabControl:
-        return nullptr;  // created by the owning dialog itself
+    case ControlKind::TabControl: return nullptr;  // created by the owning dialog itself
     }
     w->setGeometry(rect);
     w->show();

@@ -10,7 +10,7 @@ enum class ControlKind {
     MultiEdit,  // multi-line read-only edit (the results page)
     Static,     // static text
     GroupBox,
-    Bitmap,     // static picture showing a bitmap resource
+    Bitmap,  // static picture showing a bitmap resource
     TabControl,
 };
 
@@ -47,9 +47,7 @@ struct DlgTemplate {
 struct DluScale {
     double x, y;
 };
-inline DluScale DluScaleForFont(int fontPt) {
-    return fontPt >= 9 ? DluScale{1.76, 1.76} : DluScale{1.5, 1.625};
-}
+inline DluScale DluScaleForFont(int fontPt) { return fontPt >= 9 ? DluScale{1.76, 1.76} : DluScale{1.5, 1.625}; }
 
 // A rectangle in dialog units as pixels: each edge is converted and rounded.
 inline QRect DluToPixels(int x, int y, int w, int h, int fontPt) {

@@ -70,10 +70,22 @@ void CUGCtrl::SetNumberCols(int cols) {
 int CUGCtrl::GetNumberRows() const { return m_model->Rows(); }
 int CUGCtrl::GetNumberCols() const { return m_model->Cols(); }
 
-void CUGCtrl::SetTopHeadingRows(int rows) { m_topHeadingRows = qMax(0, rows); UpdateHeadings(); }
-void CUGCtrl::SetTopHeadingHeight(int height) { m_topHeadingHeight = qMax(0, height); UpdateHeadings(); }
-void CUGCtrl::SetSideHeadingCols(int cols) { m_sideHeadingCols = qMax(0, cols); UpdateHeadings(); }
-void CUGCtrl::SetSideHeadingWidth(int width) { m_sideHeadingWidth = qMax(0, width); UpdateHeadings(); }
+void CUGCtrl::SetTopHeadingRows(int rows) {
+    m_topHeadingRows = qMax(0, rows);
+    UpdateHeadings();
+}
+void CUGCtrl::SetTopHeadingHeight(int height) {
+    m_topHeadingHeight = qMax(0, height);
+    UpdateHeadings();
+}
+void CUGCtrl::SetSideHeadingCols(int cols) {
+    m_sideHeadingCols = qMax(0, cols);
+    UpdateHeadings();
+}
+void CUGCtrl::SetSideHeadingWidth(int width) {
+    m_sideHeadingWidth = qMax(0, width);
+    UpdateHeadings();
+}
 
 void CUGCtrl::UpdateHeadings() {
     QHeaderView* top = horizontalHeader();
@@ -86,9 +98,7 @@ void CUGCtrl::UpdateHeadings() {
     if (showSide) side->setFixedWidth(m_sideHeadingWidth);
 }
 
-void CUGCtrl::UpdateRowHeight() {
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-}
+void CUGCtrl::UpdateRowHeight() { verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6); }
 
 void CUGCtrl::SetMultiSelectMode(bool on) {
     setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);

@@ -23,8 +23,7 @@ bool CUGCtrl::EnumFirstSelected(int* col, int* row) {
     for (const QModelIndex& index : selectionModel()->selectedIndexes())
         m_enum.emplace_back(index.row(), index.column());
     std::sort(m_enum.begin(), m_enum.end());
-    if (m_enum.empty() && currentIndex().isValid())
-        m_enum.emplace_back(currentIndex().row(), currentIndex().column());
+    if (m_enum.empty() && currentIndex().isValid()) m_enum.emplace_back(currentIndex().row(), currentIndex().column());
     return EnumNextSelected(col, row);
 }
 
@@ -74,20 +73,20 @@ bool CUGCtrl::PasteFromText(const QString& text) {
     if (startCol < 0 || startRow < 0) return true;
     // Only the part that lands in the grid is split, however long the text.
     bool tooLong = false;
-    const QString landing = ClipPasteText(text, m_model->Cols() - startCol, m_model->Rows() - startRow, MaxCellChars,
-                                          &tooLong);
+    const QString landing =
+        ClipPasteText(text, m_model->Cols() - startCol, m_model->Rows() - startRow, MaxCellChars, &tooLong);
     if (tooLong) {
         OnPasteTooLong(MaxCellChars);
         return false;
     }
     const std::wstring wide = landing.toStdWString();
     const bool readOnly = m_model->ReadOnly();
-    const PasteBlock block =
-        ::PasteText(wide, startCol, startRow, m_model->Cols(), m_model->Rows(),
-                    [this, readOnly](int col, int row, std::wstring_view field) {
-                        if (!readOnly)
-                            m_model->SetText(col, row, QString::fromWCharArray(field.data(), static_cast<qsizetype>(field.size())));
-                    });
+    const PasteBlock block = ::PasteText(
+        wide, startCol, startRow, m_model->Cols(), m_model->Rows(),
+        [this, readOnly](int col, int row, std::wstring_view field) {
+            if (!readOnly)
+                m_model->SetText(col, row, QString::fromWCharArray(field.data(), static_cast<qsizetype>(field.size())));
+        });
     if (!block.Empty()) SelectRange(block.firstCol, block.firstRow, block.lastCol, block.lastRow);
     RedrawAll();
     return true;
@@ -161,8 +160,7 @@ bool CUGCtrl::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched != nullptr && watched == Editor()) {
         if (PreTranslateMessage(static_cast<QKeyEvent*>(event))) return true;
     }
-    if (event->type() == QEvent::ContextMenu &&
-        (watched == verticalScrollBar() || watched == horizontalScrollBar())) {
+    if (event->type() == QEvent::ContextMenu && (watched == verticalScrollBar() || watched == horizontalScrollBar())) {
         const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
         const int area = watched == verticalScrollBar() ? AreaVScroll : AreaHScroll;
         ShowContextMenu(-1, -1, area, menuEvent->globalPos());

@@ -47,8 +47,9 @@ std::string CsvForm(const json& v) { return v.is_null() ? "" : v.dump(); }
 class BatchRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("qv-batch-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir = fs::temp_directory_path() /
+                ("qv-batch-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(m_dir);
     }
     void TearDown() override {
@@ -161,9 +162,11 @@ TEST_F(BatchRun, QuotesFieldsAndReportsUnreadableFiles) {
     EXPECT_EQ(missing.out, "");
     EXPECT_NE(missing.err.find("usage:"), std::string::npos);
 
-    for (const std::vector<std::string>& bad :
-         {std::vector<std::string>{"gm1n", "--batch", "s.tsv"}, {"gm11", "--batch", "s.tsv", "table.tsv"},
-          {"relational", "--check"}, {"gm11", "--json", "--json"}, {"gm11", "--batch"}}) {
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"gm1n", "--batch", "s.tsv"},
+                                                {"gm11", "--batch", "s.tsv", "table.tsv"},
+                                                {"relational", "--check"},
+                                                {"gm11", "--json", "--json"},
+                                                {"gm11", "--batch"}}) {
         const ProcessResult r = Run(bad);
         EXPECT_EQ(r.exitCode, 2) << bad[1];
         EXPECT_EQ(r.out, "");

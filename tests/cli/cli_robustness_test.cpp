@@ -41,8 +41,14 @@ protected:
 };
 
 TEST_F(CliEdges, ANonFiniteResultIsAMessageNotAReport) {
-    const struct { const char* name; std::vector<std::string> args; const char* table; } cases[] = {
-        {"gm1n a = -104.9", {"gm1n"}, "1\t2\t3\t4\t5\t6\t7\t8\n100\t107.8\t261.25\t366.15\t471.05\t575.95\t680.85\t785.75\t1\n"},
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* table;
+    } cases[] = {
+        {"gm1n a = -104.9",
+         {"gm1n"},
+         "1\t2\t3\t4\t5\t6\t7\t8\n100\t107.8\t261.25\t366.15\t471.05\t575.95\t680.85\t785.75\t1\n"},
         {"verhulst, 15 forecasts", {"verhulst", "--count", "15"}, "1e-8\t13.2819\t114566\t.5\n"},
     };
     for (const auto& c : cases) {
@@ -95,8 +101,8 @@ TEST_F(CliEdges, AFailedWriteOfTheReportIsSaidAndExitsTwo) {
     // Batch output streams while the lines run; its failed write is said the same way.
     for (const char* json : {"", "--json"}) {
         const std::string lines = Write("lines.txt", "2.874,3.278,3.337,3.390,3.679\n1,2\n");
-        const int batch = std::system(("'" + CliPath() + "' gm11 --batch '" + lines + "' " + json + " >/dev/full 2>'" +
-                                       err + "'").c_str());
+        const int batch = std::system(
+            ("'" + CliPath() + "' gm11 --batch '" + lines + "' " + json + " >/dev/full 2>'" + err + "'").c_str());
         ASSERT_TRUE(WIFEXITED(batch));
         EXPECT_EQ(WEXITSTATUS(batch), 2) << json;
         EXPECT_EQ(ReadWholeFile(err), "quorvant-cli: cannot write the output: No space left on device\n") << json;

@@ -32,14 +32,13 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
         const std::string* al = i < a.size() ? &a[i] : nullptr;
         if (el && al && *el == *al) continue;
         std::ostringstream s;
-        s << "first difference at line " << i + 1 << "\n  expected: "
-          << (el ? "\"" + *el + "\"" : std::string("(no line)")) << "\n  actual:   "
-          << (al ? "\"" + *al + "\"" : std::string("(no line)"));
+        s << "first difference at line " << i + 1
+          << "\n  expected: " << (el ? "\"" + *el + "\"" : std::string("(no line)"))
+          << "\n  actual:   " << (al ? "\"" + *al + "\"" : std::string("(no line)"));
         return s.str();
     }
     std::ostringstream s;
-    s << "the texts differ only in the final line break (" << expected.size() << " vs " << actual.size()
-      << " bytes)";
+    s << "the texts differ only in the final line break (" << expected.size() << " vs " << actual.size() << " bytes)";
     return s.str();
 }
 

@@ -40,7 +40,8 @@ std::string Printf(const char* format, double v) {
 // "P(a)>P(b)>..." for a ranking.
 std::string RankingText(const json& ranking, const std::string& prefix) {
     std::string text;
-    for (const json& label : ranking) text += (text.empty() ? "" : ">") + prefix + std::to_string(label.get<int>()) + ")";
+    for (const json& label : ranking)
+        text += (text.empty() ? "" : ">") + prefix + std::to_string(label.get<int>()) + ")";
     return text;
 }
 

@@ -31,8 +31,8 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 #ifndef _WIN32
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& workDir, const std::string& stdinPath, int timeoutSeconds) {
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args, const std::string& workDir,
+                         const std::string& stdinPath, int timeoutSeconds) {
     ProcessResult result;
     int outPipe[2], errPipe[2];
     if (pipe(outPipe) != 0) return result;
@@ -72,7 +72,8 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     int open = 2;
     char buffer[65536];
     while (open > 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             kill(pid, SIGKILL);
             result.timedOut = true;
@@ -148,8 +149,8 @@ void Drain(HANDLE pipe, std::string* sink) {
 
 }  // namespace
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& workDir, const std::string& stdinPath, int timeoutSeconds) {
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args, const std::string& workDir,
+                         const std::string& stdinPath, int timeoutSeconds) {
     ProcessResult result;
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE outRead = nullptr, outWrite = nullptr, errRead = nullptr, errWrite = nullptr;
@@ -163,8 +164,8 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
     SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
     const HANDLE in = CreateFileW(stdinPath.empty() ? L"NUL" : Wide(stdinPath).c_str(), GENERIC_READ,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
 
     // argv[0] is split without escapes: plain quotes around the program path.
     std::wstring line = L"\"" + Wide(program) + L"\"";
@@ -178,10 +179,10 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     startup.hStdOutput = outWrite;
     startup.hStdError = errWrite;
     PROCESS_INFORMATION process{};
-    const bool started = in != INVALID_HANDLE_VALUE &&
-                         CreateProcessW(Wide(program).c_str(), line.data(), nullptr, nullptr, TRUE,
-                                        CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT, nullptr,
-                                        folder.empty() ? nullptr : folder.c_str(), &startup, &process);
+    const bool started =
+        in != INVALID_HANDLE_VALUE && CreateProcessW(Wide(program).c_str(), line.data(), nullptr, nullptr, TRUE,
+                                                     CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT, nullptr,
+                                                     folder.empty() ? nullptr : folder.c_str(), &startup, &process);
     // The child holds its own copies now; without closing ours the pipes never end.
     if (in != INVALID_HANDLE_VALUE) CloseHandle(in);
     CloseHandle(outWrite);

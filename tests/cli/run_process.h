@@ -18,8 +18,7 @@ struct ProcessResult {
 // Windows). The program is killed after `timeoutSeconds`. Arguments are
 // UTF-8; on Windows they are passed on as UTF-16.
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& workDir = {}, const std::string& stdinPath = {},
-                         int timeoutSeconds = 60);
+                         const std::string& workDir = {}, const std::string& stdinPath = {}, int timeoutSeconds = 60);
 
 // The path of the command-line tool under test (a Unix-form path becomes
 // drive Z: when a Windows build runs under wine).

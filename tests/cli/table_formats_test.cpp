@@ -41,9 +41,28 @@ TEST_F(CliTableFormats, CsvFilesGiveTheTableReport) {
     const std::vector<std::pair<std::string, std::string>> files = {
         {"comma.csv", "2.874,3.278,3.337,3.390,3.679\r\n"},
         {"semicolon.CSV", "\xEF\xBB\xBF\"2.874\";3.278;3.337;3.390;3.679\n"},
-        {"utf16.csv", std::string("\xFF\xFE" "2\0.\0" "8\0" "7\0" "4\0\t\0" "3\0.\0" "2\0" "7\0" "8\0\t\0"
-                                  "3\0.\0" "3\0" "3\0" "7\0\t\0" "3\0.\0" "3\0" "9\0" "0\0\t\0"
-                                  "3\0.\0" "6\0" "7\0" "9\0", 2 + 2 * 29)},
+        {"utf16.csv", std::string("\xFF\xFE"
+                                  "2\0.\0"
+                                  "8\0"
+                                  "7\0"
+                                  "4\0\t\0"
+                                  "3\0.\0"
+                                  "2\0"
+                                  "7\0"
+                                  "8\0\t\0"
+                                  "3\0.\0"
+                                  "3\0"
+                                  "3\0"
+                                  "7\0\t\0"
+                                  "3\0.\0"
+                                  "3\0"
+                                  "9\0"
+                                  "0\0\t\0"
+                                  "3\0.\0"
+                                  "6\0"
+                                  "7\0"
+                                  "9\0",
+                                  2 + 2 * 29)},
     };
     for (const auto& [name, bytes] : files) {
         Write(name, bytes);

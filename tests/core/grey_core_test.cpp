@@ -348,8 +348,9 @@ TEST(LeastSquares, SmallExample) {
     // B'B, its inverse and B'Y as printed.
     EXPECT_NE(t.find(L"结果 = \r\n\t14.000000      \t-6.000000      \r\n\t-6.000000      \t3.000000       \r\n"),
               std::wstring::npos);
-    EXPECT_NE(t.find(L"即：(B(T) B)(-1) =\r\n\t0.500000       \t1.000000       \r\n\t1.000000       \t2.333333       \r\n"),
-              std::wstring::npos);
+    EXPECT_NE(
+        t.find(L"即：(B(T) B)(-1) =\r\n\t0.500000       \t1.000000       \r\n\t1.000000       \t2.333333       \r\n"),
+        std::wstring::npos);
     EXPECT_NE(t.find(L"结果 = \r\n\t-34.000000     \r\n\t15.000000      \r\n\r\n"), std::wstring::npos);
     EXPECT_TRUE(t.ends_with(L"\ta = -2.000000\r\n\tb = 1.000000\r\n")) << text.ToUtf8();
 }

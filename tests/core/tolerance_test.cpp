@@ -13,9 +13,12 @@ namespace {
 TEST(BelowTolerance, NanCountsAsZero) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const struct { double v; bool below; } cases[] = {
-        {0.0, true}, {-0.0, true}, {1e-10, true}, {-9.99e-10, true}, {1e-310, true}, {nan, true}, {-nan, true},
-        {1e-9, false}, {-1e-9, false}, {1.0, false}, {inf, false}, {-inf, false},
+    const struct {
+        double v;
+        bool below;
+    } cases[] = {
+        {0.0, true},  {-0.0, true},  {1e-10, true},  {-9.99e-10, true}, {1e-310, true}, {nan, true},
+        {-nan, true}, {1e-9, false}, {-1e-9, false}, {1.0, false},      {inf, false},   {-inf, false},
     };
     for (const auto& c : cases) EXPECT_EQ(BelowTolerance(c.v), c.below) << c.v;
 }
@@ -37,9 +40,13 @@ TEST(BelowTolerance, MatrixInverseRefusesANanDeterminant) {
 TEST(NonFiniteFormatCount, CountsOnlyFloatingConversionsOfInfAndNan) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const struct { const wchar_t* fmt; double v; unsigned long long added; } cases[] = {
-        {L"%lf", 1.5, 0}, {L"%-13lf", inf, 1}, {L"%f", -inf, 1}, {L"%.4f", nan, 1}, {L"%.1lf", 1e308, 0},
-        {L"%-13.4lf %%", nan, 1},
+    const struct {
+        const wchar_t* fmt;
+        double v;
+        unsigned long long added;
+    } cases[] = {
+        {L"%lf", 1.5, 0},  {L"%-13lf", inf, 1},  {L"%f", -inf, 1},
+        {L"%.4f", nan, 1}, {L"%.1lf", 1e308, 0}, {L"%-13.4lf %%", nan, 1},
     };
     for (const auto& c : cases) {
         const unsigned long long before = NonFiniteFormatCount();

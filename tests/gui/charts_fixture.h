@@ -34,9 +34,9 @@ protected:
             !ReadGoldenFile(ReferenceRunDir(name.toStdString()), QStringLiteral("expected.out"), &m_expected))
             return false;
         const QStringList words = args.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        const QStringList kinds = {QStringLiteral("relational"), QStringLiteral("incidence"),
-                                   QStringLiteral("superiority"), QStringLiteral("gm11"), QStringLiteral("gm1n"),
-                                   QStringLiteral("verhulst")};
+        const QStringList kinds = {QStringLiteral("relational"),  QStringLiteral("incidence"),
+                                   QStringLiteral("superiority"), QStringLiteral("gm11"),
+                                   QStringLiteral("gm1n"),        QStringLiteral("verhulst")};
         const int page = static_cast<int>(kinds.indexOf(words.value(0)));
         if (page < 0) return false;
         QString param;
@@ -45,10 +45,8 @@ protected:
         for (int i = 1; i < words.size(); ++i) {
             if ((words[i] == QStringLiteral("--rho") || words[i] == QStringLiteral("--count")) && i + 1 < words.size())
                 param = words[++i];
-            else if (words[i] == QStringLiteral("--detailed"))
-                button = IDC_DETAILED;
-            else
-                files << words[i];
+            else if (words[i] == QStringLiteral("--detailed")) button = IDC_DETAILED;
+            else files << words[i];
         }
         if (files.isEmpty() || !ReadGoldenFile(ReferenceRunDir(name.toStdString()), files[0], &table)) return false;
         if (files.size() > 1 && !ReadGoldenFile(ReferenceRunDir(name.toStdString()), files[1], &child)) return false;
@@ -65,10 +63,12 @@ protected:
     // The error table of the last reference report, rows k = 2 ... n.
     std::vector<ErrorRow> ExpectedErrorTable() const {
         std::vector<ErrorRow> rows;
-        static const QRegularExpression row(QStringLiteral("^(\\d+)\\s*\\t(\\S+)\\s*\\t(\\S+)\\s*\\t(\\S+)\\s*\\t(\\S+)\\s*%"));
+        static const QRegularExpression row(
+            QStringLiteral("^(\\d+)\\s*\\t(\\S+)\\s*\\t(\\S+)\\s*\\t(\\S+)\\s*\\t(\\S+)\\s*%"));
         for (const QString& line : m_expected.split(QLatin1Char('\n'))) {
             const QRegularExpressionMatch m = row.match(line);
-            if (m.hasMatch()) rows.push_back({{m.captured(1), m.captured(2), m.captured(3), m.captured(4), m.captured(5)}});
+            if (m.hasMatch())
+                rows.push_back({{m.captured(1), m.captured(2), m.captured(3), m.captured(4), m.captured(5)}});
         }
         return rows;
     }

@@ -23,7 +23,8 @@ int PixelsNear(const QImage& image, const QColor& color) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor p = image.pixelColor(x, y);
             count += std::abs(p.red() - color.red()) + std::abs(p.green() - color.green()) +
-                             std::abs(p.blue() - color.blue()) < 24;
+                         std::abs(p.blue() - color.blue()) <
+                     24;
         }
     return count;
 }
@@ -77,7 +78,7 @@ TEST_F(ChartsOutputTest, SavingWritesATwiceSizedPngOrAnSvgByTheFileType) {
     QImage png(m_dir.filePath(QStringLiteral("chart.png")));
     ASSERT_FALSE(png.isNull());
     EXPECT_EQ(png.size(), area * 2);
-    EXPECT_GT(PixelsNear(png, kActualBlue), 200);     // the actual series
+    EXPECT_GT(PixelsNear(png, kActualBlue), 200);  // the actual series
     EXPECT_LT(PixelsNear(png, Qt::white), png.width() * png.height() * 49 / 50);
 
     AnswerSave(m_dir.filePath(QStringLiteral("chart.SVG")));
@@ -90,7 +91,8 @@ TEST_F(ChartsOutputTest, SavingWritesATwiceSizedPngOrAnSvgByTheFileType) {
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(svg.readAll());
     EXPECT_TRUE(text.startsWith(QStringLiteral("<?xml")));
-    for (const char* label : {"实际数据", "模拟数据", "预测数据", "残差"}) EXPECT_TRUE(text.contains(QString::fromUtf8(label))) << label;
+    for (const char* label : {"实际数据", "模拟数据", "预测数据", "残差"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(label))) << label;
     EXPECT_GT(PixelsNear(RenderSvg(svgPath, area), kActualBlue), 100);
 
     // A name without a picture type gets ".png".
@@ -113,8 +115,8 @@ TEST_F(ChartsOutputTest, AFailedSaveShowsAMessageAndLeavesNothing) {
     QFile blocker(m_dir.filePath(QStringLiteral("blocker")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    for (const QString& path : {m_dir.filePath(QStringLiteral("blocker/chart.png")),
-                                m_dir.filePath(QStringLiteral("missing/chart.svg"))}) {
+    for (const QString& path :
+         {m_dir.filePath(QStringLiteral("blocker/chart.png")), m_dir.filePath(QStringLiteral("missing/chart.svg"))}) {
         SCOPED_TRACE(path.toStdString());
         m_boxes.clear();
         AnswerSave(path);

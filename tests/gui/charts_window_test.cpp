@@ -11,8 +11,8 @@
 #include <QXYSeries>
 
 #include "charts_fixture.h"
-#include "report_saving.h"
 #include "qt_model_page.h"
+#include "report_saving.h"
 
 namespace {
 
@@ -92,7 +92,8 @@ TEST_F(ChartsWindowTest, ForecastChartsHoldTheRunsNumbers) {
         int page;
         bool classRatio;
     };
-    for (const Case& c : {Case{"gm11-textbook", 3, true}, {"gm1n-three-rows", 4, true}, {"verhulst-s-curve", 5, false}}) {
+    for (const Case& c :
+         {Case{"gm11-textbook", 3, true}, {"gm1n-three-rows", 4, true}, {"verhulst-s-curve", 5, false}}) {
         SCOPED_TRACE(c.name);
         if (!RunReference(QString::fromLatin1(c.name))) FAIL() << "reference run missing";
         const ForecastResult& model = *FindForecastResult(*Page(c.page)->Model());
@@ -115,7 +116,8 @@ TEST_F(ChartsWindowTest, ForecastChartsHoldTheRunsNumbers) {
         // The dashed forecasts continue from the last fitted point.
         EXPECT_EQ(forecast->at(0), fitted->at(n - 1));
         for (std::size_t j = 0; j < model.forecast.size(); ++j)
-            EXPECT_EQ(forecast->at(static_cast<int>(j) + 1), QPointF(n + 1 + static_cast<double>(j), model.forecast[j]));
+            EXPECT_EQ(forecast->at(static_cast<int>(j) + 1),
+                      QPointF(n + 1 + static_cast<double>(j), model.forecast[j]));
 
         // Against the report as printed: actual, fitted and residual of k = 2 ... n.
         const std::vector<ErrorRow> table = ExpectedErrorTable();

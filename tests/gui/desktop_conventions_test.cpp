@@ -19,8 +19,8 @@
 #include "gm1n_texts.h"
 #include "model_messages.h"
 #include "qt_string.h"
-#include "window_driver.h"
 #include "standard_texts.h"
+#include "window_driver.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ TEST(StandardTexts, ButtonsAndEditMenusReadChineseUnderTheCLocale) {
     std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     QStringList texts;
     for (QAction* action : menu->actions()) texts << action->text();
-    EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("复制"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("复制")))
+        << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("全选")));
     QCoreApplication::removeTranslator(translator.get());
 }

@@ -127,7 +127,8 @@ TEST_F(FilePasteTest, RefusedDropsAndUnreadableFilesChangeNothing) {
 TEST_F(FilePasteTest, FileOnTheClipboard) {
     grid_control& grid = Page(0)->Grid();
     grid.ClearAllCells();
-    const QString txt = Write(QStringLiteral("s.txt"), QByteArray("\xEF\xBB\xBF" "7,5\t8\r\n9"));
+    const QString txt = Write(QStringLiteral("s.txt"), QByteArray("\xEF\xBB\xBF"
+                                                                  "7,5\t8\r\n9"));
     auto* data = new QMimeData;
     data->setUrls({QUrl::fromLocalFile(txt)});
     QApplication::clipboard()->setMimeData(data);

@@ -83,9 +83,7 @@ protected:
 
     void Ctrl(Qt::Key key) { QTest::keyClick(m_grid, key, Qt::ControlModifier); }
 
-    QPoint CellCenter(int col, int row) const {
-        return m_grid->visualRect(m_grid->model()->index(row, col)).center();
-    }
+    QPoint CellCenter(int col, int row) const { return m_grid->visualRect(m_grid->model()->index(row, col)).center(); }
 
     std::unique_ptr<QWidget> m_host;
     TestGrid* m_grid = nullptr;  // owned by m_host

@@ -15,9 +15,13 @@ TEST_F(GridTest, ContextMenuOffersFourCommandsOnCellsOnly) {
     ASSERT_NE(menu, nullptr);
     QStringList texts;
     QList<int> ids;
-    for (QAction* a : menu->actions()) { texts << a->text(); ids << a->data().toInt(); }
-    EXPECT_EQ(texts, (QStringList{QString::fromWCharArray(L"清除内容\tCtrl+&D"), QString::fromWCharArray(L"全选\tCtrl+&A"),
-                                  QString::fromWCharArray(L"复制\tCtrl+&C"), QString::fromWCharArray(L"粘贴\tCtrl+&V")}));
+    for (QAction* a : menu->actions()) {
+        texts << a->text();
+        ids << a->data().toInt();
+    }
+    EXPECT_EQ(texts,
+              (QStringList{QString::fromWCharArray(L"清除内容\tCtrl+&D"), QString::fromWCharArray(L"全选\tCtrl+&A"),
+                           QString::fromWCharArray(L"复制\tCtrl+&C"), QString::fromWCharArray(L"粘贴\tCtrl+&V")}));
     EXPECT_EQ(ids, (QList<int>{1001, 1002, 1003, 1004}));
     for (int area = 2; area <= 7; ++area) {
         menu = m_grid->PrepareContextMenu(-1, -1, area);
@@ -138,13 +142,16 @@ struct BlockPaste {
 TEST_F(GridTest, PastedBlockLandsAtTheCurrentCellClippedToTheGrid) {
     const BlockPaste cases[] = {
         {5, 10, {L"5,10=1", L"6,10=2", L"5,11=3", L"6,11=4"}, {L"5,10", L"6,10", L"5,11", L"6,11"}},
-        {8, 3, {L"8,3=1", L"8,4=3"}, {L"8,3", L"8,4"}},      // right edge
+        {8, 3, {L"8,3=1", L"8,4=3"}, {L"8,3", L"8,4"}},       // right edge
         {2, 19, {L"2,19=1", L"3,19=2"}, {L"2,19", L"3,19"}},  // bottom edge
         {8, 19, {L"8,19=1"}, {L"8,19"}},                      // corner
     };
     for (const BlockPaste& tc : cases) {
         Make(20, 9, QRect(4, 4, 720, 560));
-        Set(0, 0, L"1"); Set(1, 0, L"2"); Set(0, 1, L"3"); Set(1, 1, L"4");
+        Set(0, 0, L"1");
+        Set(1, 0, L"2");
+        Set(0, 1, L"3");
+        Set(1, 1, L"4");
         m_grid->SelectRange(0, 0, 1, 1);
         Ctrl(Qt::Key_C);
         m_grid->ClearAllCells();
@@ -153,7 +160,8 @@ TEST_F(GridTest, PastedBlockLandsAtTheCurrentCellClippedToTheGrid) {
         std::vector<std::wstring> written;
         for (int r = 0; r < 20; ++r)
             for (int c = 0; c < 9; ++c)
-                if (!Cell(c, r).empty()) written.push_back(std::to_wstring(c) + L"," + std::to_wstring(r) + L"=" + Cell(c, r));
+                if (!Cell(c, r).empty())
+                    written.push_back(std::to_wstring(c) + L"," + std::to_wstring(r) + L"=" + Cell(c, r));
         EXPECT_EQ(written, tc.written) << tc.col << "," << tc.row;
         EXPECT_EQ(Selected(), tc.selected) << tc.col << "," << tc.row;
     }

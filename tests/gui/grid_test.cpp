@@ -57,14 +57,24 @@ TEST_F(GridTest, TypingOpensTheEditorWithThatCharacterAndCommits) {
 TEST_F(GridTest, KeysThatAreNotPrintableCharactersOpenNoEditor) {
     Set(0, 0, L"5");
     // Texts as X11 delivers them: Delete carries U+007F, Escape U+001B.
-    struct Press { Qt::Key key; Qt::KeyboardModifiers mods; QString text; };
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        QString text;
+    };
     const Press presses[] = {
-        {Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")}, {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")},
-        {Qt::Key_B, Qt::ControlModifier, QStringLiteral("\x02")}, {Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")},
-        {Qt::Key_Insert, Qt::NoModifier, QString()},              {Qt::Key_F2, Qt::NoModifier, QString()},
-        {Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x85))},  {Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x7f))},
-        {Qt::Key_1, Qt::AltModifier, QStringLiteral("1")},        {Qt::Key_1, Qt::ControlModifier, QStringLiteral("1")},
-        {Qt::Key_5, Qt::MetaModifier, QStringLiteral("5")},       {Qt::Key_Period, Qt::AltModifier, QStringLiteral(".")},
+        {Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")},
+        {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")},
+        {Qt::Key_B, Qt::ControlModifier, QStringLiteral("\x02")},
+        {Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")},
+        {Qt::Key_Insert, Qt::NoModifier, QString()},
+        {Qt::Key_F2, Qt::NoModifier, QString()},
+        {Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x85))},
+        {Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x7f))},
+        {Qt::Key_1, Qt::AltModifier, QStringLiteral("1")},
+        {Qt::Key_1, Qt::ControlModifier, QStringLiteral("1")},
+        {Qt::Key_5, Qt::MetaModifier, QStringLiteral("5")},
+        {Qt::Key_Period, Qt::AltModifier, QStringLiteral(".")},
     };
     for (const Press& p : presses) {
         QTest::sendKeyEvent(QTest::Click, m_grid, p.key, p.text, p.mods);

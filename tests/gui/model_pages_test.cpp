@@ -3,8 +3,8 @@
 // the superiority grids and the Verhulst plot.
 #include <QImage>
 
-#include "window_driver.h"
 #include "page_logic_access.h"
+#include "window_driver.h"
 
 namespace {
 
@@ -40,12 +40,9 @@ bool LoadGolden(const ReferenceRun& ref, GoldenRun* run, QString* why) {
     for (int i = 1; i < words.size(); ++i) {
         if ((words[i] == QStringLiteral("--rho") || words[i] == QStringLiteral("--count")) && i + 1 < words.size())
             run->param = words[++i];
-        else if (words[i] == QStringLiteral("--detailed"))
-            run->button = IDC_DETAILED;
-        else if (words[i] == QStringLiteral("--fill"))
-            run->fill = true;
-        else
-            files << words[i];
+        else if (words[i] == QStringLiteral("--detailed")) run->button = IDC_DETAILED;
+        else if (words[i] == QStringLiteral("--fill")) run->fill = true;
+        else files << words[i];
     }
     if (run->page < 0 || files.isEmpty() || run->exit == 2) {
         *why = QStringLiteral("not a page run");
@@ -73,8 +70,7 @@ QString BoxLog(const std::vector<ShownBox>& boxes, std::size_t from) {
 int RedPixels(const QImage& image, const QRect& area) {
     int red = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            red += image.pixelColor(x, y) == QColor(255, 0, 0) ? 1 : 0;
+        for (int x = area.left(); x <= area.right(); ++x) red += image.pixelColor(x, y) == QColor(255, 0, 0) ? 1 : 0;
     return red;
 }
 
@@ -167,9 +163,17 @@ TEST_F(ModelPagesTest, FillAnswerWritesZerosIntoTheHolesAndStops) {
 }
 
 TEST_F(ModelPagesTest, EmptyGridStopsWithOneMessageAndKeepsTheResults) {
-    struct Press { int page, button; };
-    for (Press press : {Press{0, IDC_COMPUTE}, {1, IDC_COMPUTE}, {2, IDC_COMPUTE}, {2, IDC_DETAILED},
-                        {3, IDC_COMPUTE}, {4, IDC_COMPUTE}, {5, IDC_COMPUTE}, {5, IDC_PLOT}}) {
+    struct Press {
+        int page, button;
+    };
+    for (Press press : {Press{0, IDC_COMPUTE},
+                        {1, IDC_COMPUTE},
+                        {2, IDC_COMPUTE},
+                        {2, IDC_DETAILED},
+                        {3, IDC_COMPUTE},
+                        {4, IDC_COMPUTE},
+                        {5, IDC_COMPUTE},
+                        {5, IDC_PLOT}}) {
         SCOPED_TRACE(std::to_string(press.page) + "/" + std::to_string(press.button));
         ShowTab(press.page);
         Results()->SetResultText(QStringLiteral("last report"));
@@ -187,15 +191,15 @@ TEST_F(ModelPagesTest, EmptyGridStopsWithOneMessageAndKeepsTheResults) {
 TEST_F(ModelPagesTest, ClearButtonsEmptyTheirCellsAndResetTheirEdits) {
     struct Case {
         int page, button;
-        bool second;           // the child grid of the superiority page
+        bool second;  // the child grid of the superiority page
         int rowsCleared;
-        const wchar_t* edit;   // the edit's text afterwards; null: no edit
+        const wchar_t* edit;  // the edit's text afterwards; null: no edit
         bool reportEmptied;
     };
     const Case cases[] = {
-        {0, IDC_CLEAR, false, 20, L"5", false}, {1, IDC_CLEAR, false, 20, L"5", false},
-        {2, IDC_CLEAR_MOTHER, false, 9, L"3", false},  {2, IDC_CLEAR, true, 9, L"3", false},
-        {3, IDC_CLEAR, false, 1, L"1", false},  {4, IDC_CLEAR, false, 15, nullptr, true},
+        {0, IDC_CLEAR, false, 20, L"5", false},       {1, IDC_CLEAR, false, 20, L"5", false},
+        {2, IDC_CLEAR_MOTHER, false, 9, L"3", false}, {2, IDC_CLEAR, true, 9, L"3", false},
+        {3, IDC_CLEAR, false, 1, L"1", false},        {4, IDC_CLEAR, false, 15, nullptr, true},
         {5, IDC_CLEAR, false, 1, L"1", false},
     };
     for (const Case& c : cases) {
@@ -233,7 +237,10 @@ TEST_F(ModelPagesTest, ClearButtonsEmptyTheirCellsAndResetTheirEdits) {
 }
 
 TEST_F(ModelPagesTest, ParameterEditsStartWithTheirDefaultAndTakeOnlyTheirLimit) {
-    struct Case { int page, limit; const char* initial; };
+    struct Case {
+        int page, limit;
+        const char* initial;
+    };
     for (Case c : {Case{0, 5, "5"}, {1, 5, "5"}, {2, 5, "5"}, {3, 2, "1"}, {5, 2, "1"}}) {
         SCOPED_TRACE(c.page);
         CEdit* edit = Page(c.page)->ParamEdit();

@@ -15,8 +15,8 @@
 #include "edit.h"
 #include "page_catalog.h"
 #include "qt_string.h"
-#include "window_driver.h"
 #include "winconst.h"
+#include "window_driver.h"
 
 namespace {
 // A model that records how the page called it and answers with `outcome`.
@@ -28,7 +28,9 @@ public:
         m_ids.push_back(buttonId);
         m_io = io;
         m_report = CString(L"from model");
-        if (m_ask) m_answer = io.box->ShowMessage(CString(L"问题\r\n第二行"), CString(L"信息提示"), MB_YESNO | MB_ICONQUESTION);
+        if (m_ask)
+            m_answer =
+                io.box->ShowMessage(CString(L"问题\r\n第二行"), CString(L"信息提示"), MB_YESNO | MB_ICONQUESTION);
         if (io.drawPlot) io.drawPlot();
         return m_outcome;
     }
@@ -50,9 +52,11 @@ TEST_F(ShellTest, GridsSitAtTheirPageRectangles) {
         int rows, cols;
     };
     const Case cases[] = {
-        {0, QRect(0, 1, 707, 397), QRect(), 20, 9},  {1, QRect(0, 1, 707, 397), QRect(), 20, 9},
+        {0, QRect(0, 1, 707, 397), QRect(), 20, 9},
+        {1, QRect(0, 1, 707, 397), QRect(), 20, 9},
         {2, QRect(15, 20, 675, 170), QRect(15, 220, 675, 170), 20, 9},
-        {3, QRect(0, 1, 707, 397), QRect(), 1, 15}, {4, QRect(0, 1, 707, 347), QRect(), 15, 15},
+        {3, QRect(0, 1, 707, 397), QRect(), 1, 15},
+        {4, QRect(0, 1, 707, 347), QRect(), 15, 15},
         {5, QRect(30, 300, 645, 45), QRect(), 1, 15},
     };
     for (const Case& c : cases) {
@@ -85,7 +89,8 @@ TEST_F(ShellTest, ControlsFitThePageAndOverlapNeitherGridsNorThePlot) {
         for (QWidget* child : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (dynamic_cast<grid_control*>(child) || qobject_cast<QGroupBox*>(child)) continue;
             EXPECT_TRUE(templateRect.contains(child->geometry())) << child->metaObject()->className();
-            for (const QRect& g : grids) EXPECT_FALSE(g.intersects(child->geometry())) << child->metaObject()->className();
+            for (const QRect& g : grids)
+                EXPECT_FALSE(g.intersects(child->geometry())) << child->metaObject()->className();
         }
     }
     // The superiority grids lie inside their group boxes.
@@ -130,8 +135,8 @@ TEST_F(ShellTest, ParameterEditsAreLimitedAndPreset) {
         const char* text;
         bool frame;
     };
-    for (const Case& c : {Case{0, 5, "5", false}, Case{1, 5, "5", false}, Case{2, 5, "5", false},
-                          Case{3, 2, "1", true}, Case{5, 2, "1", true}}) {
+    for (const Case& c : {Case{0, 5, "5", false}, Case{1, 5, "5", false}, Case{2, 5, "5", false}, Case{3, 2, "1", true},
+                          Case{5, 2, "1", true}}) {
         SCOPED_TRACE(c.page);
         CEdit* edit = Page(c.page)->ParamEdit();
         ASSERT_NE(edit, nullptr);

@@ -108,7 +108,8 @@ TEST_F(ReportSavingTest, FailedSaveShowsAMessageAndLeavesNoFile) {
     ASSERT_TRUE(WriteReportFile(path, QStringLiteral("a\nb"), error));
     QFile back(path);
     ASSERT_TRUE(back.open(QIODevice::ReadOnly));
-    EXPECT_EQ(back.readAll(), QByteArray("\xEF\xBB\xBF" "a\r\nb"));
+    EXPECT_EQ(back.readAll(), QByteArray("\xEF\xBB\xBF"
+                                         "a\r\nb"));
 }
 
 }  // namespace

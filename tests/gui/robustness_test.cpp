@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QStyleOptionViewItem>
 
-#include "ug_cell_paint.h"
 #include "paste_text.h"
+#include "ug_cell_paint.h"
 #include "window_driver.h"
 
 namespace {
@@ -24,7 +24,11 @@ int RedPixels(const QImage& image) {
 class RobustnessTest : public WindowDriver {};
 
 TEST_F(RobustnessTest, NonFiniteResultShowsOneMessageAndKeepsTheResultsPage) {
-    const struct { int page; const char* table; const char* count; } cases[] = {
+    const struct {
+        int page;
+        const char* table;
+        const char* count;
+    } cases[] = {
         {4, "1\t2\t3\t4\t5\t6\t7\t8\n100\t107.8\t261.25\t366.15\t471.05\t575.95\t680.85\t785.75\t1\n", nullptr},
         {5, "1e-8\t13.2819\t114566\t.5", "15"},
     };
@@ -54,7 +58,11 @@ TEST_F(RobustnessTest, CellsHoldAtMost4096Characters) {
     grid_control& grid = Page(0)->Grid();
     ShowTab(0);
     const QString fits(4096, QLatin1Char('7')), over(4097, QLatin1Char('7'));
-    const struct { const char* name; QString text; bool taken; } cases[] = {
+    const struct {
+        const char* name;
+        QString text;
+        bool taken;
+    } cases[] = {
         {"4096 characters", fits, true},
         {"4097 characters", over, false},
         {"a long field on a later row", QStringLiteral("1\t2\n3\t") + over, false},
@@ -92,8 +100,12 @@ TEST_F(RobustnessTest, CellsHoldAtMost4096Characters) {
 
 TEST(PasteClipping, WritesExactlyWhatTheWholeTextWould) {
     const QString texts[] = {
-        QStringLiteral("1\t2\t3\n4\t5\t6\n"), QStringLiteral("a\r\nb\rc\n\nd\t"), QStringLiteral("\t7\t"),
-        QStringLiteral("x\ty\tz\tw\tv\r\n1\t2\t3\t4\t5\r\nq\n"), QStringLiteral("only"), QString(),
+        QStringLiteral("1\t2\t3\n4\t5\t6\n"),
+        QStringLiteral("a\r\nb\rc\n\nd\t"),
+        QStringLiteral("\t7\t"),
+        QStringLiteral("x\ty\tz\tw\tv\r\n1\t2\t3\t4\t5\r\nq\n"),
+        QStringLiteral("only"),
+        QString(),
     };
     for (const QString& text : texts) {
         for (int cols : {1, 2, 9}) {
@@ -120,8 +132,8 @@ TEST(PasteClipping, WritesExactlyWhatTheWholeTextWould) {
 // Exposes the delegate's style option for one cell.
 class ProbeDelegate : public UGCellDelegate {
 public:
-    using UGCellDelegate::UGCellDelegate;
     using UGCellDelegate::initStyleOption;
+    using UGCellDelegate::UGCellDelegate;
 };
 
 TEST_F(RobustnessTest, DrawingALongCellLaysOutOnlyWhatFits) {

@@ -14,19 +14,14 @@
 #include "page_logic_access.h"
 #include "posted_message.h"
 #include "qt_string.h"
-#include "window_driver.h"
 #include "winconst.h"
+#include "window_driver.h"
 
 namespace {
-const QString kTitles[8] = {
-    QStringLiteral("灰关联定理1"),
-    QStringLiteral("灰关联定理2"),
-    QStringLiteral("优势分析"),
-    QStringLiteral("GM(1,1)模型"),
-    QStringLiteral("GM(1,N)模型"),
-    QStringLiteral("GM(Verhulst)模型"),
-    QStringLiteral("计算结果"),
-    QStringLiteral("关于信息")};
+const QString kTitles[8] = {QStringLiteral("灰关联定理1"), QStringLiteral("灰关联定理2"),
+                            QStringLiteral("优势分析"),    QStringLiteral("GM(1,1)模型"),
+                            QStringLiteral("GM(1,N)模型"), QStringLiteral("GM(Verhulst)模型"),
+                            QStringLiteral("计算结果"),    QStringLiteral("关于信息")};
 const QString kEnd = QStringLiteral("\n****计算结束****");
 }  // namespace
 
@@ -138,8 +133,8 @@ TEST_F(ShellTest, EnterAndEscapeLeaveTheWindowOpenAndUnchanged) {
     Tabs().TabBar()->setCurrentIndex(3);
     CEdit* count = Page(3)->ParamEdit();
     ASSERT_NE(count, nullptr);
-    const std::vector<QWidget*> targets = {&m_dlg, Tabs().TabBar(), Page(3), count, &Page(3)->Grid(),
-                                           Tabs().GetResultsPage()->ResultEdit()};
+    const std::vector<QWidget*> targets = {&m_dlg, Tabs().TabBar(),  Page(3),
+                                           count,  &Page(3)->Grid(), Tabs().GetResultsPage()->ResultEdit()};
     for (QWidget* target : targets) {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
             QTest::keyClick(target, key);

@@ -16,7 +16,6 @@
 
 #include "window_driver.h"
 
-
 namespace soak {
 
 struct GridRef {
@@ -91,15 +90,12 @@ protected:
             m_shadow[k].cols = grid.GetNumberCols();
             m_shadow[k].cells.assign(static_cast<std::size_t>(m_shadow[k].rows * m_shadow[k].cols), L"");
         }
-        for (int p = 0; p < 6; ++p)
-            m_edit[p] = Page(p)->ParamEdit() ? Page(p)->ParamEdit()->text() : QString();
+        for (int p = 0; p < 6; ++p) m_edit[p] = Page(p)->ParamEdit() ? Page(p)->ParamEdit()->text() : QString();
         m_results = ResultText();
     }
 
     int Rand(int n) { return static_cast<int>(m_rng() % static_cast<unsigned>(n)); }
-    grid_control& G(int k) {
-        return kGrids[k].second ? *Page(kGrids[k].page)->Grid2() : Page(kGrids[k].page)->Grid();
-    }
+    grid_control& G(int k) { return kGrids[k].second ? *Page(kGrids[k].page)->Grid2() : Page(kGrids[k].page)->Grid(); }
     // The grids of the page shown now.
     std::vector<int> GridsOf(int page) {
         std::vector<int> ks;
@@ -124,9 +120,9 @@ protected:
     }
 
     QString RandomField() {
-        static const char16_t* const pool[] = {u"1", u"2.5", u"0", u"-3", u"999999", u"1000000", u"12", u"7.25",
-                                               u"abc", u"", u" 42", u"1e3", u"0.001", u"3x", u"１２", u"\u00a0 5",
-                                               u"-0", u"  -2.5e1", u"8", u"15"};
+        static const char16_t* const pool[] = {u"1",    u"2.5",      u"0",  u"-3",       u"999999", u"1000000", u"12",
+                                               u"7.25", u"abc",      u"",   u" 42",      u"1e3",    u"0.001",   u"3x",
+                                               u"１２", u"\u00a0 5", u"-0", u"  -2.5e1", u"8",      u"15"};
         if (Rand(3) == 0) return QString::number(Rand(500) + 1) + (Rand(2) ? QStringLiteral(".5") : QString());
         return QString::fromUtf16(pool[Rand(static_cast<int>(std::size(pool)))]);
     }
@@ -147,7 +143,8 @@ protected:
             return QString::fromLatin1(odd[Rand(static_cast<int>(std::size(odd)))]);
         }
         if (kind < 22) {  // odd Unicode: lone surrogates, a pair, non-characters, controls
-            static const char16_t odd[] = {0xD800, 0xDC00, 0xFFFF, 0xFEFF, 0x202E, 0x2028, 0x0000, 0x0301, 0x00A0, 0x4E00};
+            static const char16_t odd[] = {0xD800, 0xDC00, 0xFFFF, 0xFEFF, 0x202E,
+                                           0x2028, 0x0000, 0x0301, 0x00A0, 0x4E00};
             for (int i = Rand(12) + 1; i > 0; --i) {
                 const int what = Rand(14);
                 if (what < 10) text += QChar(odd[what]);

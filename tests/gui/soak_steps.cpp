@@ -107,7 +107,8 @@ void SoakTest::Step() {
         const int page = ModelPageShown();
         CEdit* edit = Page(page)->ParamEdit();
         if (!edit) return;
-        static const char* const texts[] = {"5", "35", "0", "", "a", "5a", "12345", "1", "15", "16", "3", " 3", "99", "01"};
+        static const char* const texts[] = {"5", "35", "0",  "",  "a",  "5a", "12345",
+                                            "1", "15", "16", "3", " 3", "99", "01"};
         const QString text = QString::fromLatin1(texts[Rand(static_cast<int>(std::size(texts)))]);
         if (text.size() > edit->maxLength()) return;
         Log("edit " + std::to_string(page) + " '" + text.toStdString() + "'");
@@ -155,7 +156,8 @@ void SoakTest::Step() {
     } else if (action < 74) {  // paste at a random cell, by Ctrl+V or the menu command
         const int c = Rand(s.cols), r = Rand(s.rows);
         if (Rand(5)) {
-            const QString text = Rand(4) == 0 ? QString::fromLatin1(kValidTables[page][k == 3 ? 1 : 0]) : RandomPasteText();
+            const QString text =
+                Rand(4) == 0 ? QString::fromLatin1(kValidTables[page][k == 3 ? 1 : 0]) : RandomPasteText();
             QApplication::clipboard()->setText(text);
         }
         const QString clip = QApplication::clipboard()->text();
@@ -177,8 +179,8 @@ void SoakTest::Step() {
     } else if (action < 92) {  // copy a selection: the clipboard holds the shadow's block
         const QRect block = SelectSomething(k);
         const bool shortcut = Rand(2);
-        Log(where + (shortcut ? "ctrl+c " : "menu copy ") + std::to_string(block.x()) + "," + std::to_string(block.y()) +
-            " " + std::to_string(block.width()) + "x" + std::to_string(block.height()));
+        Log(where + (shortcut ? "ctrl+c " : "menu copy ") + std::to_string(block.x()) + "," +
+            std::to_string(block.y()) + " " + std::to_string(block.width()) + "x" + std::to_string(block.height()));
         if (shortcut) QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
         else grid.CopySelection();
         std::wstring expected;

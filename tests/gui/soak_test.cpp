@@ -89,8 +89,8 @@ TEST_F(SoakTest, RandomActionsKeepGridsResultsAndReportsConsistent) {
         if (HasFailure()) {
             std::ostringstream trail;
             for (const std::string& line : m_log) trail << "\n  " << line;
-            ADD_FAILURE() << "seed " << seed << " (QV_SOAK_SEED), failed at step " << step << "; last actions:"
-                          << trail.str();
+            ADD_FAILURE() << "seed " << seed << " (QV_SOAK_SEED), failed at step " << step
+                          << "; last actions:" << trail.str();
             return;
         }
     }

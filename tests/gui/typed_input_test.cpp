@@ -12,10 +12,10 @@ namespace {
 // How a case ends, after its keys were typed.
 enum class Finish {
     None,
-    Enter,        // Return in the editor
-    Delete,       // the Delete key (X11 text U+007F) on the grid
+    Enter,   // Return in the editor
+    Delete,  // the Delete key (X11 text U+007F) on the grid
     Backspace,
-    AltR,         // the compute button's accelerator
+    AltR,  // the compute button's accelerator
     SpaceOnCompute,
     ClickCompute,  // the mouse
     PressClear,    // the clear button pressed without taking the focus
@@ -33,9 +33,9 @@ struct TypedCase {
     const char* keys;   // typed to the focus widget: '\t' Tab, '\b' Backspace, '\x7f' Delete, '\x01' Home
     Finish finish;
     std::vector<std::pair<QPoint, const char*>> cells;  // (col, row) and the text it must hold afterwards
-    const char* reportOf = nullptr;  // computing now gives the report of this table
-    const char* clipboard = nullptr;  // on the clipboard before Finish (Ctrl+V) or after it (Ctrl+C)
-    int selected = 0;                 // cells selected afterwards, when not 0
+    const char* reportOf = nullptr;                     // computing now gives the report of this table
+    const char* clipboard = nullptr;                    // on the clipboard before Finish (Ctrl+V) or after it (Ctrl+C)
+    int selected = 0;                                   // cells selected afterwards, when not 0
 };
 
 const char* const kSecondGrid = "2\t3\t3\t4\n4\t5\t7\t8\n1\t2\t2\t3\n3\t3\t5\t6";
@@ -51,14 +51,14 @@ struct PageTables {
 const PageTables kPages[6] = {
     {"10\t12\t15\t13\t18\n9\t11\t16\t14\t17\n12\t12\t13\t15\t16\n8\t13\t14\t12\t19",
      "10\t12\t15\t13\t18\n9\t11\t16\t14\t17\n12\t12\t13\t15\t16\n8\t13\t14\t12", 4, 3, "19"},
-    {"30.5\t34.7\t35.9\t38.2\t41\n22.1\t25.4\t27.1\t28.3\t31.5", "30.5\t34.7\t35.9\t38.2\t41\n22.1\t25.4\t27.1\t28.3", 4,
-     1, "31.5"},
+    {"30.5\t34.7\t35.9\t38.2\t41\n22.1\t25.4\t27.1\t28.3\t31.5", "30.5\t34.7\t35.9\t38.2\t41\n22.1\t25.4\t27.1\t28.3",
+     4, 1, "31.5"},
     {"8\t9\t11\t12\n5\t7\t8\t10\n6\t6\t9\t11", "8\t9\t11\t12\n5\t7\t8\t10\n6\t6\t9", 3, 2, "11"},
     {"2.874\t3.278\t3.337\t3.390\t3.679", "2.874\t3.278\t3.337\t3.390", 4, 0, "3.679"},
     {"100\t120\t145\t175\t210\t252\n50\t55\t60\t65\t70\t75\t80\n20\t22\t25\t28\t30\t33\t35",
      "100\t120\t145\t175\t210\n50\t55\t60\t65\t70\t75\t80\n20\t22\t25\t28\t30\t33\t35", 5, 0, "252"},
-    {"4.93\t5.33\t5.87\t6.35\t6.63\t7.15\t7.37\t7.39\t7.81\t8.35", "4.93\t5.33\t5.87\t6.35\t6.63\t7.15\t7.37\t7.39\t7.81",
-     9, 0, "8.35"},
+    {"4.93\t5.33\t5.87\t6.35\t6.63\t7.15\t7.37\t7.39\t7.81\t8.35",
+     "4.93\t5.33\t5.87\t6.35\t6.63\t7.15\t7.37\t7.39\t7.81", 9, 0, "8.35"},
 };
 
 std::vector<TypedCase> Cases() {
@@ -68,22 +68,82 @@ std::vector<TypedCase> Cases() {
         {"Delete empties the clicked cell and types nothing", 3, six, 5, 0, "", Finish::Delete, {{{5, 0}, ""}}, five},
         {"Backspace empties the clicked cell", 3, six, 5, 0, "", Finish::Backspace, {{{5, 0}, ""}}, five},
         {"Backspace in the open editor takes back one character", 3, "", 0, 0, "57\b", Finish::Enter, {{{0, 0}, "5"}}},
-        {"Delete in the open editor deletes in the editor only", 3, "", 0, 0, "57\x01\x7f", Finish::Enter,
+        {"Delete in the open editor deletes in the editor only",
+         3,
+         "",
+         0,
+         0,
+         "57\x01\x7f",
+         Finish::Enter,
          {{{0, 0}, "7"}, {{1, 0}, ""}}},
-        {"Typed values with Tab and Alt+R compute all of them", 3, "", 0, 0, "2.874\t3.278\t3.337\t3.390\t3.679",
-         Finish::AltR, {{{4, 0}, "3.679"}}, five},
-        {"Clear with the editor open empties also the typed cell", 0, "1\t2\n3\t4", 2, 2, "77", Finish::PressClear,
+        {"Typed values with Tab and Alt+R compute all of them",
+         3,
+         "",
+         0,
+         0,
+         "2.874\t3.278\t3.337\t3.390\t3.679",
+         Finish::AltR,
+         {{{4, 0}, "3.679"}},
+         five},
+        {"Clear with the editor open empties also the typed cell",
+         0,
+         "1\t2\n3\t4",
+         2,
+         2,
+         "77",
+         Finish::PressClear,
          {{{2, 2}, ""}, {{0, 0}, ""}}},
-        {"Ctrl+V after Tab pastes the block from the editor's cell", 0, "", 0, 0, "1\t", Finish::CtrlV,
-         {{{0, 0}, "1"}, {{1, 0}, "7"}, {{2, 0}, "8"}, {{1, 1}, "9"}, {{2, 1}, "10"}, {{3, 0}, ""}}, nullptr,
-         "7\t8\r\n9\t10", 4},
-        {"Ctrl+V over a typed value pastes over it", 0, "", 3, 3, "55", Finish::CtrlV, {{{3, 3}, "6"}, {{4, 3}, ""}},
-         nullptr, "6", 1},
-        {"Ctrl+A commits the typed value and selects every cell", 0, "", 2, 2, "3", Finish::CtrlA, {{{2, 2}, "3"}},
-         nullptr, nullptr, 20 * 9},
-        {"Ctrl+C commits and copies the typed value", 0, "1\t2", 1, 1, "42", Finish::CtrlC,
-         {{{1, 1}, "42"}, {{0, 0}, "1"}}, nullptr, "42", 1},
-        {"Ctrl+D commits and then clears every cell", 0, "1\t2\n3\t4", 1, 1, "9", Finish::CtrlD,
+        {"Ctrl+V after Tab pastes the block from the editor's cell",
+         0,
+         "",
+         0,
+         0,
+         "1\t",
+         Finish::CtrlV,
+         {{{0, 0}, "1"}, {{1, 0}, "7"}, {{2, 0}, "8"}, {{1, 1}, "9"}, {{2, 1}, "10"}, {{3, 0}, ""}},
+         nullptr,
+         "7\t8\r\n9\t10",
+         4},
+        {"Ctrl+V over a typed value pastes over it",
+         0,
+         "",
+         3,
+         3,
+         "55",
+         Finish::CtrlV,
+         {{{3, 3}, "6"}, {{4, 3}, ""}},
+         nullptr,
+         "6",
+         1},
+        {"Ctrl+A commits the typed value and selects every cell",
+         0,
+         "",
+         2,
+         2,
+         "3",
+         Finish::CtrlA,
+         {{{2, 2}, "3"}},
+         nullptr,
+         nullptr,
+         20 * 9},
+        {"Ctrl+C commits and copies the typed value",
+         0,
+         "1\t2",
+         1,
+         1,
+         "42",
+         Finish::CtrlC,
+         {{{1, 1}, "42"}, {{0, 0}, "1"}},
+         nullptr,
+         "42",
+         1},
+        {"Ctrl+D commits and then clears every cell",
+         0,
+         "1\t2\n3\t4",
+         1,
+         1,
+         "9",
+         Finish::CtrlD,
          {{{1, 1}, ""}, {{0, 0}, ""}}},
     };
     // Every model page: the left-out value typed back, then the compute
@@ -91,8 +151,15 @@ std::vector<TypedCase> Cases() {
     for (int page = 0; page < 6; ++page)
         for (Finish finish : {Finish::AltR, Finish::SpaceOnCompute, Finish::ClickCompute}) {
             const PageTables& t = kPages[page];
-            cases.push_back({"typed value then compute", page, t.gap, t.col, t.row, t.value, finish,
-                             {{{t.col, t.row}, t.value}}, t.full});
+            cases.push_back({"typed value then compute",
+                             page,
+                             t.gap,
+                             t.col,
+                             t.row,
+                             t.value,
+                             finish,
+                             {{{t.col, t.row}, t.value}},
+                             t.full});
         }
     return cases;
 }

@@ -40,8 +40,8 @@ bool Inked(const QImage& image, int left, int top, int right, int bottom) {
 
 // Only the filled, outlined frame: nothing of the axes, scale or curve.
 void ExpectOnlyFrame(const QImage& image) {
-    EXPECT_EQ(At(image, 75, 268), kFill);    // no tick
-    EXPECT_EQ(At(image, 100, 245), kFill);   // no grid line
+    EXPECT_EQ(At(image, 75, 268), kFill);          // no tick
+    EXPECT_EQ(At(image, 100, 245), kFill);         // no grid line
     EXPECT_FALSE(Inked(image, 0, 0, 49, 320));     // no left value labels
     EXPECT_FALSE(Inked(image, 651, 0, 700, 320));  // no right value labels
     EXPECT_FALSE(Inked(image, 0, 271, 700, 320));  // no category labels
@@ -90,9 +90,9 @@ TEST(VerhulstPlot, FifteenValuesUseAStepOfForty) {
     const QImage image = Render(values);
     for (int i = 0; i < 15; ++i) EXPECT_EQ(At(image, 75 + 40 * i, 268), kBlack) << i;
     EXPECT_EQ(At(image, 636, 268), kFill);
-    EXPECT_EQ(At(image, 75, 270), kRed);   // the minimum lies on the row below the frame
-    EXPECT_EQ(At(image, 355, 154), kRed);  // value 8: trunc(7 * 250 / 15) = 116
-    EXPECT_EQ(At(image, 595, 54), kRed);   // value 14: trunc(13 * 250 / 15) = 216
+    EXPECT_EQ(At(image, 75, 270), kRed);            // the minimum lies on the row below the frame
+    EXPECT_EQ(At(image, 355, 154), kRed);           // value 8: trunc(7 * 250 / 15) = 116
+    EXPECT_EQ(At(image, 595, 54), kRed);            // value 14: trunc(13 * 250 / 15) = 216
     EXPECT_TRUE(Inked(image, 625, 280, 650, 300));  // the label x1(15) starts at x = 625
 }
 

@@ -49,8 +49,9 @@ TEST(AccuracyChecks, TextbookGm11Series) {
     EXPECT_NEAR(*c.relativeErrors[2], 0.027051, 1e-6);
     EXPECT_NEAR(*c.meanRelativeError, (0.014021 + 0.005259 + 0.027051 + 0.017755) / 4, 1e-6);
     EXPECT_NEAR(*c.mae, (0.045961 + 0.017550 + 0.091704 + 0.065321) / 4, 1e-6);
-    EXPECT_NEAR(*c.rmse, std::sqrt((0.045961 * 0.045961 + 0.017550 * 0.017550 + 0.091704 * 0.091704 +
-                                    0.065321 * 0.065321) / 4), 1e-6);
+    EXPECT_NEAR(*c.rmse,
+                std::sqrt((0.045961 * 0.045961 + 0.017550 * 0.017550 + 0.091704 * 0.091704 + 0.065321 * 0.065321) / 4),
+                1e-6);
     // Mean 3.3116; squared deviations sum to 0.334395.
     EXPECT_NEAR(*c.s1, std::sqrt(0.334395 / 5), 1e-6);
     EXPECT_NEAR(*c.c, *c.s2 / *c.s1, 1e-15);
@@ -89,8 +90,8 @@ TEST(AccuracyChecks, SmallExampleWithShift) {
 }
 
 TEST(AccuracyChecks, ShiftMakesEveryFailingSeriesPass) {
-    const std::vector<std::vector<double>> cases = {
-        {1, 2, 3, 4}, {5, 1, 5, 1, 5}, {0, 3, 3, 3}, {-4, 2, 8, 1}, {100, 100, 100, 300}, {1, 1e6, 1, 1e6}};
+    const std::vector<std::vector<double>> cases = {{1, 2, 3, 4},  {5, 1, 5, 1, 5},      {0, 3, 3, 3},
+                                                    {-4, 2, 8, 1}, {100, 100, 100, 300}, {1, 1e6, 1, 1e6}};
     for (const std::vector<double>& a : cases) {
         const AccuracyChecks c = ComputeAccuracyChecks(a, a, true);
         ASSERT_TRUE(c.classRatio && c.classRatio->shift) << a[1];

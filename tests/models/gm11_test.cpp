@@ -86,10 +86,11 @@ TEST(Gm11Model, ForecastLinesChainThePreviousSimulatedValue) {
     Gm11Page page;
     page.edit.m_text = L"3";
     ASSERT_EQ(page.Compute(L"2.874\t3.278\t3.337\t3.390\t3.679"), PageOutcome::HandOver);
-    EXPECT_TRUE(Contains(page.Report(), L"第七步：预测\r\n"
-                                        L"k=6时，x^(0)(6) = 20.306628 - (16.555972) = 3.750656  \r\n"
-                                        L"k=7时，x^(0)(7) = 24.199453 - (20.306628) = 3.892825  \r\n"
-                                        L"k=8时，x^(0)(8) = 28.239836 - (24.199453) = 4.040383  \r\n"));
+    EXPECT_TRUE(Contains(page.Report(),
+                         L"第七步：预测\r\n"
+                         L"k=6时，x^(0)(6) = 20.306628 - (16.555972) = 3.750656  \r\n"
+                         L"k=7时，x^(0)(7) = 24.199453 - (20.306628) = 3.892825  \r\n"
+                         L"k=8时，x^(0)(8) = 28.239836 - (24.199453) = 4.040383  \r\n"));
 }
 
 TEST(Gm11Model, RefusedCountStopsAfterTheForecastHeadingAndAPressRecomputes) {

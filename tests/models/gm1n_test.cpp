@@ -69,17 +69,23 @@ TEST(Gm1nReading, ChecksInOrder) {
     };
     const Case cases[] = {
         {"empty table", {}, kTooFewColumns, kErrorCaption},
-        {"fifteen values", {L"1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15", L"1\t2"}, kTooManyElements,
+        {"fifteen values",
+         {L"1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15", L"1\t2"},
+         kTooManyElements,
          kInfoCaption},
         {"three values with related rows", {L"1\t2\t3", L"1\t2\t3\t4", L"5\t6\t7\t8"}, kTooFewColumns, kErrorCaption},
         {"only the first row", {L"1\t2\t3\t4"}, kTooFewRows, kInfoCaption},
         {"value in column n+2", {L"1\t2\t3\t4", L"1\t2\t3\t4\t5\t6"}, kExtraColumn, kErrorCaption},
-        {"extra column beats a first-row gap", {L"1\t\t3\t4", L"", L"", L"1\t2\t3\t4\t5\t\t7"}, kExtraColumn,
+        {"extra column beats a first-row gap",
+         {L"1\t\t3\t4", L"", L"", L"1\t2\t3\t4\t5\t\t7"},
+         kExtraColumn,
          kErrorCaption},
         {"hole in the first row", {L"1\t\t3\t4", L"1\t2\t3\t4\t5"}, kFirstRowGap, kErrorCaption},
         {"negative inside the first row", {L"1\t-2\t3\t4", L"1\t2\t3\t4\t5"}, kFirstRowGap, kErrorCaption},
         {"no coefficient beats a related gap", {L"1\t2\t3\t4", L"1\t\t3\t4"}, kCoefficientGap, kErrorCaption},
-        {"empty row between related rows", {L"1\t2\t3\t4", L"1\t2\t3\t4\t5", L"", L"1\t2\t3\t4\t5"}, kCoefficientGap,
+        {"empty row between related rows",
+         {L"1\t2\t3\t4", L"1\t2\t3\t4\t5", L"", L"1\t2\t3\t4\t5"},
+         kCoefficientGap,
          kErrorCaption},
         {"hole in a related row", {L"1\t2\t3\t4", L"1\t2\t3\t4\t5", L"1\t\t3\t4\t5"}, kRelatedGap, kErrorCaption},
         {"zero at element 2", {L"1\t0\t3\t4", L"1\t2\t3\t4\t5"}, kZeroElement, kErrorCaption},
@@ -243,6 +249,4 @@ void PlayGm1nCase(const std::filesystem::path& dir) {
     ExpectGoldenResult(dir, run.model, run.outcome, run.boxes, false);
 }
 
-TEST(Gm1nGolden, ReferenceRuns) {
-    EXPECT_GE(ForEachGoldenCase({"gm1n-"}, PlayGm1nCase), 4);
-}
+TEST(Gm1nGolden, ReferenceRuns) { EXPECT_GE(ForEachGoldenCase({"gm1n-"}, PlayGm1nCase), 4); }

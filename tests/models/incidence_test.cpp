@@ -50,9 +50,10 @@ TEST(IncidenceModel, WorkedExampleGivesAllThreeDegreesAndRanking) {
     EXPECT_TRUE(Contains(r, L"\r\nX'(00)=(\t0.000000, \t1.000000, \t1.500000  \t) "));
     EXPECT_TRUE(Contains(r, L" |S'(0)| =1.750000  \t |S'(1)| =3.500000  \t |S'(2)| =0.500000  \r\n"));
     EXPECT_TRUE(Contains(r, L"r(01) =0.781250  \tr(02) =0.722222  \r\n"));
-    EXPECT_TRUE(Contains(r, L"\r\nρ=0.5\r\nθ(0i)=ρ*ε(0i) + (1-ρ)*r(0i)\r\n\r\n"
-                            L"θ(01) = 0.5*1.000000+(1-0.5)*0.781250 = 0.890625\r\n"
-                            L"θ(02) = 0.5*0.750000+(1-0.5)*0.722222 = 0.736111\r\n\r\n\r\n四、"));
+    EXPECT_TRUE(Contains(r,
+                         L"\r\nρ=0.5\r\nθ(0i)=ρ*ε(0i) + (1-ρ)*r(0i)\r\n\r\n"
+                         L"θ(01) = 0.5*1.000000+(1-0.5)*0.781250 = 0.890625\r\n"
+                         L"θ(02) = 0.5*0.750000+(1-0.5)*0.722222 = 0.736111\r\n\r\n\r\n四、"));
     EXPECT_TRUE(r.ends_with(L"6位)\r\n∵θ(01)>θ(02)\r\n∴X(1)>X(2)\r\n"));
     // The page works on a copy: the cell table keeps the values read.
     EXPECT_EQ(page.model.m_table[2][2], 6.0);

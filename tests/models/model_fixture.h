@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "memory_table.h"
-#include "test_doubles.h"
-#include "page_logic.h"
 #include "page_catalog.h"
+#include "page_logic.h"
 #include "reference_runs.h"
+#include "test_doubles.h"
 
 namespace model_fixture {
 

@@ -31,7 +31,8 @@ const wchar_t kNanDeterminant[] =
     L"100\t0.5\t2\t0.5\t3\t10\n1e-307\t0\t0\t0\t0\t0\t1\n0\t0\t1\t0\t0\t0\t1\n2\t0\t0\t5\t5\t5\t1\n"
     L"0\t0\t0\t1e-155\t0\t0\t1\n";
 // A GM(1,N) fit with a = -104.9: e^(-a k) overflows from k = 7 on.
-const wchar_t kOverflowingA[] = L"1\t2\t3\t4\t5\t6\t7\t8\n100\t107.8\t261.25\t366.15\t471.05\t575.95\t680.85\t785.75\t1\n";
+const wchar_t kOverflowingA[] =
+    L"1\t2\t3\t4\t5\t6\t7\t8\n100\t107.8\t261.25\t366.15\t471.05\t575.95\t680.85\t785.75\t1\n";
 // A Verhulst fit whose denominators overflow to inf.
 const wchar_t kVerhulstOverflow[] = L"1e-8\t13.2819\t114566\t.5";
 

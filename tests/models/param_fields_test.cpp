@@ -11,9 +11,9 @@ using namespace reading_fixture;
 TEST(ReadRho, Table) {
     struct Case {
         const wchar_t* text;
-        double rho;               // when accepted
-        const wchar_t* message;   // when refused
-        bool selects;             // a refusal that also selects the text
+        double rho;              // when accepted
+        const wchar_t* message;  // when refused
+        bool selects;            // a refusal that also selects the text
     };
     const Case cases[] = {
         {L"5", 0.5, nullptr, false},

@@ -113,8 +113,7 @@ TEST(RelationalModel, EachRefusalShowsOneMessageAndLeavesNoReport) {
          L"第一列的元素不能有 0 ，否则无法进行初值化(除数为0)，请重新输入！"},
         {"proportional rows", L"1\t2\t3\n2\t4\t6\n", L"5",
          L"表格中的元素不合法,无法求解各点灰关联系数(除数为0)，请输入有价值的数据！"},
-        {"single column", L"4\n7\n", L"5",
-         L"表格中的元素不合法,无法求解各点灰关联系数(除数为0)，请输入有价值的数据！"},
+        {"single column", L"4\n7\n", L"5", L"表格中的元素不合法,无法求解各点灰关联系数(除数为0)，请输入有价值的数据！"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

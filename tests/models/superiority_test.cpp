@@ -63,26 +63,76 @@ TEST(SuperiorityReading, MessagesInOrderAndWhatEachStopLeaves) {
         {"rho letter", L"5a", {L"1\t2"}, {L"1\t2"}, {{L"ρ值只能为数字，请重新输入！", kErrorFlags}}, 1, 1},
         {"rho zeros", L"000", {L"1\t2"}, {L"1\t2"}, {{L"ρ值不能为0，请重新输入！", kErrorFlags}}, 1, 1},
         // The mother table fails first; the child table is never read.
-        {"mother too large", L"5", {L"1\t2\t3\t4", L"1\t2\t3\t999999.5"}, {L"1\t2\t3\t1e7"},
-         {{L"母序列 第2行,第4列数据过大，请输入一个不大于999999的数！", kErrorFlags}}, 0, 0},
-        {"mother hole, No", L"5", {L"1\t\t2"}, {L"1e7"},
-         {{L"母序列 中的数据没有构成一个矩阵，需要系统自动填充 0 吗？", kQuestionFlags}}, 0, 0},
-        {"mother empty", L"5", {}, {L"1\t2"},
-         {{L"优势分析 母序列 至少需要 一行 数据，请输入足够多行的数据！", kErrorFlags}}, 0, 0},
-        {"mother one value", L"5", {L"7"}, {L"1\t2"},
-         {{L"优势分析 母序列 至少需要 两列 数据，请输入足够多列的数据！", kErrorFlags}}, 0, 0},
-        {"child too large", L"5", {L"1\t2"}, {L"1\t2", L"1\t2\t1000000"},
-         {{L"子序列 第2行,第3列数据过大，请输入一个不大于999999的数！", kErrorFlags}}, 0, 0},
-        {"child hole, No", L"5", {L"1\t2"}, {L"1\t2", L"", L"3\t4"},
-         {{L"子序列 中的数据没有构成一个矩阵，需要系统自动填充 0 吗？", kQuestionFlags}}, 0, 0},
-        {"child empty", L"5", {L"1\t2"}, {},
-         {{L"优势分析 子序列 至少需要 一行 数据，请输入足够多行的数据！", kErrorFlags}}, 0, 0},
-        {"child one column", L"5", {L"1\t2"}, {L"3", L"4"},
-         {{L"优势分析 子序列 至少需要 两列 数据，请输入足够多列的数据！", kErrorFlags}}, 0, 0},
-        {"child starts with 0", L"5", {L"1\t2\t3"}, {L"1\t2\t3", L"0\t2\t3"},
-         {{L"第一列含有 0 元素，求解相对关联度时无法进行初值化(除数为0)，请重新输入！", kErrorFlags}}, 0, 0},
-        {"mother starts with 0", L"5", {L"2\t2\t3", L"0\t2\t3"}, {L"1\t2\t3"},
-         {{L"第一列含有 0 元素，求解相对关联度时无法进行初值化(除数为0)，请重新输入！", kErrorFlags}}, 0, 0},
+        {"mother too large",
+         L"5",
+         {L"1\t2\t3\t4", L"1\t2\t3\t999999.5"},
+         {L"1\t2\t3\t1e7"},
+         {{L"母序列 第2行,第4列数据过大，请输入一个不大于999999的数！", kErrorFlags}},
+         0,
+         0},
+        {"mother hole, No",
+         L"5",
+         {L"1\t\t2"},
+         {L"1e7"},
+         {{L"母序列 中的数据没有构成一个矩阵，需要系统自动填充 0 吗？", kQuestionFlags}},
+         0,
+         0},
+        {"mother empty",
+         L"5",
+         {},
+         {L"1\t2"},
+         {{L"优势分析 母序列 至少需要 一行 数据，请输入足够多行的数据！", kErrorFlags}},
+         0,
+         0},
+        {"mother one value",
+         L"5",
+         {L"7"},
+         {L"1\t2"},
+         {{L"优势分析 母序列 至少需要 两列 数据，请输入足够多列的数据！", kErrorFlags}},
+         0,
+         0},
+        {"child too large",
+         L"5",
+         {L"1\t2"},
+         {L"1\t2", L"1\t2\t1000000"},
+         {{L"子序列 第2行,第3列数据过大，请输入一个不大于999999的数！", kErrorFlags}},
+         0,
+         0},
+        {"child hole, No",
+         L"5",
+         {L"1\t2"},
+         {L"1\t2", L"", L"3\t4"},
+         {{L"子序列 中的数据没有构成一个矩阵，需要系统自动填充 0 吗？", kQuestionFlags}},
+         0,
+         0},
+        {"child empty",
+         L"5",
+         {L"1\t2"},
+         {},
+         {{L"优势分析 子序列 至少需要 一行 数据，请输入足够多行的数据！", kErrorFlags}},
+         0,
+         0},
+        {"child one column",
+         L"5",
+         {L"1\t2"},
+         {L"3", L"4"},
+         {{L"优势分析 子序列 至少需要 两列 数据，请输入足够多列的数据！", kErrorFlags}},
+         0,
+         0},
+        {"child starts with 0",
+         L"5",
+         {L"1\t2\t3"},
+         {L"1\t2\t3", L"0\t2\t3"},
+         {{L"第一列含有 0 元素，求解相对关联度时无法进行初值化(除数为0)，请重新输入！", kErrorFlags}},
+         0,
+         0},
+        {"mother starts with 0",
+         L"5",
+         {L"2\t2\t3", L"0\t2\t3"},
+         {L"1\t2\t3"},
+         {{L"第一列含有 0 元素，求解相对关联度时无法进行初值化(除数为0)，请重新输入！", kErrorFlags}},
+         0,
+         0},
     };
     for (const Case& c : cases) {
         for (int button : {kKeySteps, kDetailed}) {
@@ -127,8 +177,7 @@ TEST(SuperiorityReading, HoleFilledOnYesThenComputedOnTheNextPress) {
     p.box.m_shown.clear();
     EXPECT_EQ(p.Press(kKeySteps), PageOutcome::Nothing);
     ASSERT_EQ(p.box.m_shown.size(), 1u);
-    EXPECT_EQ(p.box.m_shown[0].text.str(),
-              L"第一列含有 0 元素，求解相对关联度时无法进行初值化(除数为0)，请重新输入！");
+    EXPECT_EQ(p.box.m_shown[0].text.str(), L"第一列含有 0 元素，求解相对关联度时无法进行初值化(除数为0)，请重新输入！");
 }
 
 TEST(SuperiorityReading, EchoShowsCellTextsAndIgnoresRowsBelowNine) {
@@ -191,7 +240,7 @@ TEST(SuperiorityEqualLength, YesPadsTheShorterTableThenTheNextPressComputes) {
 
         MemoryTable& shortGrid = c.motherShorter ? p.mother : p.child;
         MemoryTable& longGrid = c.motherShorter ? p.child : p.mother;
-        const double (*shortTable)[9] = c.motherShorter ? p.model.m_mother : p.model.m_child;
+        const double(*shortTable)[9] = c.motherShorter ? p.model.m_mother : p.model.m_child;
         EXPECT_EQ(c.motherShorter ? p.model.m_motherCols : p.model.m_childCols, c.longCols);
         for (int row = 0; row < 9; ++row) {
             for (int col = c.shortCols; col < 9; ++col) {
@@ -270,7 +319,8 @@ TEST(SuperiorityReport, BothButtonsGiveTheSameMatricesAndAnalysis) {
     EXPECT_EQ(From(k, matrices), From(d, matrices));
     // Identical up to the header line; only the middle part differs.
     EXPECT_EQ(k.substr(0, k.find(L"\r\n****简单计算过程****")), d.substr(0, d.find(L"\r\n****精细计算过程****")));
-    EXPECT_TRUE(Contains(k, L"\r\n一、求母序列对子序列的灰关联\r\n\r\n具体计算过程省略，结果见下面的灰关联矩阵\r\n" + matrices));
+    EXPECT_TRUE(Contains(
+        k, L"\r\n一、求母序列对子序列的灰关联\r\n\r\n具体计算过程省略，结果见下面的灰关联矩阵\r\n" + matrices));
     EXPECT_FALSE(Contains(k, L"【1】"));
     for (const wchar_t* block : {L"\r\n\r\n【1】Y(1)对子序列的灰关联度", L"【2】Y(2)", L"【3】Y(3)"})
         EXPECT_TRUE(Contains(d, block)) << block;
@@ -343,8 +393,8 @@ TEST(SuperiorityClear, EachButtonClearsRowsZeroToEightOfItsOwnGrid) {
         EXPECT_EQ(p.Press(button), PageOutcome::Nothing);
         MemoryTable& cleared = button == kClearMother ? p.mother : p.child;
         MemoryTable& kept = button == kClearMother ? p.child : p.mother;
-        const double (*table)[9] = button == kClearMother ? p.model.m_mother : p.model.m_child;
-        const double (*other)[9] = button == kClearMother ? p.model.m_child : p.model.m_mother;
+        const double(*table)[9] = button == kClearMother ? p.model.m_mother : p.model.m_child;
+        const double(*other)[9] = button == kClearMother ? p.model.m_child : p.model.m_mother;
         for (int row = 0; row < 12; ++row) {
             for (int col = 0; col < 9; ++col) {
                 EXPECT_EQ(cleared.GetCellText(row, col).str(), row < 9 ? L"" : std::to_wstring(col + 1));

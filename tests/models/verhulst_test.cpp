@@ -14,7 +14,9 @@ using namespace model_fixture;
 
 struct VerhulstPage : PageFixture<VerhulstModel> {
     int plots = 0;
-    VerhulstPage() : PageFixture(1, 15, L"1") { io.drawPlot = [this] { ++plots; }; }
+    VerhulstPage() : PageFixture(1, 15, L"1") {
+        io.drawPlot = [this] { ++plots; };
+    }
     PageOutcome Press(int id, const std::wstring& row) {
         grid.SetRow(0, row);
         return model.Press(id, io);
@@ -30,15 +32,17 @@ const wchar_t kZeroElement[] = L"GM(Verhulst)模型求解不能有 0 元素，�
 TEST(VerhulstModel, SCurveReportsEveryStepAndPlotsTwice) {
     VerhulstPage page;
     page.edit.m_text = L"2";
-    ASSERT_EQ(page.Press(1001, L"4.93\t5.33\t5.87\t6.35\t6.63\t7.15\t7.37\t7.39\t7.81\t8.35\t9.39\t10.59\t10.94\t10.44"),
-              PageOutcome::HandOver);
+    ASSERT_EQ(
+        page.Press(1001, L"4.93\t5.33\t5.87\t6.35\t6.63\t7.15\t7.37\t7.39\t7.81\t8.35\t9.39\t10.59\t10.94\t10.44"),
+        PageOutcome::HandOver);
     EXPECT_TRUE(page.boxes.m_shown.empty());
     EXPECT_EQ(page.plots, 2);
     EXPECT_EQ(page.model.PlotValues().n, 14);
     EXPECT_EQ(page.model.m_forecastCount, 2);
     const std::wstring& r = page.Report();
     // The echo of the reading is replaced by the first step's heading.
-    EXPECT_EQ(r.rfind(L"\r\n第一步：作图（已作）\r\n\r\n第二步：对原始数据进行处理\r\nX(1)\t= [  \tx(1)(1) ,\t", 0), 0u);
+    EXPECT_EQ(r.rfind(L"\r\n第一步：作图（已作）\r\n\r\n第二步：对原始数据进行处理\r\nX(1)\t= [  \tx(1)(1) ,\t", 0),
+              0u);
     EXPECT_TRUE(Contains(r, L"x(0)(14)  \t]  \r\n\t= (  \t4.930000 ,\t0.400000 ,\t"));
     EXPECT_TRUE(Contains(r, L"z(1)(13)  \t]  \r\n"));
     EXPECT_FALSE(Contains(r, L"z(1)(14)"));
@@ -132,8 +136,9 @@ TEST(VerhulstModel, GeometricSeriesFitsBZeroAndIsRefused) {
 TEST(VerhulstModel, VanishingDenominatorStopsTheSimulation) {
     // An exact logistic series with a = 0: every denominator b*u + (a - b*u) e^(ak) is a.
     VerhulstPage page;
-    EXPECT_EQ(page.Press(1001, L"1.000000000000\t1.052668077979\t1.111196977720\t1.176623510022\t1.250244621627"
-                                L"\t1.333704537328"),
+    EXPECT_EQ(page.Press(1001,
+                         L"1.000000000000\t1.052668077979\t1.111196977720\t1.176623510022\t1.250244621627"
+                         L"\t1.333704537328"),
               PageOutcome::Nothing);
     EXPECT_EQ(page.OnlyMessage(), L"计算模拟值时分母为0,计算终止！请在表中输入合理的数据");
     EXPECT_TRUE(Contains(page.Report(), L"第五步：求X(1)的模拟值X^(1)并检验残差：\r\n"));

@@ -10,8 +10,8 @@
 
 // One recorded run of quorvant-cli: `args`, the input tables and expected.out/.err/.exit.
 struct ReferenceRun {
-    std::string name;            // the folder name; "shared/" in front for a run from beside the checkout
-    std::filesystem::path dir;   // the folder, as the running system names it
+    std::string name;           // the folder name; "shared/" in front for a run from beside the checkout
+    std::filesystem::path dir;  // the folder, as the running system names it
 };
 
 inline void PrintTo(const ReferenceRun& run, std::ostream* out) { *out << run.name; }

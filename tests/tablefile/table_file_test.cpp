@@ -61,8 +61,7 @@ TEST(TableFile, CsvCases) {
         {"UTF-8 byte-order mark", "\xEF\xBB\xBF年,值\n2020,3.5", {{"年", "值"}, {"2020", "3.5"}}},
         {"UTF-16 LE", Utf16(u"年;b\r\n1;2\r\n", false), {{"年", "b"}, {"1", "2"}}},
         {"UTF-16 BE", Utf16(u"a\t\U0001F600\n", true), {{"a", "\xF0\x9F\x98\x80"}}},
-        {"GB18030 fixture", ReadBytes(Fixture("gb18030.csv")),
-         {{"年份", "数值"}, {"2020", "3,278"}, {"2021", "3.5"}}},
+        {"GB18030 fixture", ReadBytes(Fixture("gb18030.csv")), {{"年份", "数值"}, {"2020", "3,278"}, {"2021", "3.5"}}},
     };
     for (const CsvCase& c : cases) {
         const TableFile file = ParseTableBytes(c.bytes, "data.CSV");
@@ -84,7 +83,9 @@ TEST(TableFile, DelimiterDetection) {
 TEST(TableFile, OtherNamesAreTextAsPasted) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"7,5\t8\r\n", "7,5\t8\r\n"},
-        {"\xEF\xBB\xBF" "1\t2", "1\t2"},
+        {"\xEF\xBB\xBF"
+         "1\t2",
+         "1\t2"},
         {Utf16(u"年\t2", false), "年\t2"},
         {ReadBytes(Fixture("gb18030.csv")), "年份,数值\r\n2020,\"3,278\"\r\n2021,3.5\r\n"},
     };
@@ -109,7 +110,10 @@ TEST(TableFile, RefusedBytes) {
     const std::vector<std::tuple<const char*, std::string, std::string, TableFileProblem>> cases = {
         {"NUL bytes", std::string("1\t2\0\x01", 5), "a.txt", TableFileProblem::Binary},
         {"NUL in a CSV", std::string("1,\0", 3), "a.csv", TableFileProblem::Binary},
-        {"odd UTF-16", "\xFF\xFE" "a", "a.csv", TableFileProblem::BadEncoding},
+        {"odd UTF-16",
+         "\xFF\xFE"
+         "a",
+         "a.csv", TableFileProblem::BadEncoding},
         {"lone surrogate", std::string("\xFF\xFE\x00\xDC", 4), "a.txt", TableFileProblem::BadEncoding},
         {"bad UTF-8 after its mark", "\xEF\xBB\xBF\xC3(", "a.csv", TableFileProblem::BadEncoding},
         {"neither UTF-8 nor GB18030", "1,\xFF\xFF", "a.csv", TableFileProblem::BadEncoding},

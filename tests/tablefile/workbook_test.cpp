@@ -88,8 +88,8 @@ bool WriteZip(const fs::path& path, const char* entry, const std::string& conten
     zipFile zip = zipOpen64(path.string().c_str(), APPEND_STATUS_CREATE);
     if (!zip) return false;
     zip_fileinfo info{};
-    bool ok = zipOpenNewFileInZip3_64(zip, entry, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6, 0,
-                                      -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, password, 0, 0) == ZIP_OK;
+    bool ok = zipOpenNewFileInZip3_64(zip, entry, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6, 0, -MAX_WBITS,
+                                      DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, password, 0, 0) == ZIP_OK;
     ok = ok && zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size())) == ZIP_OK;
     ok = zipCloseFileInZip(zip) == ZIP_OK && ok;
     return zipClose(zip, nullptr) == ZIP_OK && ok;
