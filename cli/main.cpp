@@ -8,12 +8,14 @@
 #include "cli_run.h"
 
 #ifdef _WIN32
+// windows.h first: shellapi.h needs its definitions.
+#include <windows.h>
+
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
 #include <string>
 #include <vector>
-#include <windows.h>
 #endif
 
 namespace {
