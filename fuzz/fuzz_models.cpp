@@ -17,6 +17,7 @@
 #include "page_catalog.h"
 #include "page_logic.h"
 #include "report_checks.h"
+#include "superiority_model.h"
 #include "winconst.h"
 
 namespace {
@@ -130,11 +131,14 @@ std::vector<CString> Snapshot(const MemoryTable& grid) {
 
 // True when `button` on `page` empties cells of grid `which` (0 or 1).
 bool Clears(int page, int button, int which) {
-    if (page == 2) return (which == 0 && button == IDC_CLEAR_MOTHER) || (which == 1 && button == IDC_CLEAR);
+    if (page == SuperiorityModel::kPage)
+        return (which == 0 && button == IDC_CLEAR_MOTHER) || (which == 1 && button == IDC_CLEAR);
     return which == 0 && button == IDC_CLEAR;
 }
 
-bool IsCompute(int page, int button) { return button == IDC_COMPUTE || (page == 2 && button == IDC_DETAILED); }
+bool IsCompute(int page, int button) {
+    return button == IDC_COMPUTE || (page == SuperiorityModel::kPage && button == IDC_DETAILED);
+}
 
 void CheckCells(int page, int button, int which, const MemoryTable& grid, const std::vector<CString>& before,
                 bool saidYes) {
@@ -142,7 +146,8 @@ void CheckCells(int page, int button, int which, const MemoryTable& grid, const 
     for (std::size_t i = 0; i < after.size(); ++i) {
         if (after[i] == before[i]) continue;
         const int row = static_cast<int>(i) / grid.GetNumberCols();
-        if (page == 2 && row >= 9) Fail(page, button, "a superiority grid row below the ninth changed");
+        if (page == SuperiorityModel::kPage && row >= 9)
+            Fail(page, button, "a superiority grid row below the ninth changed");
         if (Clears(page, button, which)) {
             if (!after[i].IsEmpty()) Fail(page, button, "a clear button wrote a non-empty cell");
         } else if (!(after[i] == L"0") || !saidYes) {
@@ -155,7 +160,7 @@ void CheckCells(int page, int button, int which, const MemoryTable& grid, const 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
-    const int page = in.ConsumeIntegralInRange(0, 5);
+    const int page = in.ConsumeIntegralInRange(0, kModelPageCount - 1);
     const PageEntry& entry = *FindPage(page);
     const bool twoGrids = entry.grids == 2, hasEdit = entry.edit != ParamEdit::None;
     MemoryTable grid(entry.rows, entry.cols), grid2(entry.rows, entry.cols);

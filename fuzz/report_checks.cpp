@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "incidence_model.h"
+#include "relational_model.h"
+#include "superiority_model.h"
+
 const wchar_t* const kEndMarker = L"\r\n****计算结束****";
 
 namespace {
@@ -113,20 +117,22 @@ std::string CheckMatrixBlocks(wstring_view report) {
 }  // namespace
 
 std::string CheckRelationalNumbers(int page, const std::wstring& text) {
+    const bool superiority = page == SuperiorityModel::kPage, incidence = page == IncidenceModel::kPage;
+    const bool relational = page == RelationalModel::kPage || incidence || superiority;
     // Only the part after the echo of the table: cell texts may hold anything.
-    const wstring_view heading = page == 2 ? L"一、求母序列对子序列的灰关联" : L"****计算过程****";
+    const wstring_view heading = superiority ? L"一、求母序列对子序列的灰关联" : L"****计算过程****";
     const std::size_t start = wstring_view(text).rfind(heading);
-    if (page <= 2 && start == wstring_view::npos) return "no computation heading";
-    const wstring_view report = page <= 2 ? wstring_view(text).substr(start) : wstring_view(text);
+    if (relational && start == wstring_view::npos) return "no computation heading";
+    const wstring_view report = relational ? wstring_view(text).substr(start) : wstring_view(text);
     std::vector<std::string> faults;
-    if (page == 0) {
+    if (page == RelationalModel::kPage) {
         faults.push_back(CheckCoefficientRows(report));
         faults.push_back(CheckLabelled(report, L"R(", L")="));
-    } else if (page == 1 || page == 2) {
+    } else if (incidence || superiority) {
         faults.push_back(CheckLabelled(report, L"ε(0", L") ="));
         faults.push_back(CheckLabelled(report, L"r(0", L") ="));
-        faults.push_back(CheckSynthetic(report, page == 1 ? L"θ(0" : L"Q(0"));
-        if (page == 2) faults.push_back(CheckMatrixBlocks(report));
+        faults.push_back(CheckSynthetic(report, incidence ? L"θ(0" : L"Q(0"));
+        if (superiority) faults.push_back(CheckMatrixBlocks(report));
     }
     for (const std::string& f : faults)
         if (!f.empty()) return f;
