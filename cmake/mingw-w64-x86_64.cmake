@@ -2,19 +2,7 @@
 # which GoogleTest's std::thread use needs). The programs run under wine64.
 # Set QV_QT_MINGW to a Qt built by scripts/build-qt-mingw to build the window,
 # QV_MINGW_LIBS to the libraries of scripts/build-mingw-libs to read workbooks.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
-set(QV_MINGW_PREFIX x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${QV_MINGW_PREFIX}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${QV_MINGW_PREFIX}-g++-posix)
-set(CMAKE_RC_COMPILER ${QV_MINGW_PREFIX}-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${QV_MINGW_PREFIX})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)
 
 if(QV_MINGW_LIBS)
   # minizip, expat and libxlsxwriter built by scripts/build-mingw-libs, found
