@@ -6,14 +6,16 @@
 #include <charconv>
 #include <cstring>
 
+#include "paste_text.h"
+
 namespace {
 
 using N = XmlName;
 
 constexpr std::size_t kMaxRows = 1048576, kMaxCols = 16384;  // the sheet size of the format
 // A cell longer than a grid cell may be is cut here: still too long for any
-// grid (more than 4,096 characters), without holding the whole of it.
-constexpr std::size_t kMaxCellBytes = 4 * 4096 + 8;
+// grid (more than kMaxCellChars characters), without holding the whole of it.
+constexpr std::size_t kMaxCellBytes = 4 * static_cast<std::size_t>(kMaxCellChars) + 8;
 // What a string costs beyond its slot: nothing while it fits the slot itself.
 std::size_t HeapBytes(const std::string& text) { return text.size() < sizeof(std::string) ? 0 : text.size() + 1; }
 
