@@ -97,16 +97,17 @@ bool CDMAppDlg::OnInitDialog() {
 
     for (int i = 0; i < tab_control::kPageCount; ++i) m_tab->InsertItem(i, QString::fromWCharArray(PageTitle(i)));
 
-    CDialog* pages[tab_control::kPageCount] = {new CTab0, new CTab1, new CTab2, new CTab3,
-                                               new CTab4, new CTab5, new CTab6, new CTab7};
+    const std::array<QtModelPage*, kModelPageCount> modelPages = {new CTab0, new CTab1, new CTab2,
+                                                                  new CTab3, new CTab4, new CTab5};
+    auto* results = new CTab6;
+    m_tab->SetPages(modelPages, results, new CTab7);
     for (int i = 0; i < tab_control::kPageCount; ++i) {
-        m_tab->m_pages[static_cast<std::size_t>(i)] = pages[static_cast<std::size_t>(i)];
-        pages[i]->Create(m_tab);
-        pages[i]->hide();
+        m_tab->GetPage(i)->Create(m_tab);
+        m_tab->GetPage(i)->hide();
     }
     m_tab->SetCurSel(0);
-    m_tab->m_pages[0]->setGeometry(m_tab->PageRect());
-    m_tab->m_pages[0]->show();
+    m_tab->GetPage(0)->setGeometry(m_tab->PageRect());
+    m_tab->GetPage(0)->show();
 
     RegisterCompanionWindows();
     m_menu = new MainMenu(this, m_menuBar);

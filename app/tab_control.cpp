@@ -7,6 +7,7 @@
 #include <QTabBar>
 
 #include "ctab6.h"
+#include "ctab7.h"
 #include "page_catalog.h"
 #include "posted_message.h"
 #include "qt_model_page.h"
@@ -52,12 +53,23 @@ QRect tab_control::PageRect() const {
                  QPoint(client.right() - 3, client.bottom() - 3));
 }
 
-QtModelPage* tab_control::GetModelPage(int index) const {
-    return index >= 0 && index < kModelPageCount ? dynamic_cast<QtModelPage*>(m_pages[static_cast<std::size_t>(index)])
-                                                 : nullptr;
+void tab_control::SetPages(const std::array<QtModelPage*, kModelPageCount>& modelPages, CTab6* results, CTab7* about) {
+    m_modelPages = modelPages;
+    m_results = results;
+    m_about = about;
+    for (int i = 0; i < kModelPageCount; ++i)
+        m_pages[static_cast<std::size_t>(i)] = modelPages[static_cast<std::size_t>(i)];
+    m_pages[kResultsPage] = results;
+    m_pages[kAboutPage] = about;
 }
 
-CTab6* tab_control::GetResultsPage() const { return dynamic_cast<CTab6*>(m_pages[kResultsPage]); }
+CDialog* tab_control::GetPage(int index) const {
+    return index >= 0 && index < kPageCount ? m_pages[static_cast<std::size_t>(index)] : nullptr;
+}
+
+QtModelPage* tab_control::GetModelPage(int index) const {
+    return index >= 0 && index < kModelPageCount ? m_modelPages[static_cast<std::size_t>(index)] : nullptr;
+}
 
 void tab_control::ShowPage(int index) {
     CDialog* page = m_pages[static_cast<std::size_t>(index)];

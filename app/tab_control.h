@@ -10,10 +10,12 @@
 
 class CDialog;
 class CTab6;
+class CTab7;
 class QtModelPage;
 class QTabBar;
 
 class tab_control : public QWidget {
+    Q_OBJECT
 public:
     static constexpr int kPageCount = ::kPageCount;
 
@@ -34,9 +36,15 @@ public:
     // WM_USER+1 from a model page: composes the results page and switches to it.
     long long OnPageResult(long long wParam, long long lParam);
 
-    std::array<CDialog*, kPageCount> m_pages{};
+    // Takes the pages in tab order (the tab control deletes them): the
+    // model pages 0 ... 5, the results page and the about page.
+    void SetPages(const std::array<QtModelPage*, kModelPageCount>& modelPages, CTab6* results, CTab7* about);
+    // Page `index` 0 ... 7 (null for any other index or before SetPages).
+    CDialog* GetPage(int index) const;
+    // Model page 0 ... 5, else null.
     QtModelPage* GetModelPage(int index) const;
-    CTab6* GetResultsPage() const;
+    CTab6* GetResultsPage() const { return m_results; }
+    CTab7* GetAboutPage() const { return m_about; }
 
 protected:
     bool event(QEvent* event) override;
@@ -47,4 +55,8 @@ private:
     // Moves the page to the page rectangle and shows it.
     void ShowPage(int index);
     QTabBar* m_tabBar;
+    std::array<CDialog*, kPageCount> m_pages{};  // every page, in tab order
+    std::array<QtModelPage*, kModelPageCount> m_modelPages{};
+    CTab6* m_results = nullptr;
+    CTab7* m_about = nullptr;
 };

@@ -42,6 +42,7 @@ namespace {
 
 // The labels of one series, moved whenever the plot area changes.
 class BarLabels : public QObject {
+    Q_OBJECT
 public:
     BarLabels(QChart* chart, QAbstractBarSeries* series) : QObject(chart), m_chart(chart), m_series(series) {
         const QFont font = QApplication::font();
@@ -99,3 +100,5 @@ void AddBarValueLabels(QChart* chart, QAbstractBarSeries* series) {
     series->setLabelsVisible(false);
     new BarLabels(chart, series);
 }
+
+#include "chart_labels.moc"

@@ -15,13 +15,60 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 #include "charts_common.h"
 #include "charts_forecast.h"
 #include "charts_relational.h"
 #include "charts_superiority.h"
+#include "model_list.h"
 #include "page_catalog.h"
 #include "qt_string.h"
+
+namespace {
+
+// The chart the model row of the snapshot's page names; none before a report.
+// The row decides, so a new model's row brings its chart with it; a result of
+// another kind than its row names draws nothing.
+std::optional<ChartKind> ChartOf(const ReportSnapshot& snapshot) {
+    const ModelEntry* row = snapshot.IsEmpty() ? nullptr : FindModelOfPage(snapshot.pageIndex);
+    if (!row) return std::nullopt;
+    return row->chart;
+}
+
+// The views of `snapshot` as `kind` draws them: the area shown (null when the
+// result is not of that kind), the picture inside it and the checks table of
+// a forecasting report.
+QWidget* BuildViews(ChartKind kind, const ReportSnapshot& snapshot, QWidget*& picture, QTableWidget*& checks) {
+    switch (kind) {
+    case ChartKind::Forecast:
+        if (const auto* forecast = std::get_if<ForecastResult>(&snapshot.result)) {
+            picture = BuildForecastCharts(*forecast, snapshot.checks.value_or(AccuracyChecks{}));
+            if (snapshot.checks) checks = BuildChecksTable(*snapshot.checks);
+            return picture;
+        }
+        break;
+    case ChartKind::DegreeBars:
+        if (const auto* relational = std::get_if<RelationalResult>(&snapshot.result))
+            return picture = BuildRelationalChart(*relational);
+        if (const auto* incidence = std::get_if<IncidenceResult>(&snapshot.result))
+            return picture = BuildIncidenceChart(*incidence);
+        break;
+    case ChartKind::HeatMaps:
+        if (const auto* superiority = std::get_if<SuperiorityResult>(&snapshot.result)) {
+            // Up to nine by nine cells in each of three tables: they scroll.
+            picture = BuildSuperiorityTables(*superiority);
+            auto* scroll = new QScrollArea;
+            scroll->setWidget(picture);
+            scroll->setBackgroundRole(QPalette::Base);
+            return scroll;
+        }
+        break;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 QString ChartsWindowTitle(int pageIndex) {
     return QStringLiteral("图表与检验 - ") + ToQString(CString(PageTitle(pageIndex)));
@@ -88,22 +135,8 @@ void ChartsWindow::ShowReport(const ReportSnapshot& snapshot) {
     setWindowTitle(snapshot.IsEmpty() ? QStringLiteral("图表与检验") : ChartsWindowTitle(snapshot.pageIndex));
 
     QWidget* shown = nullptr;
-    if (const auto* forecast = std::get_if<ForecastResult>(&snapshot.result)) {
-        m_picture = BuildForecastCharts(*forecast, snapshot.checks.value_or(AccuracyChecks{}));
-        shown = m_picture;
-        if (snapshot.checks) m_checks = BuildChecksTable(*snapshot.checks);
-    } else if (const auto* relational = std::get_if<RelationalResult>(&snapshot.result)) {
-        m_picture = shown = BuildRelationalChart(*relational);
-    } else if (const auto* incidence = std::get_if<IncidenceResult>(&snapshot.result)) {
-        m_picture = shown = BuildIncidenceChart(*incidence);
-    } else if (const auto* superiority = std::get_if<SuperiorityResult>(&snapshot.result)) {
-        // Up to nine by nine cells in each of three tables: they scroll.
-        m_picture = BuildSuperiorityTables(*superiority);
-        auto* scroll = new QScrollArea;
-        scroll->setWidget(m_picture);
-        scroll->setBackgroundRole(QPalette::Base);
-        shown = scroll;
-    }
+    if (const std::optional<ChartKind> kind = ChartOf(snapshot))
+        shown = BuildViews(*kind, snapshot, m_picture, m_checks);
     // Below this size axis labels would be cut short: on a small screen the area scrolls instead.
     if (shown) {
         const int charts = std::max(1, static_cast<int>(Charts().size()));
@@ -150,13 +183,24 @@ QPushButton* ChartsWindow::AddButton(const QString& text) {
 }
 
 QString ChartsWindow::DataText() const {
-    if (const auto* forecast = std::get_if<ForecastResult>(&m_snapshot.result))
-        return ForecastDataText(*forecast, m_snapshot.checks.value_or(AccuracyChecks{}));
-    if (const auto* relational = std::get_if<RelationalResult>(&m_snapshot.result))
-        return RelationalDataText(*relational);
-    if (const auto* incidence = std::get_if<IncidenceResult>(&m_snapshot.result)) return IncidenceDataText(*incidence);
-    if (const auto* superiority = std::get_if<SuperiorityResult>(&m_snapshot.result))
-        return SuperiorityDataText(*superiority);
+    const std::optional<ChartKind> kind = ChartOf(m_snapshot);
+    if (!kind) return QString();
+    switch (*kind) {
+    case ChartKind::Forecast:
+        if (const auto* forecast = std::get_if<ForecastResult>(&m_snapshot.result))
+            return ForecastDataText(*forecast, m_snapshot.checks.value_or(AccuracyChecks{}));
+        break;
+    case ChartKind::DegreeBars:
+        if (const auto* relational = std::get_if<RelationalResult>(&m_snapshot.result))
+            return RelationalDataText(*relational);
+        if (const auto* incidence = std::get_if<IncidenceResult>(&m_snapshot.result))
+            return IncidenceDataText(*incidence);
+        break;
+    case ChartKind::HeatMaps:
+        if (const auto* superiority = std::get_if<SuperiorityResult>(&m_snapshot.result))
+            return SuperiorityDataText(*superiority);
+        break;
+    }
     return QString();
 }
 

@@ -8,11 +8,11 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QWidget>
 
+#include "atomic_file.h"
 #include "cstring.h"
 #include "io_reason.h"
 #include "message_box.h"
@@ -98,13 +98,9 @@ bool WritePictureFile(const QString& path, const PictureSource& source, double p
         error = QStringLiteral("无法生成图片");
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = ChineseIoReason(file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    if (WriteFileAtomically(path, bytes, error)) return true;
+    error = ChineseIoReason(error);
+    return false;
 }
 
 QString SavePicture(QWidget* owner, const PictureSource& source, double pngScale) {

@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include "atomic_file.h"
 #include "compare_view.h"
 #include "compare_window.h"
 #include "message_box.h"
@@ -25,13 +25,7 @@ constexpr double kSaveScale = 2.0;
 bool WriteTextFile(const QString& path, QString text, QString& error) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return WriteFileAtomically(path, bytes, error);
 }
 
 // Asks for a path and writes `text` there; a failure shows a message.

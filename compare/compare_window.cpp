@@ -365,8 +365,7 @@ void CompareWindow::Warn(const QString& text) {
 
 CompareWindow* FindCompareWindow(QWidget* owner) {
     if (!owner) return nullptr;
-    return dynamic_cast<CompareWindow*>(
-        owner->window()->findChild<QWidget*>(QLatin1String(kWindowName), Qt::FindDirectChildrenOnly));
+    return owner->window()->findChild<CompareWindow*>(QLatin1String(kWindowName), Qt::FindDirectChildrenOnly);
 }
 
 CompareWindow* OpenCompareWindow(QWidget* owner, const QStringList& series) {

@@ -29,6 +29,7 @@ class QTableWidget;
 class QTimer;
 
 class CompareWindow : public QWidget {
+    Q_OBJECT
 public:
     explicit CompareWindow(QWidget* parent = nullptr);
     ~CompareWindow() override;

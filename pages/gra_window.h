@@ -28,6 +28,7 @@ class grid_control;
 struct PictureSource;
 
 class GraWindow : public QWidget {
+    Q_OBJECT
 public:
     explicit GraWindow(QWidget* parent = nullptr);
 

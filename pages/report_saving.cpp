@@ -3,8 +3,8 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QSaveFile>
 
+#include "atomic_file.h"
 #include "ctab6.h"
 #include "io_reason.h"
 #include "message_box.h"
@@ -30,13 +30,9 @@ bool WriteReportFile(const QString& path, const QString& report, QString& error)
     QString text = WithLfBreaks(report);
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = ChineseIoReason(file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    if (WriteFileAtomically(path, bytes, error)) return true;
+    error = ChineseIoReason(error);
+    return false;
 }
 
 void SaveReport(CTab6* page) {

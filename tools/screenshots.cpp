@@ -34,7 +34,7 @@ bool WriteScreenshots(const QString& dir, bool allPages) {
     dlg.Tabs().TabBar()->setCurrentIndex(3);
 
     // The sample series of the GM(1,1) page, forecasting one value.
-    auto* gm11 = dynamic_cast<CTab3*>(dlg.Tabs().m_pages[3]);
+    QtModelPage* gm11 = dlg.Tabs().GetModelPage(3);
     if (!gm11) return false;
     const wchar_t* const sample[] = {L"2.874", L"3.278", L"3.337", L"3.390", L"3.679"};
     for (int col = 0; col < 5; ++col) gm11->Grid().SetCellText(col, 0, CString(sample[col]));

@@ -19,31 +19,7 @@ void AppendValueList(CString& report, const double* values, int count) {
 
 }  // namespace
 
-Gm11Model::Gm11Model() {
-    for (double& v : m_x0) v = EMPTY_MARKER;
-}
-
-PageOutcome Gm11Model::OnCommand(int buttonId, PageIo& io) {
-    switch (buttonId) {
-    case IDC_COMPUTE: return OnCompute(io);
-    case IDC_CLEAR: return OnClear(io);
-    default: return PageOutcome::Nothing;
-    }
-}
-
-bool Gm11Model::ReadSequence(PageIo& io) {
-    return ::ReadSequence(*io.grid, *io.box, m_report, m_x0, m_n, kGm11SequenceTexts);
-}
-
-int Gm11Model::ReadForecastCount(PageIo& io) { return ::ReadForecastCount(*io.edit, *io.box); }
-
-PageOutcome Gm11Model::OnCompute(PageIo& io) {
-    if (!io.grid || !io.box || !io.edit) return PageOutcome::Nothing;
-    m_report.Empty();
-    m_report += L"原始数据如下：\r\n";
-    if (!ReadSequence(io)) return PageOutcome::Nothing;
-    return FitAndReport(io) ? PageOutcome::HandOver : PageOutcome::Nothing;
-}
+Gm11Model::Gm11Model() : SequencePageLogic(kGm11SequenceTexts, L"原始数据如下：\r\n", 1, Plot::None) {}
 
 bool FitGm11(const double* x0, int n, IParamEdit& countEdit, IMessageBox& box, CString& report, ForecastResult& result,
              int& forecastCount) {
@@ -162,18 +138,5 @@ bool FitGm11(const double* x0, int n, IParamEdit& countEdit, IMessageBox& box, C
 }
 
 bool Gm11Model::FitAndReport(PageIo& io) {
-    return FitGm11(m_x0, m_n, *io.edit, *io.box, m_report, m_result, m_forecastCount);
-}
-
-PageOutcome Gm11Model::OnClear(PageIo& io) {
-    if (io.edit) io.edit->SetText(L"1");
-    m_forecastCount = 1;
-    for (int col = 0; col < 15; ++col) {
-        if (io.grid) {
-            io.grid->SetCellText(col, 0, L"");
-            io.grid->RedrawCell(col, 0);
-        }
-        m_x0[col] = EMPTY_MARKER;
-    }
-    return PageOutcome::Nothing;
+    return FitGm11(m_values, m_n, *io.edit, *io.box, m_report, m_result, m_forecastCount);
 }

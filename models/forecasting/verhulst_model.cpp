@@ -28,36 +28,10 @@ void AppendSequence(CString& report, const wchar_t* name, const wchar_t* label, 
 
 }  // namespace
 
-VerhulstModel::VerhulstModel() {
-    for (double& v : m_values) v = EMPTY_MARKER;
-}
+VerhulstModel::VerhulstModel() : SequencePageLogic(kVerhulstSequenceTexts, L"", 0, Plot::Drawn) {}
 
 PageOutcome VerhulstModel::OnCommand(int buttonId, PageIo& io) {
-    switch (buttonId) {
-    case IDC_COMPUTE: return OnCompute(io);
-    case IDC_CLEAR: return OnClear(io);
-    case IDC_PLOT: return OnPlot(io);
-    default: return PageOutcome::Nothing;
-    }
-}
-
-bool VerhulstModel::ReadSequence(PageIo& io) {
-    return ::ReadSequence(*io.grid, *io.box, m_report, m_values, m_n, kVerhulstSequenceTexts);
-}
-
-int VerhulstModel::ReadForecastCount(PageIo& io) { return ::ReadForecastCount(*io.edit, *io.box); }
-
-PageOutcome VerhulstModel::OnCompute(PageIo& io) {
-    if (!io.grid || !io.box || !io.edit) return PageOutcome::Nothing;
-    m_report.Empty();
-    if (!ReadSequence(io)) {
-        DrawPlot(io);
-        return PageOutcome::Nothing;
-    }
-    DrawPlot(io);
-    if (!FitAndReport(io)) return PageOutcome::Nothing;
-    DrawPlot(io);
-    return PageOutcome::HandOver;
+    return buttonId == IDC_PLOT ? OnPlot(io) : SequencePageLogic::OnCommand(buttonId, io);
 }
 
 bool FitVerhulst(const double* x1, int n, IParamEdit& countEdit, IMessageBox& box, CString& report,
@@ -160,20 +134,6 @@ bool FitVerhulst(const double* x1, int n, IParamEdit& countEdit, IMessageBox& bo
 
 bool VerhulstModel::FitAndReport(PageIo& io) {
     return FitVerhulst(m_values, m_n, *io.edit, *io.box, m_report, m_result, m_forecastCount);
-}
-
-PageOutcome VerhulstModel::OnClear(PageIo& io) {
-    if (io.edit) io.edit->SetText(L"1");
-    m_forecastCount = 1;
-    m_n = 0;
-    for (int col = 0; col < 15; ++col) {
-        if (io.grid) {
-            io.grid->SetCellText(col, 0, L"");
-            io.grid->RedrawCell(col, 0);
-        }
-        m_values[col] = EMPTY_MARKER;
-    }
-    return PageOutcome::Repaint;
 }
 
 PageOutcome VerhulstModel::OnPlot(PageIo& io) {

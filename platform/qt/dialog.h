@@ -12,6 +12,7 @@
 class CEdit;
 
 class CDialog : public QWidget {
+    Q_OBJECT
 public:
     explicit CDialog(const DlgTemplate& tmpl);
     ~CDialog() override;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "charts_window.h"
+#include "model_list.h"
 #include "save_dialog.h"
 #include "window_driver.h"
 
@@ -32,10 +33,8 @@ protected:
         QString table, child;
         if (!ReadGoldenFile(dir, QStringLiteral("expected.out"), &m_expected)) return false;
         const ReferenceArgs args = ReadReferenceArgs(dir);
-        const QStringList kinds = {QStringLiteral("relational"),  QStringLiteral("incidence"),
-                                   QStringLiteral("superiority"), QStringLiteral("gm11"),
-                                   QStringLiteral("gm1n"),        QStringLiteral("verhulst")};
-        const int page = static_cast<int>(kinds.indexOf(QString::fromStdString(args.model)));
+        const ModelEntry* row = FindModel(args.model);
+        const int page = row ? row->pageIndex : -1;
         if (page < 0) return false;
         const QString param = QString::fromStdString(args.param);
         const int button = args.detailed ? IDC_DETAILED : IDC_COMPUTE;

@@ -229,6 +229,51 @@ TEST_F(ChartsWindowTest, RelationalBarsFollowTheRankingWithRhoInTheTitle) {
     EXPECT_EQ(ValueAxisOf(chart)->max(), 1.0);
 }
 
+// The model row of the reporting page decides the chart: forecast lines and
+// residual bars with the checks, bars of the degrees, or heat-map tables.
+TEST_F(ChartsWindowTest, EveryPageRowDrawsTheChartItsRowNames) {
+    int pageRows = 0;
+    for (const ModelEntry* row : AllModels()) {
+        if (row->pageIndex < 0) continue;
+        SCOPED_TRACE(row->cliName);
+        ++pageRows;
+        // The first of the row's own reference runs that hands a report over.
+        bool handedOver = false;
+        for (const ReferenceRun& run : ReferenceRuns()) {
+            if (run.name.rfind("shared/", 0) == 0 || ReadReferenceArgs(run.dir).model != row->cliName) continue;
+            if ((handedOver = RunReference(QString::fromStdString(run.name)))) break;
+        }
+        ASSERT_TRUE(handedOver) << "no reference run of the model hands a report over";
+        ChartsWindow* window = OpenWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->Snapshot().pageIndex, row->pageIndex);
+        ASSERT_NE(window->PictureArea(), nullptr);
+        const QList<QChart*> charts = window->Charts();
+        const auto tables = window->PictureArea()->findChildren<QTableWidget*>();
+        switch (row->chart) {
+        case ChartKind::Forecast:
+            ASSERT_EQ(charts.size(), 2);
+            EXPECT_NE(LineNamed(charts, QStringLiteral("实际数据")), nullptr);
+            EXPECT_NE(BarsOf(charts[1]), nullptr);
+            EXPECT_NE(window->ChecksTable(), nullptr);
+            break;
+        case ChartKind::DegreeBars:
+            ASSERT_EQ(charts.size(), 1);
+            EXPECT_NE(BarsOf(charts[0]), nullptr);
+            EXPECT_EQ(window->ChecksTable(), nullptr);
+            break;
+        case ChartKind::HeatMaps:
+            EXPECT_TRUE(charts.isEmpty());
+            EXPECT_EQ(tables.size(), 3);
+            EXPECT_EQ(window->ChecksTable(), nullptr);
+            break;
+        }
+        EXPECT_FALSE(window->DataText().isEmpty());
+        EXPECT_TRUE(window->ButtonByText(QStringLiteral("保存图片…"))->isEnabled());
+    }
+    EXPECT_EQ(pageRows, kModelPageCount);
+}
+
 // Axis ranges widen to round steps of 1, 2, 2.5 or 5 times a power of ten.
 TEST(ChartAxis, NiceRangesHaveRoundSteps) {
     const struct {

@@ -159,7 +159,7 @@ TEST_F(ShellTest, ParameterEditsAreLimitedAndPreset) {
 
 TEST_F(ShellTest, PagesAndTheirTextsAreWhite) {
     for (int i = 0; i < tab_control::kPageCount; ++i) {
-        QWidget* page = Tabs().m_pages[static_cast<std::size_t>(i)];
+        QWidget* page = Tabs().GetPage(i);
         EXPECT_TRUE(page->autoFillBackground()) << i;
         EXPECT_EQ(page->palette().color(QPalette::Window), QColor(Qt::white)) << i;
         for (QLabel* label : page->findChildren<QLabel*>())

@@ -43,7 +43,7 @@ TEST_F(ShellTest, EachTabShowsExactlyItsPageInsideTheFrame) {
     for (int i : {3, 7, 1, 6, 0, 5, 2, 4}) {
         Tabs().TabBar()->setCurrentIndex(i);
         EXPECT_EQ(VisiblePages(), std::vector<int>{i}) << i;
-        const QRect page = Tabs().m_pages[static_cast<std::size_t>(i)]->geometry();
+        const QRect page = Tabs().GetPage(i)->geometry();
         EXPECT_EQ(page.left(), client.left() + 1) << i;
         EXPECT_EQ(page.top(), client.top() + 22) << i;
         EXPECT_EQ(page.x() + page.width(), client.width() - 3) << i;
@@ -111,7 +111,7 @@ TEST_F(ShellTest, ResultsOnTopEvenWhenTheAboutPageStaysShown) {
     Tabs().TabBar()->setCurrentIndex(7);
     Tabs().OnPageResult(0, 42);
     // The about page is not hidden by the hand-over, but the results page covers it.
-    EXPECT_TRUE(Tabs().m_pages[7]->isVisible());
+    EXPECT_TRUE(Tabs().GetAboutPage()->isVisible());
     EXPECT_EQ(Tabs().childAt(Tabs().PageRect().center()), Tabs().GetResultsPage()->ResultEdit()->viewport());
 }
 
@@ -156,7 +156,7 @@ TEST_F(ShellTest, TheCloseBoxEndsTheModalLoop) {
 
 TEST_F(ShellTest, AboutPageShowsThePictureAtNaturalSize) {
     Tabs().TabBar()->setCurrentIndex(7);
-    auto* about = dynamic_cast<CTab7*>(Tabs().m_pages[7]);
+    CTab7* about = Tabs().GetAboutPage();
     ASSERT_NE(about, nullptr);
     QLabel* picture = about->Picture();
     ASSERT_NE(picture, nullptr);

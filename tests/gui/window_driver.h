@@ -70,7 +70,7 @@ protected:
     std::vector<int> VisiblePages() {
         std::vector<int> shown;
         for (int i = 0; i < tab_control::kPageCount; ++i)
-            if (Tabs().m_pages[static_cast<std::size_t>(i)]->isVisible()) shown.push_back(i);
+            if (Tabs().GetPage(i)->isVisible()) shown.push_back(i);
         return shown;
     }
 

@@ -27,8 +27,8 @@ TEST(Gm11Model, TextbookSeriesFitsAndPicksTheMinusBranches) {
     Gm11Page page;
     ASSERT_EQ(page.Compute(L"2.874\t3.278\t3.337\t3.390\t3.679"), PageOutcome::HandOver);
     EXPECT_TRUE(page.boxes.m_shown.empty());
-    EXPECT_EQ(page.model.m_n, 5);
-    EXPECT_EQ(page.model.m_forecastCount, 1);
+    EXPECT_EQ(page.model.SequenceLength(), 5);
+    EXPECT_EQ(page.model.ForecastCount(), 1);
     const std::wstring& r = page.Report();
     EXPECT_EQ(r.rfind(L"原始数据如下：\r\n2.874        \t3.278", 0), 0u);
     EXPECT_TRUE(Contains(r, L"\ta = -0.037204\r\n\tb = 3.065363\r\n\r\n\r\n第四步"));
@@ -72,8 +72,8 @@ TEST(Gm11Model, FourValuesAndFifteenWithFifteenForecasts) {
         page.edit.m_text = L"15";
         ASSERT_EQ(page.Compute(L"5\t5.4\t5.7\t6.1\t6.6\t7\t7.4\t7.9\t8.5\t9\t9.6\t10.3\t11\t11.7\t12.5"),
                   PageOutcome::HandOver);
-        EXPECT_EQ(page.model.m_n, 15);
-        EXPECT_EQ(page.model.m_forecastCount, 15);
+        EXPECT_EQ(page.model.SequenceLength(), 15);
+        EXPECT_EQ(page.model.ForecastCount(), 15);
         const std::wstring& r = page.Report();
         EXPECT_EQ(CountOf(r, L"时，x^(0)("), 15);
         EXPECT_TRUE(Contains(r, L"k=16时，x^(0)(16) = "));
@@ -112,14 +112,14 @@ TEST(Gm11Model, RefusedCountStopsAfterTheForecastHeadingAndAPressRecomputes) {
         EXPECT_EQ(page.boxes.m_shown[0].text, c.message);
         EXPECT_EQ(page.boxes.m_shown[0].caption, L"错误提示");
         EXPECT_EQ(page.boxes.m_shown[0].flags, MB_OK | MB_ICONWARNING);
-        EXPECT_EQ(page.model.m_forecastCount, 0);
+        EXPECT_EQ(page.model.ForecastCount(), 0);
         EXPECT_GE(page.edit.m_focus, 1);
         const std::wstring& r = page.Report();
         EXPECT_TRUE(r.ends_with(L"-\r\n\r\n\r\n第七步：预测\r\n"));
 
         page.edit.m_text = L"2";
         EXPECT_EQ(page.model.OnCommand(1001, page.io), PageOutcome::HandOver);
-        EXPECT_EQ(page.model.m_forecastCount, 2);
+        EXPECT_EQ(page.model.ForecastCount(), 2);
         EXPECT_EQ(CountOf(page.Report(), L"原始数据如下："), 1);
         EXPECT_EQ(CountOf(page.Report(), L"时，x^(0)("), 2);
     }
@@ -156,12 +156,12 @@ TEST(Gm11Model, ClearEmptiesTheRowAndResetsTheCountOnly) {
     const CString report = page.model.Report();
     EXPECT_EQ(page.model.OnCommand(1006, page.io), PageOutcome::Nothing);
     EXPECT_EQ(page.edit.m_text, L"1");
-    EXPECT_EQ(page.model.m_forecastCount, 1);
-    EXPECT_EQ(page.model.m_n, 5);
+    EXPECT_EQ(page.model.ForecastCount(), 1);
+    EXPECT_EQ(page.model.SequenceLength(), 5);
     EXPECT_EQ(page.model.Report(), report);
     for (int col = 0; col < 15; ++col) {
         EXPECT_TRUE(page.grid.GetCellText(0, col).IsEmpty());
-        EXPECT_EQ(page.model.m_x0[col], EMPTY_MARKER);
+        EXPECT_EQ(page.model.Sequence()[col], EMPTY_MARKER);
     }
     EXPECT_GE(page.grid.Redraws(), 15);
 }

@@ -38,7 +38,7 @@ TEST(VerhulstModel, SCurveReportsEveryStepAndPlotsTwice) {
     EXPECT_TRUE(page.boxes.m_shown.empty());
     EXPECT_EQ(page.plots, 2);
     EXPECT_EQ(page.model.PlotValues().n, 14);
-    EXPECT_EQ(page.model.m_forecastCount, 2);
+    EXPECT_EQ(page.model.ForecastCount(), 2);
     const std::wstring& r = page.Report();
     // The echo of the reading is replaced by the first step's heading.
     EXPECT_EQ(r.rfind(L"\r\n第一步：作图（已作）\r\n\r\n第二步：对原始数据进行处理\r\nX(1)\t= [  \tx(1)(1) ,\t", 0),
@@ -150,7 +150,7 @@ TEST(VerhulstModel, ForecastCountIsReadAfterTheErrorTable) {
     page.edit.m_text = L"0";
     EXPECT_EQ(page.Press(1001, L"1\t2\t3.5\t6\t10"), PageOutcome::Nothing);
     EXPECT_EQ(page.OnlyMessage(), L"要预测的数据个数只能为在 (0,15] 区间内！");
-    EXPECT_EQ(page.model.m_forecastCount, 0);  // a refused count is not kept
+    EXPECT_EQ(page.model.ForecastCount(), 0);  // a refused count is not kept
     const std::wstring& r = page.Report();
     EXPECT_TRUE(r.ends_with(L"十进制小数)\r\n"));
     EXPECT_TRUE(Contains(r, L"第六步：检验误差"));
@@ -161,7 +161,7 @@ TEST(VerhulstModel, ForecastCountIsReadAfterTheErrorTable) {
     EXPECT_EQ(page.Press(1001, L"1\t2\t3.5\t6\t10\t15\t20\t24\t27\t29\t30\t30.5\t30.8\t31\t31.1"),
               PageOutcome::HandOver);
     EXPECT_EQ(page.model.PlotValues().n, 15);
-    EXPECT_EQ(page.model.m_forecastCount, 15);
+    EXPECT_EQ(page.model.ForecastCount(), 15);
     EXPECT_EQ(CountOf(page.Report(), L" 时，X^(1)("), 30);
     EXPECT_TRUE(Contains(page.Report(), L"k = 29 时，X^(1)(30) = "));
 }
@@ -185,7 +185,7 @@ TEST(VerhulstModel, ClearEmptiesTheSeriesAndAsksForARepaint) {
     const CString report = page.model.Report();
     EXPECT_EQ(page.model.OnCommand(1006, page.io), PageOutcome::Repaint);
     EXPECT_EQ(page.model.PlotValues().n, 0);
-    EXPECT_EQ(page.model.m_forecastCount, 1);
+    EXPECT_EQ(page.model.ForecastCount(), 1);
     EXPECT_EQ(page.edit.m_text, L"1");
     EXPECT_EQ(page.model.Report(), report);
     for (int col = 0; col < 15; ++col) {
