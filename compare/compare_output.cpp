@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QStandardPaths>
 
 #include "atomic_file.h"
 #include "compare_view.h"
 #include "compare_window.h"
+#include "io_reason.h"
 #include "message_box.h"
 #include "save_dialog.h"
 #include "winconst.h"
@@ -31,12 +31,13 @@ bool WriteTextFile(const QString& path, QString text, QString& error) {
 // Asks for a path and writes `text` there; a failure shows a message.
 QString SaveText(QWidget* owner, const QString& caption, const QString& name, const QString& filter,
                  const QString& text) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = AskSavePath(owner, caption, QDir(folder).filePath(name), filter);
+    // The dialog starts in the folder every save dialog shares.
+    const QString path = AskSavePath(owner, caption, name, filter);
     if (path.isEmpty()) return QString();
     QString error;
     if (!WriteTextFile(path, text, error)) {
-        const QString message = QStringLiteral("无法保存文件“%1”：%2").arg(QDir::toNativeSeparators(path), error);
+        const QString message =
+            QStringLiteral("无法保存文件“%1”：%2").arg(QDir::toNativeSeparators(path), ChineseIoReason(error));
         ShowMessageBox(owner, CString(message.toStdWString()), L"错误提示", MB_OK | MB_ICONWARNING);
         return QString();
     }

@@ -11,6 +11,7 @@
 
 #include "compare_fixture.h"
 #include "compare_series.h"
+#include "save_dialog.h"
 #include "series_messages.h"
 
 namespace {
@@ -155,6 +156,35 @@ TEST_F(CompareTest, TablePictureAndReportAreCopiedAndSaved) {
     QString saved = QString::fromUtf8(ReadAll(txt).mid(3));
     EXPECT_EQ(saved.replace(QStringLiteral("\r\n"), QStringLiteral("\n")), report);
     EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(CompareTest, SavesStartInTheSharedFolderAndAFailureSaysWhyInChinese) {
+    CompareWindow* window = Open(kSeries);
+    ASSERT_TRUE(window->Compare());
+    ASSERT_TRUE(WaitForRun(window));
+    // The folder another window's save chose is where this dialog starts.
+    RememberFolderOf(m_dir.filePath(QStringLiteral("earlier.txt")));
+    QString proposed;
+    // A path inside a plain file cannot be written: one message, in Chinese, and no file.
+    QFile blocker(m_dir.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString bad = m_dir.filePath(QStringLiteral("blocker/table.csv"));
+    SetSaveDialogHook([&](const QString&, const QString& p, const QString&) {
+        proposed = p;
+        return bad;
+    });
+    m_boxes.clear();
+    window->ButtonByText(QStringLiteral("保存表格…"))->click();
+    EXPECT_EQ(proposed.toStdString(), m_dir.filePath(QStringLiteral("模型比较.csv")).toStdString());
+    ASSERT_EQ(m_boxes.size(), 1u);
+    const QString text = ToQString(m_boxes[0].text);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("无法保存文件"))) << text.toStdString();
+    bool latinReason = false;
+    for (const QChar c : text.mid(text.indexOf(QStringLiteral("：")) + 1))
+        latinReason = latinReason || (c.isLetter() && c.unicode() < 128);
+    EXPECT_FALSE(latinReason) << text.toStdString();
+    EXPECT_FALSE(QFile::exists(bad));
 }
 
 TEST(CompareSeries, TypedSeparatorsAllSplitCellsAndValuesShowInTheirShortestForm) {
