@@ -12,7 +12,7 @@
 #include "series_model.h"
 
 struct SeriesCliOptions {
-    const SeriesModelInfo* model = nullptr;  // null for compare
+    const SeriesModelDef* model = nullptr;  // null for compare
     bool compare = false;
     int count = 5, holdout = 0, window = 0;
     std::optional<double> power, order;
@@ -27,7 +27,7 @@ const char* SeriesUsageLine();
 // What --help adds for these commands: their usage line and compare.
 std::string SeriesHelpText();
 
-// True when argv[1] is run by this unit (a model without a page, or compare).
+// True when argv[1] is run by this unit (a registry row run as one series, or compare).
 bool IsSeriesCommand(const std::string& name);
 // Parses argv[1 ...]; false with `error` on a usage error.
 bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& options, std::string& error);
