@@ -1,5 +1,5 @@
-// quorvant-cli for the single-series models that have no page (dgm11,
-// ndgm11, ngbm11, fgm11, dgm21, verhulst-ago) and for `compare`: options,
+// quorvant-cli for the single-series models that have no page (the registry
+// rows run as one series: dgm11, ngbm11, ...) and for `compare`: options,
 // the series file, the report, --check, --json and --batch.
 #pragma once
 
