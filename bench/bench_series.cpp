@@ -27,7 +27,8 @@ std::wstring Line(const std::vector<double>& x) {
     return line;
 }
 
-void BM_BatchLine(benchmark::State& state, SeriesModelId id) {
+void BM_BatchLine(benchmark::State& state, const char* name) {
+    const SeriesModelDef& model = *FindSeriesModel(name);
     const std::wstring line = Line(Series(15));
     SeriesOptions o;
     o.count = 5;
@@ -35,7 +36,7 @@ void BM_BatchLine(benchmark::State& state, SeriesModelId id) {
     std::wstring message;
     for (auto _ : state) {
         ReadSeriesLine(line, series, message);
-        const SeriesRun run = RunSeriesModel(id, series, o);
+        const SeriesRun run = RunSeriesModel(model, series, o);
         if (!run.ok) state.SkipWithError("the run failed");
         benchmark::DoNotOptimize(run.forecast.data());
     }
@@ -57,13 +58,13 @@ void BM_Compare(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_BatchLine, gm11_yardstick, SeriesModelId::Gm11);
-BENCHMARK_CAPTURE(BM_BatchLine, dgm11, SeriesModelId::Dgm11);
-BENCHMARK_CAPTURE(BM_BatchLine, ndgm11, SeriesModelId::Ndgm11);
-BENCHMARK_CAPTURE(BM_BatchLine, dgm21, SeriesModelId::Dgm21);
-BENCHMARK_CAPTURE(BM_BatchLine, verhulst_ago, SeriesModelId::VerhulstAgo);
-BENCHMARK_CAPTURE(BM_BatchLine, ngbm11_search, SeriesModelId::Ngbm11);
-BENCHMARK_CAPTURE(BM_BatchLine, fgm11_search, SeriesModelId::Fgm11);
+BENCHMARK_CAPTURE(BM_BatchLine, gm11_yardstick, "gm11");
+BENCHMARK_CAPTURE(BM_BatchLine, dgm11, "dgm11");
+BENCHMARK_CAPTURE(BM_BatchLine, ndgm11, "ndgm11");
+BENCHMARK_CAPTURE(BM_BatchLine, dgm21, "dgm21");
+BENCHMARK_CAPTURE(BM_BatchLine, verhulst_ago, "verhulst-ago");
+BENCHMARK_CAPTURE(BM_BatchLine, ngbm11_search, "ngbm11");
+BENCHMARK_CAPTURE(BM_BatchLine, fgm11_search, "fgm11");
 BENCHMARK(BM_Compare)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

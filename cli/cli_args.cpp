@@ -45,11 +45,14 @@ bool CheckEditText(const std::string& option, const std::string& text, int limit
     return true;
 }
 
-// The names of the models that take `bit` (or run in a batch), separated by `separator`.
+// Whether this parser runs the model: a page model (the others have their own commands).
+bool RunsHere(const ModelEntry& row) { return row.cliRun == CliRun::PageGrids; }
+
+// The names of the page models that take `bit` (or run in a batch), separated by `separator`.
 std::string NamesWith(bool (*takes)(const ModelEntry&), const char* separator) {
     std::string names;
     for (const ModelEntry* row : AllModels())
-        if (row->pageIndex >= 0 && takes(*row)) names += (names.empty() ? "" : separator) + std::string(row->cliName);
+        if (RunsHere(*row) && takes(*row)) names += (names.empty() ? "" : separator) + std::string(row->cliName);
     return names;
 }
 
@@ -65,10 +68,10 @@ bool RunsBatch(const ModelEntry& row) { return row.batch; }
 bool TakesCheck(const ModelEntry& row) { return row.Takes(kOptionCheck); }
 bool TakesDetailed(const ModelEntry& row) { return row.Takes(kOptionDetailed); }
 
-// Over the page models: the models without a page have their own usage line (series_cli).
+// Over the page models: the others have their own usage lines (series_cli, gra_command).
 bool AnyTakes(unsigned bit) {
     for (const ModelEntry* row : AllModels())
-        if (row->pageIndex >= 0 && row->Takes(bit)) return true;
+        if (RunsHere(*row) && row->Takes(bit)) return true;
     return false;
 }
 
@@ -127,7 +130,7 @@ std::string UsageLine() {
 }
 
 std::string UsageText() {
-    // gra reads options of its own (gra_command.cpp).
+    // gra reads a whole table with options of its own (gra_command.cpp; its row lists them).
     std::string text = UsageLine() + "\n       " + std::string(GraUsageLine()).substr(7) +
                        "\n       quorvant-cli --help | --version\n\nMODEL:\n";
     for (const ModelEntry* row : AllModels()) {
@@ -142,8 +145,7 @@ std::string UsageText() {
         if (row->Takes(kOptionCheck)) options += " --check";
         options += " --json";
         if (row->batch) options += " --batch";
-        if (std::string(row->cliName) == "gra")
-            options = " --orientation --normalize --along --cost --reference --rho --weights --labels --json";
+        if (row->ownOptions) options = std::string(" ") + row->ownOptions;
         text += "  (" + options.substr(1) + ")\n";
     }
     text +=

@@ -39,7 +39,7 @@ public:
         std::wstring message;
         const CString line = CString::FromUtf8(std::string_view(text, size));
         SeriesRun run;
-        if (ReadSeriesLine(line.str(), m_series, message)) run = RunSeriesModel(m_o.model->id, m_series, m_run);
+        if (ReadSeriesLine(line.str(), m_series, message)) run = RunSeriesModel(*m_o.model, m_series, m_run);
         else run.message = message;
         if (m_o.json) JsonLine(number, run);
         else CsvLine(number, run);

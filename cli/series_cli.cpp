@@ -8,6 +8,7 @@
 
 #include "json_out.h"
 #include "model_compare.h"
+#include "model_list.h"
 #include "model_messages.h"
 #include "series_output.h"
 #include "series_reading.h"
@@ -46,6 +47,12 @@ CliResult Usage(const std::string& problem) {
     return result;
 }
 
+// Whether --power (kOptionPower) or --order (kOptionOrder) applies: to a
+// model whose shape parameter it fixes, and to compare.
+bool TakesShape(const SeriesCliOptions& o, unsigned option) {
+    return o.compare || (o.model && o.model->shape && o.model->shape->option == option);
+}
+
 SeriesOptions RunOptions(const SeriesCliOptions& o) {
     SeriesOptions run;
     run.count = o.count;
@@ -76,14 +83,14 @@ const char* SeriesUsageLine() {
 std::string SeriesHelpText() {
     std::string text = std::string("\n") + SeriesUsageLine() +
                        "\n\ncompare ranks the single-series models by their hold-out error:\n ";
-    for (const SeriesModelInfo& m : SeriesModels()) text += std::string(" ") + m.name;
+    for (const SeriesModelDef* m : SeriesModelDefs()) text += std::string(" ") + m->name;
     return text + "\n";
 }
 
 bool IsSeriesCommand(const std::string& name) {
     if (name == "compare") return true;
-    const SeriesModelInfo* m = FindSeriesModel(name);
-    return m && m->id != SeriesModelId::Gm11;
+    const ModelEntry* row = FindModel(name);
+    return row && row->cliRun == CliRun::OneSeries;
 }
 
 bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std::string& error) {
@@ -109,9 +116,7 @@ bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std
             error = arg + " needs a value";
             return false;
         }
-        const bool isNgbm = o.model && o.model->id == SeriesModelId::Ngbm11;
-        const bool isFgm = o.model && o.model->id == SeriesModelId::Fgm11;
-        if ((arg == "--power" && !isNgbm && !o.compare) || (arg == "--order" && !isFgm && !o.compare) ||
+        if ((arg == "--power" && !TakesShape(o, kOptionPower)) || (arg == "--order" && !TakesShape(o, kOptionOrder)) ||
             (arg == "--models" && !o.compare) || ((arg == "--batch" || arg == "--check") && o.compare)) {
             error = arg + " does not apply to " + name;
             return false;
@@ -197,7 +202,7 @@ CliResult RunSeriesCli(int argc, const char* const* argv, std::FILE* stream) {
         result.out = o.json ? CompareJson(r) + "\n" : ToOutputText(CompareReport(r));
         return result;
     }
-    const SeriesRun run = RunSeriesModel(o.model->id, series, RunOptions(o));
+    const SeriesRun run = RunSeriesModel(*o.model, series, RunOptions(o));
     if (!run.ok) return Stopped(CString(run.message).ToUtf8(), o.json, name);
     result.out = ToOutputText(ComposeSeriesResult(run));
     if (o.json) result.out = SeriesRunJson(run, result.out) + "\n";

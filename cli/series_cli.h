@@ -1,5 +1,5 @@
-// quorvant-cli for the single-series models that have no page (dgm11,
-// ndgm11, ngbm11, fgm11, dgm21, verhulst-ago) and for `compare`: options,
+// quorvant-cli for the single-series models that have no page (the registry
+// rows run as one series: dgm11, ngbm11, ...) and for `compare`: options,
 // the series file, the report, --check, --json and --batch.
 #pragma once
 
@@ -12,7 +12,7 @@
 #include "series_model.h"
 
 struct SeriesCliOptions {
-    const SeriesModelInfo* model = nullptr;  // null for compare
+    const SeriesModelDef* model = nullptr;  // null for compare
     bool compare = false;
     int count = 5, holdout = 0, window = 0;
     std::optional<double> power, order;
@@ -27,7 +27,7 @@ const char* SeriesUsageLine();
 // What --help adds for these commands: their usage line and compare.
 std::string SeriesHelpText();
 
-// True when argv[1] is run by this unit (a model without a page, or compare).
+// True when argv[1] is run by this unit (a registry row run as one series, or compare).
 bool IsSeriesCommand(const std::string& name);
 // Parses argv[1 ...]; false with `error` on a usage error.
 bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& options, std::string& error);

@@ -45,7 +45,7 @@ std::wstring Wide(const std::string& ascii) { return std::wstring(ascii.begin(),
 }  // namespace
 
 CString ComposeSeriesResult(const SeriesRun& run) {
-    CString text(SeriesModelById(run.model).title);
+    CString text(run.model->title);
     text += L"\r\n";
     text += SeriesReport(run);
     text += L"\r\n****计算结束****";
@@ -84,7 +84,7 @@ void AppendSeriesResultMembers(std::string& out, const SeriesRun& run) {
 
 std::string SeriesRunJson(const SeriesRun& run, const std::string& report) {
     std::string out = "{\"model\":";
-    AppendJsonString(out, SeriesModelById(run.model).name);
+    AppendJsonString(out, run.model->name);
     out += ",\"ok\":true,\"messages\":[],\"report\":";
     AppendJsonString(out, report);
     out += ",\"result\":{";

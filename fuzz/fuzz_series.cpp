@@ -45,8 +45,8 @@ std::string BatchOutput(const SeriesCliOptions& options) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 4 || size > 4096) return 0;
-    const auto& models = SeriesModels();
-    const SeriesModelInfo& model = models[data[0] % models.size()];
+    const auto& models = SeriesModelDefs();
+    const SeriesModelDef& model = *models[data[0] % models.size()];
     SeriesOptions o;
     o.holdout = data[1] % 4;
     o.count = data[2] % 12;
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<double> series;
     std::wstring message;
     if (ReadSeriesTable(CString::FromUtf8(bytes).str(), series, message) && series.size() <= 64) {
-        const SeriesRun run = RunSeriesModel(model.id, series, o);
+        const SeriesRun run = RunSeriesModel(model, series, o);
         const CString report = SeriesReport(run);
         if (run.ok) {
             Require(run.message.empty());

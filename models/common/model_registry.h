@@ -15,7 +15,16 @@
 #include "model_result.h"
 #include "table_reading.h"
 
+struct SeriesModelDef;  // a single-series model on plain numbers (models/forecasting/series_model.h)
+
 enum class ModelFamily { Relational, Forecasting };
+
+// How quorvant-cli runs a model.
+enum class CliRun {
+    PageGrids,   // its page's grids filled from the table files and pressed as a user would (cli_run)
+    OneSeries,   // one series through its SeriesModelDef: report, --check, --json, --batch (series_cli)
+    WholeTable,  // a whole table, with options the model parses itself (its own command)
+};
 
 // What the chart window draws for the model's result.
 enum class ChartKind { Forecast, DegreeBars, HeatMaps };
@@ -70,6 +79,9 @@ struct ModelEntry {
     int pageIndex;                             // the window page that runs the model, -1 for none
     const SequenceTexts* texts;                // a series model: the reading's texts (too few values, a zero value)
     std::unique_ptr<SeriesModel> (*create)();  // a series model: its fit (null: a table model)
+    const SeriesModelDef* series;              // its fit on plain numbers, as compare runs it (null: none)
+    CliRun cliRun;                             // how quorvant-cli runs it
+    const char* ownOptions;                    // a WholeTable model: the options it parses, as --help lists them
 
     bool Takes(unsigned option) const { return (options & option) != 0; }
     bool IsForecasting() const { return family == ModelFamily::Forecasting; }

@@ -1,9 +1,31 @@
 // DGM(1,1), the discrete grey model: x(1)(k+1) = beta1 x(1)(k) + beta2,
 // fitted on the accumulated series itself, so a geometric series is
 // reproduced exactly.
+#include "dgm11.h"
+
 #include <cmath>
 
-#include "series_model.h"
+namespace {
+
+constexpr const char* kParameters[] = {"beta1", "beta2"};
+
+SeriesFit Fit(const double* x, int n, double, int total) { return FitDgm11(x, n, total); }
+
+void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
+    const std::vector<double>& q = fit.params;
+    r.AppendFormat(L"离散灰色模型：\r\nX(1)(k+1) = %lf X(1)(k)", q[0]);
+    AppendSigned(r, q[1], L"\r\n");
+    const double u = q[1] / (1 - q[0]);
+    r += L"\r\n时间响应式最终整理得：\r\n";
+    r.AppendFormat(L"X^(1)(k+1) = %lf^k × (%lf)", q[0], x1 - u);
+    AppendSigned(r, u, L"\r\n");
+}
+
+}  // namespace
+
+constinit const SeriesModelDef kDgm11Series = {
+    "dgm11", L"DGM(1,1)模型", kParameters, true, &Fit, &AppendEquation, &kOneAgoTexts, nullptr,
+};
 
 SeriesFit FitDgm11(const double* x, int n, int total) {
     SeriesFit fit;

@@ -1,9 +1,59 @@
 // FGM(1,1), GM(1,1) on the order-r accumulation (0 < r <= 1), restored by
 // the order-r inverse; r = 1 is GM(1,1).
+#include "fgm11.h"
+
 #include <cmath>
 
 #include "convolution.h"
-#include "series_model.h"
+#include "gm11_series.h"
+#include "model_registry.h"
+#include "series_messages.h"
+
+namespace {
+
+constexpr const char* kParameters[] = {"a", "b", "order"};
+
+bool ValidOrder(double r) { return r > 0.0 && r <= 1.0; }
+
+std::unique_ptr<GridErrors> FftOrders(const double* x, int n);
+
+// r = 0.01, 0.02, ..., 1.00.
+constexpr ShapeParameter kOrder = {
+    kOptionOrder, 1, 100, &ValidOrder, kBadOrder, kNoOrderFits, L"累加阶数r", L"r", &FftOrders,
+};
+
+// The order search of a long series convolves through the FFT; a short one fits each order.
+class FftOrderErrors : public GridErrors {
+public:
+    FftOrderErrors(const double* x, int n) : m_x(x), m_n(n) {}
+    double Error(int index) override { return FgmSearchError(m_x, m_n, kOrder.Value(index)); }
+
+private:
+    const double* m_x;
+    int m_n;
+};
+
+std::unique_ptr<GridErrors> FftOrders(const double* x, int n) {
+    return n >= kFgmFftSearchLength ? std::make_unique<FftOrderErrors>(x, n) : nullptr;
+}
+
+constexpr AccumulationTexts kOrderRTexts = {
+    L"对X(0)作r阶累加生成",
+    L"r = %lf\r\n",
+    L"X(r) =",
+    L"对X(r)作紧邻均值生成",
+    L"Z(r) =",
+    L"求X(r)的模拟值X^(r)和其还原值X^(0)",
+    L"X^(r)",
+};
+
+void AppendEquation(CString& r, const SeriesFit& fit, double x1) { AppendGm11Equation(r, fit, x1, L"x(r)", L"(r)"); }
+
+}  // namespace
+
+constinit const SeriesModelDef kFgm11Series = {
+    "fgm11", L"分数阶FGM(1,1)模型", kParameters, true, &FitFgm11, &AppendEquation, &kOrderRTexts, &kOrder,
+};
 
 std::vector<double> FractionalAccumulate(const double* x, int n, double r) {
     // w(j) = Gamma(r+j) / (Gamma(j+1) Gamma(r)) by its ratio w(j)/w(j-1) = (r+j-1)/j.

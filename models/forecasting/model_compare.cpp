@@ -18,7 +18,7 @@ bool Cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(
 
 std::vector<std::pair<std::string, std::wstring>> ComparableModels() {
     std::vector<std::pair<std::string, std::wstring>> models;
-    for (const SeriesModelInfo& m : SeriesModels()) models.emplace_back(m.name, m.title);
+    for (const SeriesModelDef* m : SeriesModelDefs()) models.emplace_back(m->name, m->title);
     return models;
 }
 
@@ -32,12 +32,12 @@ CompareResult CompareModels(const std::vector<double>& series, const CompareOpti
         result.message = Utf8(bad);
         return result;
     }
-    std::vector<const SeriesModelInfo*> models;
+    std::vector<const SeriesModelDef*> models;
     if (options.models.empty()) {
-        for (const SeriesModelInfo& m : SeriesModels()) models.push_back(&m);
+        models = SeriesModelDefs();
     } else {
         for (const std::string& name : options.models) {
-            const SeriesModelInfo* m = FindSeriesModel(name);
+            const SeriesModelDef* m = FindSeriesModel(name);
             if (!m) {
                 result.message = "unknown model: " + name;
                 return result;
@@ -52,13 +52,13 @@ CompareResult CompareModels(const std::vector<double>& series, const CompareOpti
     run.order = options.order;
     run.window = options.window;
     run.cancel = cancel;
-    for (const SeriesModelInfo* m : models) {
+    for (const SeriesModelDef* m : models) {
         if (Cancelled(cancel)) {
             result.message = "cancelled";
             result.rows.clear();
             return result;
         }
-        const SeriesRun r = RunSeriesModel(m->id, series, run);
+        const SeriesRun r = RunSeriesModel(*m, series, run);
         if (r.cancelled) {
             result.message = "cancelled";
             result.rows.clear();

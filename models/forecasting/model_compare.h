@@ -31,8 +31,8 @@ struct CompareOptions {
     int holdout = 1;                  // K
     int count = 5;                    // H
     std::vector<std::string> models;  // empty: all single-series models of the registry
-    std::optional<double> power;      // ngbm11 gamma fixed, else searched
-    std::optional<double> order;      // fgm11 r fixed, else searched
+    std::optional<double> power;      // a kOptionPower shape parameter (ngbm11's gamma) fixed, else searched
+    std::optional<double> order;      // a kOptionOrder shape parameter (fgm11's r) fixed, else searched
     int window = 0;                   // metabolic window W, 0 = off
 };
 

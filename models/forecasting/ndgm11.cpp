@@ -1,7 +1,27 @@
 // NDGM(1,1), the non-homogeneous discrete grey model:
 // x(1)(k+1) = beta1 x(1)(k) + beta2 k + beta3, started from x(1)(1) = x(0)(1);
 // it reproduces every series c + d q^k exactly.
-#include "series_model.h"
+#include "ndgm11.h"
+
+namespace {
+
+constexpr const char* kParameters[] = {"beta1", "beta2", "beta3"};
+
+SeriesFit Fit(const double* x, int n, double, int total) { return FitNdgm11(x, n, total); }
+
+void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
+    const std::vector<double>& q = fit.params;
+    r.AppendFormat(L"非齐次离散灰色模型：\r\nX(1)(k+1) = %lf X(1)(k)", q[0]);
+    AppendSigned(r, q[1], L" k");
+    AppendSigned(r, q[2], L"\r\n");
+    r.AppendFormat(L"\r\n迭代初值：X^(1)(1) = x(0)(1) = %lf，由上式逐步递推\r\n", x1);
+}
+
+}  // namespace
+
+constinit const SeriesModelDef kNdgm11Series = {
+    "ndgm11", L"NDGM(1,1)模型", kParameters, true, &Fit, &AppendEquation, &kOneAgoTexts, nullptr,
+};
 
 SeriesFit FitNdgm11(const double* x, int n, int total) {
     SeriesFit fit;

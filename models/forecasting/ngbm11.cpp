@@ -1,8 +1,42 @@
 // NGBM(1,1), the nonlinear grey Bernoulli model with power gamma:
 // x(0)(k) + a z(1)(k) = b z(1)(k)^gamma; gamma = 0 is GM(1,1).
+#include "ngbm11.h"
+
 #include <cmath>
 
-#include "series_model.h"
+#include "model_registry.h"
+#include "series_messages.h"
+
+namespace {
+
+constexpr const char* kParameters[] = {"a", "b", "power"};
+
+bool ValidPower(double gamma) { return std::isfinite(gamma) && gamma != 1.0; }
+
+std::unique_ptr<GridErrors> PowerGrid(const double* x, int n) { return std::make_unique<NgbmPowerGrid>(x, n); }
+
+// gamma = -1.00, -0.99, ..., 0.99, as NgbmPowerGrid indexes them.
+constexpr ShapeParameter kPower = {
+    kOptionPower, -100, 99, &ValidPower, kBadPower, kNoPowerFits, L"幂指数γ", L"γ", &PowerGrid,
+};
+
+void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
+    const std::vector<double>& q = fit.params;
+    const double e = 1 - q[2], u = q[1] / q[0];
+    r.AppendFormat(L"灰色伯努利方程：\r\nx(0)(k)");
+    AppendSigned(r, q[0], L" z(1)(k)");
+    r.AppendFormat(L" = %lf [z(1)(k)]^%lf\r\n", q[1], q[2]);
+    r += L"\r\n时间响应式最终整理得：\r\n";
+    r.AppendFormat(L"X^(1)(k+1) = [%lf e (%lfk)", std::pow(x1, e) - u, -q[0] * e);
+    AppendSigned(r, u, L"");
+    r.AppendFormat(L"]^(%lf)\r\n", 1 / e);
+}
+
+}  // namespace
+
+constinit const SeriesModelDef kNgbm11Series = {
+    "ngbm11", L"NGBM(1,1)模型", kParameters, true, &FitNgbm11, &AppendEquation, &kOneAgoTexts, &kPower,
+};
 
 SeriesFit FitNgbm11(const double* x, int n, double gamma, int total) {
     SeriesFit fit;

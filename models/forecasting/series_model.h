@@ -1,29 +1,19 @@
 // The single-series grey forecasting models fitted from plain numbers: the
-// table of models (cli name, title, parameter names) and one fit function per
-// model that returns the parameters, every intermediate series the derivation
+// definition each model gives of itself in its own source pair (its fit,
+// parameter names, checks, the model's lines of the derivation report and,
+// for a model with a searched shape parameter, that parameter), the lookups
+// of those definitions through the registry, and the pieces the fits share.
+// A fit returns the parameters, every intermediate series the derivation
 // report prints, and the restored values of times 1 ... total.
 #pragma once
 
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "cstring.h"
 #include "least_squares.h"
-
-enum class SeriesModelId { Gm11, Dgm11, Ndgm11, Ngbm11, Fgm11, Dgm21, VerhulstAgo };
-
-struct SeriesModelInfo {
-    SeriesModelId id;
-    const char* name;                         // quorvant-cli name
-    const wchar_t* title;                     // e.g. L"DGM(1,1)模型"
-    std::vector<const char*> parameterNames;  // the JSON names, in order
-    bool classRatio;                          // the class-ratio test belongs to its checks
-};
-
-// Every single-series model, in registry order (gm11 first).
-const std::vector<SeriesModelInfo>& SeriesModels();
-// The model called `name`, or null.
-const SeriesModelInfo* FindSeriesModel(const std::string& name);
-const SeriesModelInfo& SeriesModelById(SeriesModelId id);
 
 // The smallest series a model is fitted on.
 inline constexpr int kMinSeriesLength = 4;
@@ -35,50 +25,81 @@ struct SeriesFit {
     FitFailure failure = FitFailure::None;
     bool Ok() const { return failure == FitFailure::None; }
     std::vector<double> params;       // by the model's parameter names
-    std::vector<double> accumulated;  // x(1) (x(r) for fgm11) of the sample; empty for none
+    std::vector<double> accumulated;  // the accumulated sample (1-AGO or the model's own); empty for none
     std::vector<double> background;   // z of times 2 ... n; empty when the model has none
     std::vector<std::array<double, 3>> B;
     std::vector<double> Y;
     LeastSquaresSolution solution;
-    std::vector<double> response;  // the accumulated response of times 1 ... total (empty for dgm21's none)
+    std::vector<double> response;  // the accumulated response of times 1 ... total (empty for none)
     std::vector<double> values;    // the restored x(0) of times 1 ... total
 };
 
-// shape: gamma for ngbm11 (not 1), r for fgm11 (0 < r <= 1); ignored otherwise.
-SeriesFit FitSeriesModel(SeriesModelId id, const double* x, int n, double shape, int total);
-
-// The fits of each model (one source file each).
-SeriesFit FitGm11Series(const double* x, int n, int total);
-SeriesFit FitDgm11(const double* x, int n, int total);
-SeriesFit FitNdgm11(const double* x, int n, int total);
-SeriesFit FitNgbm11(const double* x, int n, double gamma, int total);
-SeriesFit FitFgm11(const double* x, int n, double r, int total);
-SeriesFit FitDgm21(const double* x, int n, int total);
-SeriesFit FitVerhulstAgo(const double* x, int n, int total);
-
-// The fit mean relative error of NGBM(1,1) for the powers of the search grid
-// -1.00, -0.99, ..., 0.99, asked in that order: the equations of FitNgbm11,
-// with z^gamma stepped from one power to the next by a factor z^0.01
-// (recomputed every 20 powers) and e^(-a(1-gamma)k) by a factor per k, so a
-// power costs one pow per value instead of three. NaN where the fit is
-// singular or not finite.
-class NgbmPowerGrid {
-public:
-    NgbmPowerGrid(const double* x, int n);
-    double Error(int index);  // gamma = (index - 100) / 100, index 0 ... 199 in increasing order
-
-private:
-    const double* m_x;
-    int m_n;
-    std::vector<double> m_z, m_step, m_power, m_response;
+// How the derivation report names a model's accumulated series and the steps around it.
+struct AccumulationTexts {
+    const wchar_t* step;            // the accumulation step's title
+    const wchar_t* orderLine;       // a line before the series, formatted with the last parameter; null for none
+    const wchar_t* series;          // the accumulated series' label, e.g. L"X(1) ="
+    const wchar_t* backgroundStep;  // the background step's title (when the fit has a background)
+    const wchar_t* background;      // the background's label
+    const wchar_t* responseStep;    // the step of the simulated and restored values
+    const wchar_t* response;        // the simulated accumulated series' label
 };
 
-// The fit mean relative error of FGM(1,1) with order r on a long series:
-// the order-r accumulation and its inverse as FFT convolutions (see
-// convolution.h), the rest as FitFgm11. NaN where the fit is singular or not finite.
-double FgmSearchError(const double* x, int n, double r);
-// From this length on the order search uses FgmSearchError.
-inline constexpr int kFgmFftSearchLength = 512;
+// The first-order accumulation (1-AGO), as most models report it.
+inline constexpr AccumulationTexts kOneAgoTexts = {
+    L"对X(0)作1-AGO (即：一次累加生成)",   nullptr,  L"X(1) =", L"对X(1)作紧邻均值生成", L"Z(1) =",
+    L"求X(1)的模拟值X^(1)和其还原值X^(0)", L"X^(1)",
+};
+
+// The fit mean relative errors of one series for the values of a shape
+// parameter's grid, asked in grid order (index 0, 1, ...); NaN where the fit
+// is singular or not finite.
+class GridErrors {
+public:
+    virtual ~GridErrors() = default;
+    virtual double Error(int index) = 0;
+};
+
+// A shape parameter that the run searches on a grid unless an option fixes it.
+struct ShapeParameter {
+    unsigned option;          // the ModelOption bit that fixes it: kOptionPower or kOptionOrder
+    int from, to;             // the grid in hundredths: from/100, (from+1)/100, ..., to/100
+    bool (*valid)(double);    // whether the model takes a fixed value
+    const wchar_t* badValue;  // the message for a fixed value it does not take
+    const wchar_t* noFits;    // the message when no value of the grid gives a finite fit
+    const wchar_t* caption;   // its name in the report's search step, e.g. L"幂指数γ"
+    const wchar_t* symbol;    // its symbol in the list of the best values, e.g. L"γ"
+    // The errors of the grid computed faster than by fitting each value;
+    // null (or a null result) when each value is fitted.
+    std::unique_ptr<GridErrors> (*fastErrors)(const double* x, int n);
+
+    int Steps() const { return to - from + 1; }
+    // Integer hundredths, so every value is the nearest double to its two-decimal value.
+    double Value(int index) const { return (from + index) / 100.0; }
+};
+
+// Everything one single-series model knows of itself. Its registry row
+// (forecast_registry.cpp) points at it and repeats its name, title and
+// class-ratio choice.
+struct SeriesModelDef {
+    const char* name;                             // quorvant-cli name
+    const wchar_t* title;                         // e.g. L"DGM(1,1)模型"
+    std::span<const char* const> parameterNames;  // the JSON names, in order
+    bool classRatio;                              // the class-ratio test belongs to its checks
+    // The fit of x(1 ... n) extended to times 1 ... total; `shape` is the
+    // shape parameter's value (ignored by a model without one).
+    SeriesFit (*fit)(const double* x, int n, double shape, int total);
+    // The lines of the report's step 确定模型: the equation and its time
+    // response; x1 is the sample's first value.
+    void (*appendEquation)(CString& r, const SeriesFit& fit, double x1);
+    const AccumulationTexts* accumulation;
+    const ShapeParameter* shape;  // null: no searched shape parameter
+};
+
+// Every single-series model of the registry, in registry order (gm11 first).
+const std::vector<const SeriesModelDef*>& SeriesModelDefs();
+// The single-series model of the registry row called `name`, or null.
+const SeriesModelDef* FindSeriesModel(const std::string& name);
 
 // Shared pieces of the fits.
 std::vector<double> Accumulate(const double* x, int n);            // 1-AGO
@@ -90,7 +111,5 @@ bool SolveFit(SeriesFit& fit, int p);
 // Marks the fit failed unless every value is finite.
 void RequireFinite(SeriesFit& fit);
 
-// Order-r accumulation x(r)(k) = sum_i w(k-i) x(0)(i), w(j) = Gamma(r+j)/(Gamma(j+1)Gamma(r)),
-// and its inverse with c(j) = prod_{m<j} (m-r)/(m+1).
-std::vector<double> FractionalAccumulate(const double* x, int n, double r);
-std::vector<double> FractionalInverse(const std::vector<double>& xr, double r);
+// A shared piece of the equation lines: " + v" or " - |v|", then tail.
+void AppendSigned(CString& r, double v, const wchar_t* tail = L"");

@@ -32,7 +32,7 @@ bool ReadReal(const std::string& text, std::optional<double>& v) {
 
 class RegistrySeriesModel : public SeriesModel {
 public:
-    explicit RegistrySeriesModel(SeriesModelId id) : m_id(id) {}
+    explicit RegistrySeriesModel(const SeriesModelDef& model) : m_model(model) {}
 
     bool Fit(const double* series, int n, const ModelOptions& options, IMessageBox& box,
              ForecastResult& result) override {
@@ -68,19 +68,19 @@ private:
             return bad;
         }
         if (!ReadReal(options.power, o.power) || !ReadReal(options.order, o.order)) {
-            bad.message = m_id == SeriesModelId::Fgm11 ? kBadOrder : kBadPower;
+            bad.message = m_model.shape ? m_model.shape->badValue : kBadPower;
             return bad;
         }
-        m_last = RunSeriesModel(m_id, std::vector<double>(series, series + n), o);
+        m_last = RunSeriesModel(m_model, std::vector<double>(series, series + n), o);
         return m_last;
     }
 
-    SeriesModelId m_id;
+    const SeriesModelDef& m_model;
     SeriesRun m_last;
 };
 
 }  // namespace
 
-std::unique_ptr<SeriesModel> CreateRegistrySeriesModel(SeriesModelId id) {
-    return std::make_unique<RegistrySeriesModel>(id);
+std::unique_ptr<SeriesModel> CreateRegistrySeriesModel(const SeriesModelDef& model) {
+    return std::make_unique<RegistrySeriesModel>(model);
 }

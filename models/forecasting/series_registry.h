@@ -7,11 +7,12 @@
 #include "model_registry.h"
 #include "series_model.h"
 
-// The fit of model `id`; its options are the texts of --count, --holdout,
+// The fit of `model`; its options are the texts of --count, --holdout,
 // --power, --order and --window.
-std::unique_ptr<SeriesModel> CreateRegistrySeriesModel(SeriesModelId id);
+std::unique_ptr<SeriesModel> CreateRegistrySeriesModel(const SeriesModelDef& model);
 
-template <SeriesModelId id>
+// The factory a registry row names: MakeRegistrySeriesModel<&kDgm11Series>.
+template <const SeriesModelDef* model>
 std::unique_ptr<SeriesModel> MakeRegistrySeriesModel() {
-    return CreateRegistrySeriesModel(id);
+    return CreateRegistrySeriesModel(*model);
 }

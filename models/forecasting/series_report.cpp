@@ -1,8 +1,9 @@
 // The derivation report of a single-series model run, in the words and
 // number formats of the GM(1,1) page: the data, the accumulated series, the
 // background values, B and Y, B(T)B with its inverse, the parameters, the
-// equation and its time response, the error table, the hold-out table, the
-// forecasts and the checks; the gamma / r search and each metabolic refit.
+// model's equation and its time response (written by the model's
+// definition), the error table, the hold-out table, the forecasts and the
+// checks; the search of a shape parameter and each metabolic refit.
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -56,12 +57,7 @@ void AppendSquare(CString& r, const Square3& m, std::size_t p) {
     }
 }
 
-// " + v" or " - |v|".
-void AppendSigned(CString& r, double v, const wchar_t* tail = L"") {
-    r.AppendFormat(v < 0 ? L" - %lf%s" : L" + %lf%s", std::fabs(v), tail);
-}
-
-void AppendLeastSquares(CString& r, const SeriesFit& fit, const std::vector<const char*>& names) {
+void AppendLeastSquares(CString& r, const SeriesFit& fit, std::span<const char* const> names) {
     const auto p = static_cast<std::size_t>(fit.solution.p);
     r += L"B矩阵为：\r\n";
     for (const auto& row : fit.B) {
@@ -84,77 +80,12 @@ void AppendLeastSquares(CString& r, const SeriesFit& fit, const std::vector<cons
         r.AppendFormat(L"\t%s = %lf\r\n", Wide(names[i]), fit.params[i]);
 }
 
-// The grey equation and the time-response function of the fitted model.
-void AppendModel(CString& r, SeriesModelId id, const SeriesFit& fit, double x1) {
-    const std::vector<double>& q = fit.params;
-    switch (id) {
-    case SeriesModelId::Gm11:
-    case SeriesModelId::Fgm11: {
-        const wchar_t* x = id == SeriesModelId::Gm11 ? L"x(1)" : L"x(r)";
-        r.AppendFormat(L"灰微分方程的白化方程是：\r\ndx/dt");
-        r.AppendFormat(q[0] < 0 ? L"  -  %lf %s = %lf\r\n" : L"  +  %lf %s = %lf\r\n", std::fabs(q[0]), x, q[1]);
-        const double u = q[1] / q[0];
-        r += L"\r\n时间响应式最终整理得：\r\n";
-        r.AppendFormat(L"X^%s(k+1) = %lf e (%lfk) ", id == SeriesModelId::Gm11 ? L"(1)" : L"(r)", x1 - u, -q[0]);
-        AppendSigned(r, u, L"\r\n");
-        break;
-    }
-    case SeriesModelId::Dgm11: {
-        r.AppendFormat(L"离散灰色模型：\r\nX(1)(k+1) = %lf X(1)(k)", q[0]);
-        AppendSigned(r, q[1], L"\r\n");
-        const double u = q[1] / (1 - q[0]);
-        r += L"\r\n时间响应式最终整理得：\r\n";
-        r.AppendFormat(L"X^(1)(k+1) = %lf^k × (%lf)", q[0], x1 - u);
-        AppendSigned(r, u, L"\r\n");
-        break;
-    }
-    case SeriesModelId::Ndgm11:
-        r.AppendFormat(L"非齐次离散灰色模型：\r\nX(1)(k+1) = %lf X(1)(k)", q[0]);
-        AppendSigned(r, q[1], L" k");
-        AppendSigned(r, q[2], L"\r\n");
-        r.AppendFormat(L"\r\n迭代初值：X^(1)(1) = x(0)(1) = %lf，由上式逐步递推\r\n", x1);
-        break;
-    case SeriesModelId::Ngbm11: {
-        const double e = 1 - q[2], u = q[1] / q[0];
-        r.AppendFormat(L"灰色伯努利方程：\r\nx(0)(k)");
-        AppendSigned(r, q[0], L" z(1)(k)");
-        r.AppendFormat(L" = %lf [z(1)(k)]^%lf\r\n", q[1], q[2]);
-        r += L"\r\n时间响应式最终整理得：\r\n";
-        r.AppendFormat(L"X^(1)(k+1) = [%lf e (%lfk)", std::pow(x1, e) - u, -q[0] * e);
-        AppendSigned(r, u, L"");
-        r.AppendFormat(L"]^(%lf)\r\n", 1 / e);
-        break;
-    }
-    case SeriesModelId::Dgm21: {
-        const double c = q[1] / (q[0] * q[0]);
-        r.AppendFormat(L"DGM(2,1)模型：\r\nx(0)(k) - x(0)(k-1)");
-        AppendSigned(r, q[0], L" x(0)(k)");
-        r.AppendFormat(L" = %lf\r\n", q[1]);
-        r += L"\r\n时间响应式最终整理得：\r\n";
-        r.AppendFormat(L"X^(1)(k+1) = %lf e (%lfk)", c - x1 / q[0], -q[0]);
-        AppendSigned(r, q[1] / q[0], L" k");
-        AppendSigned(r, (1 + q[0]) / q[0] * x1 - c, L"\r\n");
-        break;
-    }
-    case SeriesModelId::VerhulstAgo:
-        r.AppendFormat(L"灰色Verhulst方程：\r\nx(0)(k)");
-        AppendSigned(r, q[0], L" z(1)(k)");
-        r.AppendFormat(L" = %lf [z(1)(k)]^2\r\n", q[1]);
-        r += L"\r\n时间响应式最终整理得：\r\n";
-        r.AppendFormat(L"X^(1)(k+1) = %lf / (%lf", q[0] * x1, q[1] * x1);
-        AppendSigned(r, q[0] - q[1] * x1, L"");
-        r.AppendFormat(L" e (%lfk))\r\n", q[0]);
-        break;
-    }
-}
-
-void AppendSearch(CString& r, SeriesModelId id, const ShapeSearch& s) {
-    const bool gamma = id == SeriesModelId::Ngbm11;
-    r.AppendFormat(L"%s在%.2lf至%.2lf之间以%.2lf为步长搜索，共试%d个值，其中%d个拟合失败被跳过；\r\n",
-                   gamma ? L"幂指数γ" : L"累加阶数r", s.from, s.to, s.step, s.tried, s.skipped);
+void AppendSearch(CString& r, const ShapeParameter& shape, const ShapeSearch& s) {
+    r.AppendFormat(L"%s在%.2lf至%.2lf之间以%.2lf为步长搜索，共试%d个值，其中%d个拟合失败被跳过；\r\n", shape.caption,
+                   s.from, s.to, s.step, s.tried, s.skipped);
     r += L"取拟合平均相对误差最小者，最好的几个候选值为：\r\n";
     for (const auto& [value, mre] : s.best)
-        r.AppendFormat(L"\t%s = %.2lf\t平均相对误差 = %.4lf %%\r\n", gamma ? L"γ" : L"r", value, mre * 100);
+        r.AppendFormat(L"\t%s = %.2lf\t平均相对误差 = %.4lf %%\r\n", shape.symbol, value, mre * 100);
 }
 
 void AppendHoldout(CString& r, const SeriesRun& run) {
@@ -173,10 +104,15 @@ void AppendHoldout(CString& r, const SeriesRun& run) {
 
 }  // namespace
 
+void AppendSigned(CString& r, double v, const wchar_t* tail) {
+    r.AppendFormat(v < 0 ? L" - %lf%s" : L" + %lf%s", std::fabs(v), tail);
+}
+
 CString SeriesReport(const SeriesRun& run) {
     CString r;
     if (!run.ok) return r;
-    const SeriesModelInfo& info = SeriesModelById(run.model);
+    const SeriesModelDef& model = *run.model;
+    const AccumulationTexts& texts = *model.accumulation;
     const SeriesFit& fit = run.fit;
     const std::size_t m = run.actual.size();
     r += L"原始数据如下：\r\n";
@@ -189,29 +125,24 @@ CString SeriesReport(const SeriesRun& run) {
     r += L"\r\n计算过程";
     Steps step(r);
     if (run.search) {
-        step.Next(run.model == SeriesModelId::Ngbm11 ? L"搜索幂指数γ" : L"搜索累加阶数r");
-        AppendSearch(r, run.model, *run.search);
+        step.Next((std::wstring(L"搜索") + model.shape->caption).c_str());
+        AppendSearch(r, *model.shape, *run.search);
     }
-    const bool fractional = run.model == SeriesModelId::Fgm11;
-    if (fractional) {
-        step.Next(L"对X(0)作r阶累加生成");
-        r.AppendFormat(L"r = %lf\r\nX(r) =", fit.params[2]);
-    } else {
-        step.Next(L"对X(0)作1-AGO (即：一次累加生成)");
-        r += L"X(1) =";
-    }
+    step.Next(texts.step);
+    if (texts.orderLine) r.AppendFormat(texts.orderLine, fit.params.back());
+    r += texts.series;
     AppendList(r, fit.accumulated);
     if (!fit.background.empty()) {
-        step.Next(fractional ? L"对X(r)作紧邻均值生成" : L"对X(1)作紧邻均值生成");
-        r += fractional ? L"Z(r) =" : L"Z(1) =";
+        step.Next(texts.backgroundStep);
+        r += texts.background;
         AppendList(r, fit.background);
     }
     step.Next(L"最小二乘估计参数");
-    AppendLeastSquares(r, fit, info.parameterNames);
+    AppendLeastSquares(r, fit, model.parameterNames);
     step.Next(L"确定模型");
-    AppendModel(r, run.model, fit, run.actual[0]);
-    step.Next(fractional ? L"求X(r)的模拟值X^(r)和其还原值X^(0)" : L"求X(1)的模拟值X^(1)和其还原值X^(0)");
-    AppendTuple(r, fractional ? L"X^(r)" : L"X^(1)", fit.response.data(), m);
+    model.appendEquation(r, fit, run.actual[0]);
+    step.Next(texts.responseStep);
+    AppendTuple(r, texts.response, fit.response.data(), m);
     AppendTuple(r, L"X^(0)", run.fitted.data(), m);
     step.Next(L"检验误差");
     std::vector<double> a(run.actual), f(run.fitted);
@@ -225,7 +156,7 @@ CString SeriesReport(const SeriesRun& run) {
             r.AppendFormat(L"第%d次建模（第%d至第%d个）：", static_cast<int>(i + 1), refit.firstTime,
                            refit.firstTime + run.options.window - 1);
             for (std::size_t j = 0; j < refit.params.size(); ++j)
-                r.AppendFormat(L"%s = %lf，", Wide(info.parameterNames[j]), refit.params[j]);
+                r.AppendFormat(L"%s = %lf，", Wide(model.parameterNames[j]), refit.params[j]);
             r.AppendFormat(L"x^(0)(%d) = %lf\r\n", refit.firstTime + run.options.window, refit.next);
         }
     }

@@ -1,61 +1,55 @@
-// The run of one single-series model: option checks, the gamma / r search,
-// the fit of the fit sample, hold-out validation, the forecasts, and
-// metabolic forecasting (refit on the last W values after each step).
+// The run of one single-series model from its definition: option checks,
+// the search of its shape parameter, the fit of the fit sample, hold-out
+// validation, the forecasts, and metabolic forecasting (refit on the last W
+// values after each step).
 #include "series_run.h"
 
 #include <cmath>
 
+#include "model_registry.h"
 #include "series_messages.h"
 
 namespace {
 
 bool Cancelled(const SeriesOptions& o) { return o.cancel && o.cancel->load(std::memory_order_relaxed); }
 
-bool Searched(SeriesModelId id, const SeriesOptions& o) {
-    return (id == SeriesModelId::Ngbm11 && !o.power) || (id == SeriesModelId::Fgm11 && !o.order);
-}
-
-double FixedShape(SeriesModelId id, const SeriesOptions& o) {
-    if (id == SeriesModelId::Ngbm11) return o.power.value_or(0.0);
-    if (id == SeriesModelId::Fgm11) return o.order.value_or(1.0);
-    return 0.0;
+// The value the options fix the model's shape parameter at, if they do.
+const std::optional<double>& FixedShape(const ShapeParameter& shape, const SeriesOptions& o) {
+    return shape.option == kOptionPower ? o.power : o.order;
 }
 
 std::wstring FailureMessage(FitFailure f) { return f == FitFailure::Singular ? kSingularFit : kNotFiniteFit; }
 
-// The fit of x(1 ... n) extended to n + extra values, searching gamma or r
-// when the options leave it open. search gets the grid and its best values.
-SeriesFit FitOnce(SeriesModelId id, const double* x, int n, int extra, const SeriesOptions& o,
+// The fit of x(1 ... n) extended to n + extra values, searching the model's
+// shape parameter when the options leave it open. search gets the grid and
+// its best values.
+SeriesFit FitOnce(const SeriesModelDef& model, const double* x, int n, int extra, const SeriesOptions& o,
                   std::optional<ShapeSearch>* search, bool& cancelled, std::wstring& message) {
-    if (!Searched(id, o)) {
-        SeriesFit fit = FitSeriesModel(id, x, n, FixedShape(id, o), n + extra);
+    const ShapeParameter* shape = model.shape;
+    if (!shape || FixedShape(*shape, o)) {
+        SeriesFit fit = model.fit(x, n, shape ? *FixedShape(*shape, o) : 0.0, n + extra);
         if (!fit.Ok()) message = FailureMessage(fit.failure);
         return fit;
     }
     ShapeSearch s;
-    const bool gamma = id == SeriesModelId::Ngbm11;
-    s.from = gamma ? -1.0 : 0.01;
-    s.to = gamma ? 0.99 : 1.0;
+    const int steps = shape->Steps();
+    s.from = shape->Value(0);
+    s.to = shape->Value(steps - 1);
     s.step = 0.01;
-    const int steps = gamma ? 200 : 100;
-    std::optional<NgbmPowerGrid> powers;
-    if (gamma) powers.emplace(x, n);
+    const std::unique_ptr<GridErrors> fast = shape->fastErrors ? shape->fastErrors(x, n) : nullptr;
     for (int i = 0; i < steps; ++i) {
         if (Cancelled(o)) {
             cancelled = true;
             message = L"cancelled";
             return {};
         }
-        // Integer steps, so every candidate is the nearest double to its two-decimal value.
-        const double shape = gamma ? (i - 100) / 100.0 : (i + 1) / 100.0;
+        const double value = shape->Value(i);
         ++s.tried;
         double mre = NAN;
-        if (powers) {
-            mre = powers->Error(i);
-        } else if (n >= kFgmFftSearchLength) {
-            mre = FgmSearchError(x, n, shape);
+        if (fast) {
+            mre = fast->Error(i);
         } else {
-            const SeriesFit fit = FitSeriesModel(id, x, n, shape, n);
+            const SeriesFit fit = model.fit(x, n, value, n);
             if (fit.Ok()) mre = FitMeanRelativeError(x, fit.values, n);
         }
         if (!std::isfinite(mre)) {
@@ -65,16 +59,16 @@ SeriesFit FitOnce(SeriesModelId id, const double* x, int n, int extra, const Ser
         // Keep the five best; a later candidate must be strictly better to pass an earlier one.
         std::size_t at = s.best.size();
         while (at > 0 && mre < s.best[at - 1].second) --at;
-        if (at < 5) s.best.insert(s.best.begin() + static_cast<std::ptrdiff_t>(at), {shape, mre});
+        if (at < 5) s.best.insert(s.best.begin() + static_cast<std::ptrdiff_t>(at), {value, mre});
         if (s.best.size() > 5) s.best.pop_back();
     }
     if (s.best.empty()) {
-        message = gamma ? kNoPowerFits : kNoOrderFits;
+        message = shape->noFits;
         SeriesFit none;
         none.failure = FitFailure::NotFinite;
         return none;
     }
-    SeriesFit fit = FitSeriesModel(id, x, n, s.best.front().first, n + extra);
+    SeriesFit fit = model.fit(x, n, s.best.front().first, n + extra);
     if (!fit.Ok()) message = FailureMessage(fit.failure);
     if (search) *search = s;
     return fit;
@@ -102,23 +96,20 @@ std::wstring CheckSeries(const std::vector<double>& series) {
     return {};
 }
 
-SeriesRun RunSeriesModel(SeriesModelId model, const std::vector<double>& series, const SeriesOptions& options) {
+SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>& series, const SeriesOptions& options) {
     SeriesRun run;
-    run.model = model;
+    run.model = &model;
     run.options = options;
     run.series = series;
     run.message = CheckSeries(series);
     if (!run.message.empty()) return run;
     const int n = static_cast<int>(series.size());
     const int K = options.holdout, H = options.count, W = options.window;
+    const std::optional<double>* fixed = model.shape ? &FixedShape(*model.shape, options) : nullptr;
     if (K < 0 || K > n - kMinSeriesLength) run.message = kBadHoldout;
     else if (H < 0 || H > kMaxForecastCount) run.message = kBadCount;
     else if (W != 0 && (W < kMinSeriesLength || W > n - K)) run.message = kBadWindow;
-    else if (model == SeriesModelId::Ngbm11 && options.power &&
-             (!std::isfinite(*options.power) || *options.power == 1.0))
-        run.message = kBadPower;
-    else if (model == SeriesModelId::Fgm11 && options.order && !(*options.order > 0.0 && *options.order <= 1.0))
-        run.message = kBadOrder;
+    else if (fixed && *fixed && !model.shape->valid(**fixed)) run.message = model.shape->badValue;
     if (!run.message.empty()) return run;
 
     const int m = n - K;
@@ -131,9 +122,8 @@ SeriesRun RunSeriesModel(SeriesModelId model, const std::vector<double>& series,
     run.fit =
         FitOnce(model, sample.data(), sampleSize, W == 0 ? ahead : 1, options, &run.search, run.cancelled, run.message);
     if (!run.fit.Ok()) return run;
-    const SeriesModelInfo& info = SeriesModelById(model);
-    for (std::size_t i = 0; i < info.parameterNames.size(); ++i)
-        run.parameters.emplace_back(info.parameterNames[i], run.fit.params[i]);
+    for (std::size_t i = 0; i < model.parameterNames.size(); ++i)
+        run.parameters.emplace_back(model.parameterNames[i], run.fit.params[i]);
     run.actual = sample;
     run.fitted.assign(run.fit.values.begin(), run.fit.values.begin() + sampleSize);
 
@@ -184,7 +174,7 @@ SeriesRun RunSeriesModel(SeriesModelId model, const std::vector<double>& series,
         run.message = kNotFiniteFit;
         return run;
     }
-    run.checks = ComputeAccuracyChecks(run.actual, run.fitted, info.classRatio);
+    run.checks = ComputeAccuracyChecks(run.actual, run.fitted, model.classRatio);
     run.ok = true;
     return run;
 }

@@ -1,6 +1,6 @@
 // One run of a single-series model as quorvant-cli and the comparison do it:
 // the fit sample (all values but the K held out, or its last W values with a
-// metabolic window), the search of gamma or r when not fixed, the fitted
+// metabolic window), the search of a shape parameter when not fixed, the fitted
 // values with their checks, the hold-out forecast with its errors, and the H
 // forecasts after the last given value. Numbers first; the report is written
 // from the result (SeriesReport).
@@ -19,13 +19,13 @@
 struct SeriesOptions {
     int count = 5;                // H, 0 ... 1000
     int holdout = 0;              // K, 0 = no hold-out, else 1 ... n-4
-    std::optional<double> power;  // ngbm11: gamma fixed (not 1), else searched
-    std::optional<double> order;  // fgm11: r fixed (0 < r <= 1), else searched
+    std::optional<double> power;  // fixes a shape parameter of option kOptionPower (ngbm11's gamma), else searched
+    std::optional<double> order;  // fixes a shape parameter of option kOptionOrder (fgm11's r), else searched
     int window = 0;               // metabolic window W (4 ... n-K), 0 = off
     const std::atomic<bool>* cancel = nullptr;
 };
 
-// A searched gamma or r: the grid, and the best candidates in order.
+// A searched shape parameter: the grid, and the best candidates in order.
 struct ShapeSearch {
     double from = 0, to = 0, step = 0;
     int tried = 0, skipped = 0;
@@ -43,8 +43,8 @@ struct MetabolicRefit {
 struct SeriesRun {
     bool ok = false;
     bool cancelled = false;
-    std::wstring message;  // why nothing was computed
-    SeriesModelId model = SeriesModelId::Gm11;
+    std::wstring message;                   // why nothing was computed
+    const SeriesModelDef* model = nullptr;  // the model run
     SeriesOptions options;
     std::vector<double> series;                              // every given value
     int sampleEnd = 0;                                       // m = n - K, the fit sample's last time
@@ -61,7 +61,7 @@ struct SeriesRun {
 };
 
 // Checks the options against the series (messages in Chinese) and runs the model.
-SeriesRun RunSeriesModel(SeriesModelId model, const std::vector<double>& series, const SeriesOptions& options);
+SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>& series, const SeriesOptions& options);
 
 // The series checks every model shares: 4 ... 10,000 values, all positive and
 // finite. Empty when the series is usable, else the message.

@@ -1,8 +1,32 @@
 // Grey Verhulst on the raw series: x(0)(k) + a z(1)(k) = b z(1)(k)^2, whose
 // accumulated response is the logistic curve through x(0)(1).
+#include "verhulst_ago.h"
+
 #include <cmath>
 
-#include "series_model.h"
+namespace {
+
+constexpr const char* kParameters[] = {"a", "b"};
+
+SeriesFit Fit(const double* x, int n, double, int total) { return FitVerhulstAgo(x, n, total); }
+
+void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
+    const std::vector<double>& q = fit.params;
+    r.AppendFormat(L"灰色Verhulst方程：\r\nx(0)(k)");
+    AppendSigned(r, q[0], L" z(1)(k)");
+    r.AppendFormat(L" = %lf [z(1)(k)]^2\r\n", q[1]);
+    r += L"\r\n时间响应式最终整理得：\r\n";
+    r.AppendFormat(L"X^(1)(k+1) = %lf / (%lf", q[0] * x1, q[1] * x1);
+    AppendSigned(r, q[0] - q[1] * x1, L"");
+    r.AppendFormat(L" e (%lfk))\r\n", q[0]);
+}
+
+}  // namespace
+
+// The Verhulst series is S-shaped by design: no class-ratio test.
+constinit const SeriesModelDef kVerhulstAgoSeries = {
+    "verhulst-ago", L"灰色Verhulst模型（原始序列）", kParameters, false, &Fit, &AppendEquation, &kOneAgoTexts, nullptr,
+};
 
 SeriesFit FitVerhulstAgo(const double* x, int n, int total) {
     SeriesFit fit;

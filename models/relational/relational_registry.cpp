@@ -12,13 +12,14 @@ namespace {
 
 const ModelEntry kRelationalModels[] = {
     {"relational", kRelationalTitle, ModelFamily::Relational, kOptionRho | kOptionFill, false, ChartKind::DegreeBars,
-     false, false, RelationalModel::kPage, nullptr, nullptr},
+     false, false, RelationalModel::kPage, nullptr, nullptr, nullptr, CliRun::PageGrids, nullptr},
     {"incidence", kIncidenceTitle, ModelFamily::Relational, kOptionRho | kOptionFill, false, ChartKind::DegreeBars,
-     false, false, IncidenceModel::kPage, nullptr, nullptr},
+     false, false, IncidenceModel::kPage, nullptr, nullptr, nullptr, CliRun::PageGrids, nullptr},
     {"superiority", kSuperiorityTitle, ModelFamily::Relational, kOptionRho | kOptionFill | kOptionDetailed, false,
-     ChartKind::HeatMaps, false, false, SuperiorityModel::kPage, nullptr, nullptr},
+     ChartKind::HeatMaps, false, false, SuperiorityModel::kPage, nullptr, nullptr, nullptr, CliRun::PageGrids, nullptr},
     {"gra", L"灰色关联分析", ModelFamily::Relational, 0, false, ChartKind::DegreeBars, false, false, -1, nullptr,
-     nullptr},
+     nullptr, nullptr, CliRun::WholeTable,
+     "--orientation --normalize --along --cost --reference --rho --weights --labels --json"},
 };
 
 }  // namespace

@@ -126,11 +126,10 @@ void CheckCompare(const json& r, const std::string& report) {
     }
 }
 
-// A single-series model without a page (dgm11 ... verhulst-ago).
+// A single-series model without a page (dgm11 ... verhulst-ago): its row runs it as one series.
 bool IsSeriesModel(const std::string& model) {
-    for (const char* name : {"dgm11", "ndgm11", "ngbm11", "fgm11", "dgm21", "verhulst-ago"})
-        if (model == name) return true;
-    return false;
+    const ModelEntry* row = FindModel(model);
+    return row && row->cliRun == CliRun::OneSeries;
 }
 
 void CheckResult(const std::string& model, const json& r, const json& doc, const std::string& report) {

@@ -36,8 +36,8 @@ TEST_F(SeriesCli, HelpListsEveryModelOfTheRegistry) {
     const ProcessResult r = Run({"--help"});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err, "");
-    for (const SeriesModelInfo& m : SeriesModels())
-        EXPECT_NE(r.out.find("  " + std::string(m.name) + " "), std::string::npos) << m.name;
+    for (const SeriesModelDef* m : SeriesModelDefs())
+        EXPECT_NE(r.out.find("  " + std::string(m->name) + " "), std::string::npos) << m->name;
     EXPECT_NE(r.out.find("compare"), std::string::npos);
 }
 

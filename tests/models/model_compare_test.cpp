@@ -105,9 +105,9 @@ struct KeptBoxes : IMessageBox {
 TEST(SeriesRegistry, RowsRunTheSameFitAsTheModels) {
     const std::vector<double> x{12.1, 15.3, 19.8, 22.6, 28.4, 31.0, 36.9, 41.7};
     int rows = 0;
-    for (const SeriesModelInfo& info : SeriesModels()) {
-        const ModelEntry* row = FindModel(info.name);
-        ASSERT_TRUE(row) << info.name;
+    for (const SeriesModelDef* info : SeriesModelDefs()) {
+        const ModelEntry* row = FindModel(info->name);
+        ASSERT_TRUE(row) << info->name;
         if (row->pageIndex >= 0) continue;  // gm11 is the page's
         ++rows;
         ModelOptions options;
@@ -116,11 +116,11 @@ TEST(SeriesRegistry, RowsRunTheSameFitAsTheModels) {
         std::unique_ptr<SeriesModel> model = row->create();
         KeptBoxes boxes;
         ForecastResult result;
-        ASSERT_TRUE(model->Fit(x.data(), static_cast<int>(x.size()), options, boxes, result)) << info.name;
+        ASSERT_TRUE(model->Fit(x.data(), static_cast<int>(x.size()), options, boxes, result)) << info->name;
         SeriesOptions o;
         o.count = 3;
         o.holdout = 2;
-        const SeriesRun run = RunSeriesModel(info.id, x, o);
+        const SeriesRun run = RunSeriesModel(*info, x, o);
         EXPECT_EQ(result.parameters, run.parameters);
         EXPECT_EQ(result.a, run.parameters[0].second);
         EXPECT_EQ(result.forecast, run.forecast);

@@ -14,7 +14,7 @@ namespace {
 
 struct PublishedCase {
     const char* source;  // where the numbers are printed (shown when the case fails)
-    SeriesModelId model;
+    const char* model;   // quorvant-cli name
     std::vector<double> series;
     std::vector<double> fitted;                      // the printed fitted values for k = 2 ... n
     std::vector<double> forecast;                    // the printed values after the last given one
@@ -36,7 +36,7 @@ const std::vector<PublishedCase>& Cases() {
         // MAPE line, 4.76, is not compared: the mean of the printed relative
         // errors over k = 2 ... 15 is 4.70, so it was computed another way.)
         {"mpe/2015/686501 Table 2 DGM(1,1)",
-         SeriesModelId::Dgm11,
+         "dgm11",
          {45.41, 47.56, 50.58, 51.85, 56.25, 58.63, 59.94, 75.43, 82.45, 93.40, 100.67, 103.63, 111.71, 128.19, 151.04},
          {42.26, 46.40, 50.94, 55.93, 61.41, 67.42, 74.02, 81.27, 89.23, 97.96, 107.55, 118.09, 129.65, 142.34},
          {156.28, 171.58},
@@ -48,7 +48,7 @@ const std::vector<PublishedCase>& Cases() {
         // fitted, 2009-2010 forecast. 2 decimals: half a unit; MAPE 8.93 %.
         // https://preview.hindawi.com/journals/mpe/2017/9728587/tab1
         {"mpe/2017/9728587 Table 1 NDGM",
-         SeriesModelId::Ndgm11,
+         "ndgm11",
          {5.08, 4.80, 4.67, 4.50, 7.12, 9.67, 12.80, 15.88, 19.49},
          {3.65, 4.61, 5.84, 7.42, 9.45, 12.04, 15.37, 19.65},
          {25.13, 32.16},
@@ -61,7 +61,7 @@ const std::vector<PublishedCase>& Cases() {
         // unit; MAPE (in) 1.9145 % and 1.2525 %.
         // http://www.hindawi.com/journals/complexity/2018/3869619/tab2/
         {"complexity/2018/3869619 Table 2 DGM",
-         SeriesModelId::Dgm11,
+         "dgm11",
          {2.2544, 2.4922, 2.8749, 3.0086, 3.2245, 3.4032, 3.5498, 3.8129},
          {2.6235, 2.7945, 2.9766, 3.1707, 3.3774, 3.5975, 3.8320},
          {4.0818, 4.3479, 4.6313, 4.9332, 5.2548},
@@ -73,7 +73,7 @@ const std::vector<PublishedCase>& Cases() {
         // 3.7620 (3.7260 would make it 1.39 %): a transposed digit, so that
         // one value is not compared.
         {"complexity/2018/3869619 Table 2 NDGM",
-         SeriesModelId::Ndgm11,
+         "ndgm11",
          {2.2544, 2.4922, 2.8749, 3.0086, 3.2245, 3.4032, 3.5498, 3.8129},
          {2.5374, 2.7897, 3.0204, 3.2313, 3.4243, 3.6007, kNotCompared},
          {3.9095, 4.0444, 4.1678, 4.2806, 4.3837},
@@ -88,7 +88,7 @@ const std::vector<PublishedCase>& Cases() {
         // https://preview.hindawi.com/journals/complexity/2019/1731262/alg1
         // https://preview.hindawi.com/journals/complexity/2019/1731262/tab6
         {"complexity/2019/1731262 Algorithm 1 and Table 6 M1",
-         SeriesModelId::Ngbm11,
+         "ngbm11",
          {53.8580, 59.2963, 64.1280, 68.5992, 74.0060},
          {59.306, 63.914, 68.753, 73.893},
          {79.376, 85.237},
@@ -101,7 +101,7 @@ const std::vector<PublishedCase>& Cases() {
         // unit of the last digit.
         // https://preview.hindawi.com/journals/complexity/2019/1731262/tab3
         {"complexity/2019/1731262 Table 3 NGBM(1,1)",
-         SeriesModelId::Ngbm11,
+         "ngbm11",
          {2.2, 3.2, 4.2, 6, 6.4, 6.4},
          {3.193, 4.545, 5.577, 6.242, 6.564},
          {},
@@ -118,14 +118,14 @@ const std::vector<PublishedCase>& Cases() {
         // starts one step ahead (6.177 = our 1st), so that column is shifted.
         // https://www.hindawi.com/journals/ddns/2015/858157/tab4
         {"ddns/2015/858157 Table 4 DGM(2,1) CPI",
-         SeriesModelId::Dgm21,
+         "dgm21",
          {7.02, 6.64, 6.61, 6.36, 6.69, 7.29, 7.50, 6.30, 5.92, 5.78},
          {7.083, 7.265, 7.575, 8.102, 9.001, 10.533, 13.142, 17.587, 25.158},
          {},
          0.0005,
          std::nullopt},
         {"ddns/2015/858157 Table 4 DGM(2,1) RMP",
-         SeriesModelId::Dgm21,
+         "dgm21",
          {1.51, 1.81, 1.70, 1.49, 1.64, 2.22, 2.96, 3.55, 4.13, 4.86},
          {1.565, 1.693, 1.854, 2.055, 2.307, 2.623, 3.020, 3.517, 4.140},
          {},
@@ -140,7 +140,7 @@ const std::vector<PublishedCase>& Cases() {
         // within half a unit, as from rounded intermediate results.
         // https://www.hindawi.com/journals/mpe/2021/5598709/tab1/
         {"mpe/2021/5598709 Table 1 Verhulst",
-         SeriesModelId::VerhulstAgo,
+         "verhulst-ago",
          {213.7, 228.8, 234.0, 252.7, 281.3, 328.5, 334.3, 359.2, 377.0, 384.7, 400.6, 455.5},
          {72.6624, 95.6075, 124.4687, 159.8201, 201.6125, 248.7314, 298.5667, 346.8195, 387.8443, 415.7108, 425.8055},
          {416.3413, 388.9955},
@@ -148,7 +148,7 @@ const std::vector<PublishedCase>& Cases() {
          std::nullopt},
         // https://www.hindawi.com/journals/mpe/2021/5598709/tab2
         {"mpe/2021/5598709 Table 2 Verhulst",
-         SeriesModelId::VerhulstAgo,
+         "verhulst-ago",
          {12.4, 12.9, 14.4, 18.5, 19.2, 18.7, 16.6, 18.1, 18.1},
          {6.4967, 9.3351, 12.7894, 16.4237, 19.4232, 20.8529, 20.1871, 17.6770},
          {14.1695, 10.5746, 7.4784, 5.0897, 3.3742, 2.1982},
@@ -163,7 +163,9 @@ TEST(PublishedExamples, FittedAndForecastValuesMatchThePrintedOnes) {
         SCOPED_TRACE(c.source);
         SeriesOptions options;
         options.count = static_cast<int>(c.forecast.size());
-        const SeriesRun run = RunSeriesModel(c.model, c.series, options);
+        const SeriesModelDef* model = FindSeriesModel(c.model);
+        ASSERT_TRUE(model);
+        const SeriesRun run = RunSeriesModel(*model, c.series, options);
         ASSERT_TRUE(run.ok);
         ASSERT_EQ(run.fitted.size(), c.series.size());
         EXPECT_NEAR(run.fitted[0], c.series[0], c.tolerance);  // every table starts with x(1) itself

@@ -1,6 +1,7 @@
 // Tests of the registry of models: every row is consistent with the page it
-// names, and the numbers-first series models give the page's numbers,
-// messages and report for the same series.
+// names and with the single-series definition it points at, and the
+// numbers-first series models give the page's numbers, messages and report
+// for the same series.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,6 +10,7 @@
 #include "model_list.h"
 #include "page_catalog.h"
 #include "page_run.h"
+#include "series_model.h"
 
 namespace {
 
@@ -39,6 +41,63 @@ TEST(Registry, RowsAreUniqueAndMatchTheirPages) {
     EXPECT_EQ(ModelNameList(),
               "relational, incidence, superiority, gra, gm11, gm1n, verhulst, dgm11, ndgm11, ngbm11, fgm11, dgm21, "
               "verhulst-ago");
+}
+
+// A row run as one series points at its definition; a definition agrees
+// with its row on name, title, checks and the option that fixes its shape
+// parameter, and is complete; the lookups of the definitions read the rows.
+TEST(Registry, SeriesRowsPointAtDefinitionsThatAgreeWithThem) {
+    std::vector<const SeriesModelDef*> defined;
+    for (const ModelEntry* row : AllModels()) {
+        SCOPED_TRACE(row->cliName);
+        EXPECT_EQ(row->cliRun == CliRun::WholeTable, row->ownOptions != nullptr);
+        if (row->cliRun == CliRun::PageGrids) {
+            EXPECT_NE(FindPage(row->pageIndex), nullptr);
+        }
+        if (row->cliRun == CliRun::OneSeries) {
+            EXPECT_EQ(row->pageIndex, -1);
+            EXPECT_NE(row->create, nullptr);
+            EXPECT_NE(row->series, nullptr) << "a row run as one series needs its definition";
+        }
+        EXPECT_EQ(FindSeriesModel(row->cliName), row->series);
+        const SeriesModelDef* def = row->series;
+        if (!def) {
+            EXPECT_NE(row->cliRun, CliRun::OneSeries);
+            continue;
+        }
+        defined.push_back(def);
+        EXPECT_TRUE(row->IsForecasting());
+        EXPECT_STREQ(def->name, row->cliName);
+        EXPECT_STREQ(def->title, row->title);
+        EXPECT_EQ(def->classRatio, row->classRatio);
+        EXPECT_FALSE(def->parameterNames.empty());
+        for (const char* name : def->parameterNames) EXPECT_NE(name, nullptr);
+        EXPECT_NE(def->fit, nullptr);
+        EXPECT_NE(def->appendEquation, nullptr);
+        ASSERT_NE(def->accumulation, nullptr);
+        EXPECT_NE(def->accumulation->step, nullptr);
+        EXPECT_NE(def->accumulation->series, nullptr);
+        EXPECT_NE(def->accumulation->responseStep, nullptr);
+        // The shape parameter is fixed by an option its row takes; a one-series
+        // row takes --power or --order only when the definition has that parameter.
+        for (const unsigned option : {kOptionPower, kOptionOrder}) {
+            const bool shaped = def->shape && def->shape->option == option;
+            EXPECT_TRUE(!shaped || row->Takes(option)) << option;
+            EXPECT_TRUE(row->cliRun != CliRun::OneSeries || row->Takes(option) == shaped) << option;
+        }
+        if (const ShapeParameter* shape = def->shape) {
+            EXPECT_TRUE(shape->option == kOptionPower || shape->option == kOptionOrder);
+            EXPECT_GT(shape->Steps(), 1);
+            EXPECT_NE(shape->valid, nullptr);
+            EXPECT_TRUE(shape->badValue && shape->noFits && shape->caption && shape->symbol);
+            EXPECT_TRUE(shape->valid(shape->Value(0)) && shape->valid(shape->Value(shape->Steps() - 1)));
+            // The parameter is the definition's last one (the report and the fits print it there).
+            EXPECT_GE(def->parameterNames.size(), 3u);
+        }
+    }
+    EXPECT_EQ(SeriesModelDefs(), defined);
+    ASSERT_FALSE(defined.empty());
+    EXPECT_STREQ(defined.front()->name, "gm11");  // the yardstick compare lists first
 }
 
 // The page run and the series model on the same cells: the same messages,

@@ -5,13 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "dgm11.h"
+#include "dgm21.h"
+#include "fgm11.h"
 #include "gm11_model.h"
+#include "gm11_series.h"
 #include "model_fixture.h"
+#include "ndgm11.h"
+#include "ngbm11.h"
 #include "series_messages.h"
 #include "series_run.h"
+#include "verhulst_ago.h"
 
 namespace {
 
@@ -28,7 +36,9 @@ std::vector<double> Geometric(double first, double ratio, int n) {
     return x;
 }
 
-SeriesRun Fit(SeriesModelId id, const std::vector<double>& x, SeriesOptions o = {}) { return RunSeriesModel(id, x, o); }
+SeriesRun Fit(const SeriesModelDef& model, const std::vector<double>& x, SeriesOptions o = {}) {
+    return RunSeriesModel(model, x, o);
+}
 
 // Solves f(v) = 0 for v in (lo, hi) by bisection, f(lo) and f(hi) of opposite signs.
 template <class F>
@@ -61,7 +71,7 @@ TEST(SeriesModels, ExactSeriesGiveBackTheirModel) {
     const std::vector<double> geometric = Geometric(3.0, 1.2, 12);
     SeriesOptions o;
     o.count = 4;
-    const SeriesRun dgm = Fit(SeriesModelId::Dgm11, std::vector<double>(geometric.begin(), geometric.begin() + 8), o);
+    const SeriesRun dgm = Fit(kDgm11Series, std::vector<double>(geometric.begin(), geometric.begin() + 8), o);
     ASSERT_TRUE(dgm.ok);
     EXPECT_NEAR(dgm.parameters[0].second, 1.2, 1e-12);
     EXPECT_NEAR(dgm.parameters[1].second, 3.0, 1e-10);
@@ -72,7 +82,7 @@ TEST(SeriesModels, ExactSeriesGiveBackTheirModel) {
     std::vector<double> shifted;
     for (int k = 1; k <= 11; ++k) shifted.push_back(5.0 + 2.0 * std::pow(1.3, k));
     o.count = 3;
-    const SeriesRun ndgm = Fit(SeriesModelId::Ndgm11, std::vector<double>(shifted.begin(), shifted.begin() + 8), o);
+    const SeriesRun ndgm = Fit(kNdgm11Series, std::vector<double>(shifted.begin(), shifted.begin() + 8), o);
     ASSERT_TRUE(ndgm.ok);
     EXPECT_NEAR(ndgm.parameters[0].second, 1.3, 1e-10);
     ExpectNear(ndgm.fitted, std::vector<double>(shifted.begin(), shifted.begin() + 8), 1e-10, "ndgm11 fitted");
@@ -81,7 +91,7 @@ TEST(SeriesModels, ExactSeriesGiveBackTheirModel) {
     // DGM(2,1): a series from x(k) - x(k-1) + a x(k) = b gives back a and b.
     std::vector<double> second{10.0};
     for (int k = 1; k < 7; ++k) second.push_back((second.back() + 4.0) / (1.0 - 0.1));
-    const SeriesRun dgm21 = Fit(SeriesModelId::Dgm21, second);
+    const SeriesRun dgm21 = Fit(kDgm21Series, second);
     ASSERT_TRUE(dgm21.ok);
     EXPECT_NEAR(dgm21.parameters[0].second, -0.1, 1e-12);
     EXPECT_NEAR(dgm21.parameters[1].second, 4.0, 1e-10);
@@ -89,14 +99,14 @@ TEST(SeriesModels, ExactSeriesGiveBackTheirModel) {
     // Verhulst on the raw series and NGBM(1,1) with a fixed power: a series
     // built to satisfy the grey equation gives back a and b.
     const std::vector<double> logistic = BernoulliSeries(2.0, -0.5, -0.01, 2.0, 8);
-    const SeriesRun verhulst = Fit(SeriesModelId::VerhulstAgo, logistic);
+    const SeriesRun verhulst = Fit(kVerhulstAgoSeries, logistic);
     ASSERT_TRUE(verhulst.ok);
     EXPECT_NEAR(verhulst.parameters[0].second, -0.5, 1e-9);
     EXPECT_NEAR(verhulst.parameters[1].second, -0.01, 1e-10);
     const std::vector<double> bernoulli = BernoulliSeries(5.0, 0.2, 3.0, 0.35, 9);
     SeriesOptions fixed;
     fixed.power = 0.35;
-    const SeriesRun ngbm = Fit(SeriesModelId::Ngbm11, bernoulli, fixed);
+    const SeriesRun ngbm = Fit(kNgbm11Series, bernoulli, fixed);
     ASSERT_TRUE(ngbm.ok);
     EXPECT_NEAR(ngbm.parameters[0].second, 0.2, 1e-9);
     EXPECT_NEAR(ngbm.parameters[1].second, 3.0, 1e-8);
@@ -107,7 +117,7 @@ TEST(SeriesModels, ExactSeriesGiveBackTheirModel) {
 TEST(SeriesModels, PowerZeroAndOrderOneAreGm11) {
     // The GM(1,1) page's textbook series; the page prints a = -0.037204, b = 3.065363.
     const std::vector<double> x{2.874, 3.278, 3.337, 3.390, 3.679};
-    const SeriesRun gm = Fit(SeriesModelId::Gm11, x);
+    const SeriesRun gm = Fit(kGm11Series, x);
     ASSERT_TRUE(gm.ok);
     EXPECT_NEAR(gm.parameters[0].second, -0.037204, 5e-7);
     EXPECT_NEAR(gm.parameters[1].second, 3.065363, 5e-7);
@@ -116,7 +126,7 @@ TEST(SeriesModels, PowerZeroAndOrderOneAreGm11) {
     zero.power = 0.0;
     SeriesOptions one;
     one.order = 1.0;
-    for (const SeriesRun& r : {Fit(SeriesModelId::Ngbm11, x, zero), Fit(SeriesModelId::Fgm11, x, one)}) {
+    for (const SeriesRun& r : {Fit(kNgbm11Series, x, zero), Fit(kFgm11Series, x, one)}) {
         ASSERT_TRUE(r.ok);
         EXPECT_NEAR(r.parameters[0].second, gm.parameters[0].second, 1e-12);
         EXPECT_NEAR(r.parameters[1].second, gm.parameters[1].second, 1e-11);
@@ -147,12 +157,15 @@ TEST(SeriesModels, FractionalAccumulationFollowsItsDefinitionAndInverts) {
 TEST(SeriesModels, SearchedShapeIsTheBestOfTheGrid) {
     const std::vector<double> x{12.1, 15.3, 19.8, 22.6, 28.4, 31.0, 36.9, 41.7};
     struct Case {
-        SeriesModelId id;
+        const SeriesModelDef& model;
+        std::optional<double> SeriesOptions::*option;  // the option that fixes the shape
         double from, to;
         int tried;
+        int first;  // the grid's first value in hundredths
     };
-    for (const Case& c : {Case{SeriesModelId::Ngbm11, -1.0, 0.99, 200}, Case{SeriesModelId::Fgm11, 0.01, 1.0, 100}}) {
-        const SeriesRun run = Fit(c.id, x);
+    for (const Case& c : {Case{kNgbm11Series, &SeriesOptions::power, -1.0, 0.99, 200, -100},
+                          Case{kFgm11Series, &SeriesOptions::order, 0.01, 1.0, 100, 1}}) {
+        const SeriesRun run = Fit(c.model, x);
         ASSERT_TRUE(run.ok);
         ASSERT_TRUE(run.search);
         EXPECT_EQ(run.search->from, c.from);
@@ -164,16 +177,16 @@ TEST(SeriesModels, SearchedShapeIsTheBestOfTheGrid) {
         for (std::size_t i = 1; i < 5; ++i) EXPECT_LE(run.search->best[i - 1].second, run.search->best[i].second);
         // No grid value fits better than the one chosen, and fixing it gives the same run.
         SeriesOptions fixed;
-        (c.id == SeriesModelId::Ngbm11 ? fixed.power : fixed.order) = shape;
-        const SeriesRun again = Fit(c.id, x, fixed);
+        fixed.*c.option = shape;
+        const SeriesRun again = Fit(c.model, x, fixed);
         EXPECT_EQ(again.parameters, run.parameters);
         // The search steps its powers by products: equal to the direct fit within rounding.
         EXPECT_NEAR(*again.checks.meanRelativeError, run.search->best.front().second, 1e-12);
         for (int i = 0; i < c.tried; ++i) {
             SeriesOptions other;
-            const double v = c.id == SeriesModelId::Ngbm11 ? (i - 100) / 100.0 : (i + 1) / 100.0;
-            (c.id == SeriesModelId::Ngbm11 ? other.power : other.order) = v;
-            const SeriesRun r = Fit(c.id, x, other);
+            const double v = (c.first + i) / 100.0;
+            other.*c.option = v;
+            const SeriesRun r = Fit(c.model, x, other);
             if (r.ok) {
                 EXPECT_GE(*r.checks.meanRelativeError, run.search->best.front().second - 1e-12) << v;
             }
@@ -199,7 +212,7 @@ TEST(SeriesModels, HoldoutFitsTheFirstValuesAndScoresTheRest) {
     SeriesOptions o;
     o.holdout = 2;
     o.count = 3;
-    const SeriesRun run = Fit(SeriesModelId::Gm11, x, o);
+    const SeriesRun run = Fit(kGm11Series, x, o);
     ASSERT_TRUE(run.ok);
     // The fit sample is the first five values: the textbook fit above.
     EXPECT_NEAR(run.parameters[0].second, -0.037204, 5e-7);
@@ -222,7 +235,7 @@ TEST(SeriesModels, MetabolicForecastingRefitsOnTheLatestWindow) {
     o.window = 5;
     o.holdout = 2;
     o.count = 4;
-    const SeriesRun run = Fit(SeriesModelId::Dgm11, std::vector<double>(g.begin(), g.begin() + 10), o);
+    const SeriesRun run = Fit(kDgm11Series, std::vector<double>(g.begin(), g.begin() + 10), o);
     ASSERT_TRUE(run.ok);
     EXPECT_EQ(run.fitStart, 4);
     EXPECT_EQ(run.actual, std::vector<double>(g.begin() + 3, g.begin() + 8));
@@ -237,14 +250,14 @@ TEST(SeriesModels, MetabolicForecastingRefitsOnTheLatestWindow) {
     o = {};
     o.window = 4;
     o.count = 3;
-    const SeriesRun gm = Fit(SeriesModelId::Gm11, x, o);
+    const SeriesRun gm = Fit(kGm11Series, x, o);
     ASSERT_TRUE(gm.ok);
     ASSERT_EQ(gm.refits.size(), 3u);
     EXPECT_NE(gm.refits[0].params[0], gm.refits[1].params[0]);
     // The second refit is the plain fit of its window.
     SeriesOptions plain;
     plain.count = 1;
-    const SeriesRun second = Fit(SeriesModelId::Gm11, gm.refits[1].window, plain);
+    const SeriesRun second = Fit(kGm11Series, gm.refits[1].window, plain);
     EXPECT_DOUBLE_EQ(gm.forecast[1], second.forecast[0]);
 }
 
@@ -252,7 +265,7 @@ TEST(SeriesModels, BadSeriesAndOptionsStopWithOneMessage) {
     const std::vector<double> ok{1, 2, 3, 4, 5, 6};
     struct Case {
         std::vector<double> x;
-        SeriesModelId id;
+        const SeriesModelDef& model;
         SeriesOptions o;
         std::wstring message;
     };
@@ -262,24 +275,24 @@ TEST(SeriesModels, BadSeriesAndOptionsStopWithOneMessage) {
         return o;
     };
     const std::vector<Case> cases = {
-        {{1, 2, 3}, SeriesModelId::Gm11, {}, kTooFewValues},
-        {std::vector<double>(10001, 1.0), SeriesModelId::Gm11, {}, kTooManyValues},
-        {{1, 2, 0, 4}, SeriesModelId::Dgm11, {}, L"序列的第3个数据不是正数，请输入大于0的有限数值！"},
-        {{1, 2, NAN, 4}, SeriesModelId::Dgm11, {}, L"序列的第3个数据不是正数，请输入大于0的有限数值！"},
-        {ok, SeriesModelId::Gm11, with([](SeriesOptions& o) { o.holdout = 3; }), kBadHoldout},
-        {ok, SeriesModelId::Gm11, with([](SeriesOptions& o) { o.count = 1001; }), kBadCount},
-        {ok, SeriesModelId::Gm11, with([](SeriesOptions& o) { o.window = 3; }), kBadWindow},
-        {ok, SeriesModelId::Gm11, with([](SeriesOptions& o) { o.holdout = 1, o.window = 6; }), kBadWindow},
-        {ok, SeriesModelId::Ngbm11, with([](SeriesOptions& o) { o.power = 1.0; }), kBadPower},
-        {ok, SeriesModelId::Fgm11, with([](SeriesOptions& o) { o.order = 0.0; }), kBadOrder},
-        {ok, SeriesModelId::Fgm11, with([](SeriesOptions& o) { o.order = 1.5; }), kBadOrder},
+        {{1, 2, 3}, kGm11Series, {}, kTooFewValues},
+        {std::vector<double>(10001, 1.0), kGm11Series, {}, kTooManyValues},
+        {{1, 2, 0, 4}, kDgm11Series, {}, L"序列的第3个数据不是正数，请输入大于0的有限数值！"},
+        {{1, 2, NAN, 4}, kDgm11Series, {}, L"序列的第3个数据不是正数，请输入大于0的有限数值！"},
+        {ok, kGm11Series, with([](SeriesOptions& o) { o.holdout = 3; }), kBadHoldout},
+        {ok, kGm11Series, with([](SeriesOptions& o) { o.count = 1001; }), kBadCount},
+        {ok, kGm11Series, with([](SeriesOptions& o) { o.window = 3; }), kBadWindow},
+        {ok, kGm11Series, with([](SeriesOptions& o) { o.holdout = 1, o.window = 6; }), kBadWindow},
+        {ok, kNgbm11Series, with([](SeriesOptions& o) { o.power = 1.0; }), kBadPower},
+        {ok, kFgm11Series, with([](SeriesOptions& o) { o.order = 0.0; }), kBadOrder},
+        {ok, kFgm11Series, with([](SeriesOptions& o) { o.order = 1.5; }), kBadOrder},
         // A constant series: NDGM's columns x1(k) and k are proportional.
-        {{4, 4, 4, 4, 4}, SeriesModelId::Ndgm11, {}, kSingularFit},
+        {{4, 4, 4, 4, 4}, kNdgm11Series, {}, kSingularFit},
         // DGM(1,1) fits beta1 = 1 and its fixed point beta2 / (1 - beta1) is infinite.
-        {{4, 4, 4, 4, 4}, SeriesModelId::Dgm11, {}, kNotFiniteFit},
+        {{4, 4, 4, 4, 4}, kDgm11Series, {}, kNotFiniteFit},
     };
     for (const Case& c : cases) {
-        const SeriesRun run = Fit(c.id, c.x, c.o);
+        const SeriesRun run = Fit(c.model, c.x, c.o);
         EXPECT_FALSE(run.ok);
         EXPECT_EQ(run.message, c.message);
         EXPECT_TRUE(run.forecast.empty());

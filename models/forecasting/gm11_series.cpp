@@ -1,0 +1,46 @@
+// GM(1,1) on plain numbers: x(0)(k) + a z(1)(k) = b on the 1-AGO, its time
+// response restored by differences.
+#include "gm11_series.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* kParameters[] = {"a", "b"};
+
+SeriesFit Fit(const double* x, int n, double, int total) { return FitGm11Series(x, n, total); }
+
+void AppendEquation(CString& r, const SeriesFit& fit, double x1) { AppendGm11Equation(r, fit, x1, L"x(1)", L"(1)"); }
+
+}  // namespace
+
+constinit const SeriesModelDef kGm11Series = {
+    "gm11", L"GM(1,1)模型", kParameters, true, &Fit, &AppendEquation, &kOneAgoTexts, nullptr,
+};
+
+SeriesFit FitGm11Series(const double* x, int n, int total) {
+    SeriesFit fit;
+    fit.accumulated = Accumulate(x, n);
+    fit.background = AdjacentMeans(fit.accumulated);
+    for (int k = 1; k < n; ++k) {
+        fit.B.push_back({-fit.background.data()[k - 1], 1.0, 0.0});
+        fit.Y.push_back(x[k]);
+    }
+    if (!SolveFit(fit, 2)) return fit;
+    const double a = fit.params[0], u = fit.params[1] / a;
+    fit.response.resize(static_cast<std::size_t>(total));
+    for (int k = 0; k < total; ++k) fit.response.data()[k] = (x[0] - u) * std::exp(-a * k) + u;
+    fit.values = Restore(fit.response);
+    RequireFinite(fit);
+    return fit;
+}
+
+void AppendGm11Equation(CString& r, const SeriesFit& fit, double x1, const wchar_t* x, const wchar_t* order) {
+    const std::vector<double>& q = fit.params;
+    r.AppendFormat(L"灰微分方程的白化方程是：\r\ndx/dt");
+    r.AppendFormat(q[0] < 0 ? L"  -  %lf %s = %lf\r\n" : L"  +  %lf %s = %lf\r\n", std::fabs(q[0]), x, q[1]);
+    const double u = q[1] / q[0];
+    r += L"\r\n时间响应式最终整理得：\r\n";
+    r.AppendFormat(L"X^%s(k+1) = %lf e (%lfk) ", order, x1 - u, -q[0]);
+    AppendSigned(r, u, L"\r\n");
+}
