@@ -10,17 +10,28 @@
 #include <QHorizontalBarSeries>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "charts_common.h"
 
-void SetNiceRange(QValueAxis* axis, double lo, double hi) {
-    if (!(hi > lo)) {
-        lo -= 1.0;
-        hi += 1.0;
-    }
-    const double raw = (hi - lo) / 8.0;
+namespace {
+
+// The range an axis was asked to cover, kept so that its steps can be chosen
+// again when the plot area changes size.
+constexpr const char* kNiceLo = "qvNiceLo";
+constexpr const char* kNiceHi = "qvNiceHi";
+constexpr const char* kNiceSteps = "qvNiceSteps";
+
+struct NiceRange {
+    double first, last, step;
+    int ticks, decimals;
+};
+
+// [lo, hi] widened to multiples of a round step, aiming at `target` steps.
+NiceRange ComputeNiceRange(double lo, double hi, int target) {
+    const double raw = (hi - lo) / target;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     double step = power * 10.0;
     for (double f : {1.0, 2.0, 2.5, 5.0, 10.0})
@@ -28,14 +39,69 @@ void SetNiceRange(QValueAxis* axis, double lo, double hi) {
             step = f * power;
             break;
         }
-    const double first = std::floor(lo / step + 1e-9) * step;
-    const double last = std::ceil(hi / step - 1e-9) * step;
-    const int ticks = static_cast<int>(std::lround((last - first) / step)) + 1;
-    int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)));
-    if (std::fabs(step / std::pow(10.0, -decimals) - std::round(step / std::pow(10.0, -decimals))) > 1e-9) ++decimals;
-    axis->setRange(first, last);
-    axis->setTickCount(ticks);
-    axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+    NiceRange r{std::floor(lo / step + 1e-9) * step, std::ceil(hi / step - 1e-9) * step, step, 0, 0};
+    r.ticks = static_cast<int>(std::lround((r.last - r.first) / step)) + 1;
+    r.decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)));
+    if (std::fabs(step / std::pow(10.0, -r.decimals) - std::round(step / std::pow(10.0, -r.decimals))) > 1e-9)
+        ++r.decimals;
+    // The axis places tick i at first + i (last - first) / (ticks - 1); where
+    // that lands a hair below zero the label would read "-0.00", so the range
+    // moves up by that hair.
+    if (r.first < 0.0 && r.last > 0.0) {
+        const double i0 = std::round(-r.first / step);
+        for (int tries = 0; tries < 3; ++tries) {
+            const double zero = r.first + (i0 * (r.last - r.first) / (r.ticks - 1));
+            if (!(zero < 0.0)) break;
+            r.first -= zero;
+            r.last -= zero;
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+void SetNiceRange(QValueAxis* axis, double lo, double hi, int maxSteps) {
+    if (!(hi > lo)) {
+        lo -= 1.0;
+        hi += 1.0;
+    }
+    maxSteps = std::max(1, maxSteps);
+    // Widening to whole steps may add one at each end: aim lower until the
+    // steps fit (eight for the default, as before).
+    NiceRange r = ComputeNiceRange(lo, hi, std::min(8, maxSteps));
+    for (int target = std::min(8, maxSteps) - 1; target >= 1 && maxSteps < 8 && r.ticks - 1 > maxSteps; --target)
+        r = ComputeNiceRange(lo, hi, target);
+    axis->setProperty(kNiceLo, lo);
+    axis->setProperty(kNiceHi, hi);
+    axis->setProperty(kNiceSteps, maxSteps);
+    axis->setRange(r.first, r.last);
+    axis->setTickCount(r.ticks);
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(r.decimals));
+}
+
+void FitNiceStepsToPlotArea(QChart* chart) {
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, [chart](const QRectF& area) {
+        for (QAbstractAxis* a : chart->axes()) {
+            auto* axis = qobject_cast<QValueAxis*>(a);
+            if (!axis || !axis->property(kNiceLo).isValid()) continue;
+            const double lo = axis->property(kNiceLo).toDouble(), hi = axis->property(kNiceHi).toDouble();
+            // The room one label takes along the axis, with a gap: its height
+            // on a vertical axis, the wider end label on a horizontal one.
+            const QFontMetricsF metrics(axis->labelsFont());
+            const bool vertical = axis->orientation() == Qt::Vertical;
+            const QString format = axis->labelFormat();
+            const double room =
+                vertical ? metrics.height() * 1.2 + 6.0
+                         : std::max(metrics.horizontalAdvance(QString::asprintf(format.toLatin1().constData(), lo)),
+                                    metrics.horizontalAdvance(QString::asprintf(format.toLatin1().constData(), hi))) +
+                               2.0 * metrics.height();
+            const double length = vertical ? area.height() : area.width();
+            if (!(length > 0.0)) continue;
+            const int steps = std::clamp(static_cast<int>(length / room) - 1, 1, 8);
+            if (steps != axis->property(kNiceSteps).toInt()) SetNiceRange(axis, lo, hi, steps);
+        }
+    });
 }
 
 namespace {

@@ -9,9 +9,14 @@ class QChart;
 class QValueAxis;
 
 // Sets the axis to [lo, hi] widened to multiples of a step of 1, 2, 2.5 or
-// 5 times a power of ten, with at most eight steps, and labels with as many
-// decimals as the step needs.
-void SetNiceRange(QValueAxis* axis, double lo, double hi);
+// 5 times a power of ten, with about eight steps (at most `maxSteps` when
+// fewer are asked for), and labels with as many decimals as the step needs.
+void SetNiceRange(QValueAxis* axis, double lo, double hi, int maxSteps = 8);
+
+// Keeps the labels of the chart's nice-range axes whole: whenever the plot
+// area changes size, each takes as many round steps as its labels have room
+// for (Qt Charts cuts labels that stand closer than their own size to "...").
+void FitNiceStepsToPlotArea(QChart* chart);
 
 // Draws each bar's value on `series` (a QBarSeries or QHorizontalBarSeries
 // attached to `chart`) and keeps the labels in place when the chart is resized.

@@ -80,6 +80,7 @@ QWidget* SeriesChart(const ForecastResult& r) {
     QValueAxis* y = NiceAxis(lo, hi);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
+    FitNiceStepsToPlotArea(chart);
     for (QAbstractSeries* s : chart->series()) {
         s->attachAxis(x);
         s->attachAxis(y);
@@ -110,6 +111,7 @@ QWidget* ResidualChart(const AccuracyChecks& c) {
     QValueAxis* y = NiceAxis(lo, hi);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
+    FitNiceStepsToPlotArea(chart);
     series->attachAxis(x);
     series->attachAxis(y);
     return NewChartView(chart);

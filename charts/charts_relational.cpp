@@ -65,6 +65,7 @@ QWidget* BuildRelationalChart(const RelationalResult& r) {
     x->setTitleText(QStringLiteral("关联度"));
     chart->addAxis(y, Qt::AlignLeft);
     chart->addAxis(x, Qt::AlignBottom);
+    FitNiceStepsToPlotArea(chart);
     series->attachAxis(y);
     series->attachAxis(x);
     chart->legend()->hide();
@@ -107,6 +108,7 @@ QWidget* BuildIncidenceChart(const IncidenceResult& r) {
     y->setTitleText(QStringLiteral("关联度"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
+    FitNiceStepsToPlotArea(chart);
     series->attachAxis(x);
     series->attachAxis(y);
     AddBarValueLabels(chart, series);

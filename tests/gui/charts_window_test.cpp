@@ -6,10 +6,13 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QValueAxis>
 #include <QXYSeries>
@@ -375,3 +378,29 @@ TEST_F(ChartsWindowTest, ANewReportReplacesTheContentsAndAFailedRunKeepsThem) {
 }
 
 }  // namespace
+
+// Qt Charts cuts an axis label to "..." when its ticks stand closer than a
+// label's height; the axes choose fewer steps on a short chart instead.
+TEST_F(ChartsWindowTest, NoAxisLabelIsCutShortAtTheWindowsSizes) {
+    if (!RunReference(QStringLiteral("gm11-textbook"))) FAIL() << "reference run missing";
+    ChartsWindow* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    for (const QSize size : {QSize(1040, 640), QSize(720, 480), QSize(1040, 1000)}) {
+        window->resize(size);
+        window->show();
+        QApplication::processEvents();
+        int labels = 0;
+        for (QChart* chart : window->Charts())
+            for (QGraphicsItem* item : chart->scene()->items())
+                if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) {
+                    ++labels;
+                    const QString label = text->toPlainText();
+                    EXPECT_FALSE(label.contains(QStringLiteral("...")) || label.contains(QChar(0x2026)))
+                        << size.width() << "x" << size.height() << ": " << label.toStdString();
+                    // A tick at zero reads 0, never -0.00.
+                    EXPECT_FALSE(QRegularExpression(QStringLiteral("^-0(\\.0+)?$")).match(label).hasMatch())
+                        << label.toStdString();
+                }
+        EXPECT_GT(labels, 10);
+    }
+}
