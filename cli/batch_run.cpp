@@ -3,7 +3,11 @@
 // single-run object plus the line number). Input and output stream.
 #include "batch_run.h"
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -14,6 +18,7 @@
 #include "memory_table.h"
 #include "model_messages.h"
 #include "model_result.h"
+#include "number_format.h"
 #include "page_catalog.h"
 #include "paste_text.h"
 #include "table_reading.h"
@@ -26,6 +31,45 @@ constexpr std::size_t kChunk = 1 << 16;
 // characters, with its separator. A longer line is refused unread.
 constexpr std::size_t kMaxLineBytes =
     static_cast<std::size_t>(kSequenceLength) * (4 * static_cast<std::size_t>(kMaxCellChars) + 1);
+// A CSV line's fields after the message: n, a, b, the three figures, the
+// level and at most 15 forecasts, each with its comma.
+constexpr std::size_t kCsvFiguresRoom = 1 + 20 + 21 * (1 + kMaxNumberChars) + 1 + 11;
+
+// The first tab or comma in [p, end), or end. Eight bytes are looked at a
+// time: a byte equal to c has its high bit set in (x - 0x01..) & ~x of
+// x = word ^ c..; a false hit can only follow a true one, so the lowest hit
+// of the word is the first separator.
+const char* NextSeparator(const char* p, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        constexpr std::uint64_t kHigh = 0x8080808080808080u;
+        for (; end - p >= 8; p += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            const std::uint64_t tab = word ^ (kOnes * '\t');
+            const std::uint64_t comma = word ^ (kOnes * ',');
+            const std::uint64_t hit = (((tab - kOnes) & ~tab) | ((comma - kOnes) & ~comma)) & kHigh;
+            if (hit) return p + (std::countr_zero(hit) >> 3);
+        }
+    }
+    while (p < end && *p != '\t' && *p != ',') ++p;
+    return p;
+}
+
+// Calls field(col, text, size) for the line's fields (tab or comma
+// separated) as cells 0 ... 14 take them: the rest of a longer line is not
+// read; returns how many there were.
+template <class Field>
+int ForEachField(const char* text, std::size_t size, Field field) {
+    const char* const end = text + size;
+    int col = 0;
+    for (const char* p = text;;) {
+        const char* const separator = NextSeparator(p, end);
+        field(col++, p, static_cast<std::size_t>(separator - p));
+        if (separator == end || col == kSequenceLength) return col;
+        p = separator + 1;
+    }
+}
 
 // The forecast count the edit text gives (1 ... 15), 0 when it gives none.
 int ForecastColumns(const std::string& count) {
@@ -36,11 +80,6 @@ int ForecastColumns(const std::string& count) {
         v = v * 10 + (c - '0');
     }
     return v >= 1 && v <= 15 ? v : 0;
-}
-
-void AppendFigure(std::string& out, const Figure& v) {
-    out += ',';
-    if (v) AppendJsonNumber(out, *v);
 }
 
 class BatchRunner {
@@ -115,28 +154,31 @@ private:
     // fill question; false after the message that stopped it.
     bool FitLine(const char* text, std::size_t size, AnsweringBoxes& boxes) {
         double cells[kSequenceLength];
-        int col = 0;
-        std::size_t start = 0;
-        for (std::size_t i = 0; i <= size && col < kSequenceLength; ++i) {
-            if (i < size && text[i] != '\t' && text[i] != ',') continue;
-            cells[col++] = ConvertCellUtf8(std::string_view(text + start, i - start));
-            start = i + 1;
-        }
+        int col = ForEachField(text, size, [&cells](int c, const char* field, std::size_t length) {
+            cells[c] = ConvertCellUtf8(std::string_view(field, length));
+        });
         for (; col < kSequenceLength; ++col) cells[col] = EMPTY_MARKER;
-        const auto press = [&] {
-            int n = 0;
-            bool filled = false;
-            if (!CheckSequence(cells, n, boxes, *m_options.model->texts, filled)) return PageOutcome::Nothing;
-            const unsigned long long before = NonFiniteFormatCount();
-            if (!m_series->Fit(cells, n, m_options, boxes, m_fit)) return PageOutcome::Nothing;
-            // As PageLogic::Press: a result that is not finite is refused.
-            if (NonFiniteFormatCount() != before || !ForecastIsFinite(m_fit)) {
-                ShowError(boxes, kNonFiniteResult);
-                return PageOutcome::Nothing;
-            }
-            return PageOutcome::HandOver;
-        };
-        return PressAsUser(press, [&] { return boxes.TakeSaidYes(); }) == PageOutcome::HandOver;
+        // Pressed as the user would (PressAsUser): again after a Yes filled the cells.
+        for (int run = 0; run < kMaxPresses; ++run) {
+            if (Press(cells, boxes)) return true;
+            if (!boxes.TakeSaidYes()) break;
+        }
+        return false;
+    }
+
+    // One press on the line's cells: the page's checks, the fit, and the
+    // refusal of a result that is not finite (as PageLogic::Press).
+    bool Press(double* cells, AnsweringBoxes& boxes) {
+        int n = 0;
+        bool filled = false;
+        if (!CheckSequence(cells, n, boxes, *m_options.model->texts, filled)) return false;
+        const unsigned long long before = NonFiniteFormatCount();
+        if (!m_series->Fit(cells, n, m_options, boxes, m_fit)) return false;
+        if (NonFiniteFormatCount() != before || !ForecastIsFinite(m_fit)) {
+            ShowError(boxes, kNonFiniteResult);
+            return false;
+        }
+        return true;
     }
 
     // The result of the line just run.
@@ -154,13 +196,8 @@ private:
 
     // The line's fields (tab or comma separated) as the texts of cells 1 ... 15.
     void SetCells(const char* text, std::size_t size) {
-        int col = 0;
-        std::size_t start = 0;
-        for (std::size_t i = 0; i <= size && col < kSequenceLength; ++i) {
-            if (i < size && text[i] != '\t' && text[i] != ',') continue;
-            SetCell(col++, text + start, i - start);
-            start = i + 1;
-        }
+        int col = ForEachField(text, size,
+                               [this](int c, const char* field, std::size_t length) { SetCell(c, field, length); });
         for (; col < kSequenceLength; ++col) SetCell(col, "", 0);
     }
 
@@ -184,19 +221,28 @@ private:
         if (!ok && !shown.empty()) AppendCsvField(out, shown.front().text);
         const ForecastResult* f = ok ? AsForecast(LineResult()) : nullptr;
         if (f) {
-            // The CSV line shows no class-ratio figure, and the grade does not depend on it.
-            m_checks = ComputeAccuracyChecks(f->actual, f->fitted, false);
-            out += ',';
-            out += std::to_string(f->actual.size());
-            AppendFigure(out, f->a);
-            AppendFigure(out, f->b.empty() ? Figure() : Figure(f->b[0]));
-            AppendFigure(out, m_checks.meanRelativeError);
-            AppendFigure(out, m_checks.c);
-            AppendFigure(out, m_checks.p);
-            out += ',';
-            if (m_checks.level) out += std::to_string(*m_checks.level);
+            // The CSV line shows no class-ratio figure or per-time list, and the grade depends on neither.
+            ComputeAccuracyChecks(m_checks, f->actual.data(), f->fitted.data(),
+                                  std::min(f->actual.size(), f->fitted.size()), false, false);
+            // The fields are written into one piece and appended at once.
+            char line[kCsvFiguresRoom];
+            char* at = line;
+            const auto figure = [&at](const Figure& v) {
+                *at++ = ',';
+                if (v) at = WriteNumber(at, *v);
+            };
+            *at++ = ',';
+            at = std::to_chars(at, at + 20, f->actual.size()).ptr;
+            figure(f->a);
+            figure(f->b.empty() ? Figure() : Figure(f->b[0]));
+            figure(m_checks.meanRelativeError);
+            figure(m_checks.c);
+            figure(m_checks.p);
+            *at++ = ',';
+            if (m_checks.level) at = std::to_chars(at, at + 11, *m_checks.level).ptr;
             for (std::size_t i = 0; i < static_cast<std::size_t>(m_columns); ++i)
-                AppendFigure(out, i < f->forecast.size() ? Figure(f->forecast[i]) : Figure());
+                figure(i < f->forecast.size() ? Figure(f->forecast[i]) : Figure());
+            out.append(line, at);
         } else {
             out.append(7 + static_cast<std::size_t>(m_columns), ',');
         }

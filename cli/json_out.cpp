@@ -1,7 +1,6 @@
 // JSON output of quorvant-cli (see json_out.h).
 #include "json_out.h"
 
-#include <charconv>
 #include <cmath>
 #include <variant>
 
@@ -21,49 +20,74 @@ void AppendArray(std::string& out, const std::vector<T>& values, Item item) {
     out += ']';
 }
 
-void AppendNumbers(std::string& out, const std::vector<double>& values) {
-    AppendArray(out, values, [](std::string& o, double v) { AppendJsonNumber(o, v); });
-}
-
-void AppendFigures(std::string& out, const std::vector<Figure>& values) {
-    AppendArray(out, values, [](std::string& o, const Figure& v) { AppendJsonNumber(o, v ? *v : NAN); });
-}
-
-void AppendInts(std::string& out, const std::vector<int>& values) {
-    AppendArray(out, values, [](std::string& o, int v) { o += std::to_string(v); });
-}
-
 void AppendLevel(std::string& out, const std::optional<int>& level) {
     out += level ? std::to_string(*level) : std::string("null");
 }
 
-// "name":value pairs; `first` says whether a comma goes before.
-void Key(std::string& out, const char* name, bool first = false) {
+}  // namespace
+
+void JsonKey(std::string& out, const char* name, bool first) {
     if (!first) out += ',';
     out += '"';
     out += name;
     out += "\":";
 }
 
-void AppendMatrix(std::string& out, const SuperiorityMatrix& m) {
-    Key(out, "matrix", true);
-    AppendArray(out, m.matrix, [](std::string& o, const std::vector<double>& row) { AppendNumbers(o, row); });
-    Key(out, "row_ranking");
-    AppendInts(out, m.rowRanking);
-    Key(out, "column_ranking");
-    AppendInts(out, m.columnRanking);
+void AppendJsonNumbers(std::string& out, const std::vector<double>& values) {
+    AppendArray(out, values, [](std::string& o, double v) { AppendJsonNumber(o, v); });
 }
 
-}  // namespace
+void AppendJsonFigures(std::string& out, const std::vector<Figure>& values) {
+    AppendArray(out, values, [](std::string& o, const Figure& v) { AppendJsonNumber(o, v ? *v : NAN); });
+}
 
-void AppendJsonNumber(std::string& out, double v) {
-    if (!std::isfinite(v)) {
-        out += "null";
-        return;
+void AppendJsonInts(std::string& out, const std::vector<int>& values) {
+    AppendArray(out, values, [](std::string& o, int v) { o += std::to_string(v); });
+}
+
+void JsonNumberMember(std::string& out, const char* name, double v, bool first) {
+    JsonKey(out, name, first);
+    AppendJsonNumber(out, v);
+}
+
+void JsonFigureMember(std::string& out, const char* name, const Figure& v, bool first) {
+    JsonNumberMember(out, name, v ? *v : NAN, first);
+}
+
+void JsonNumbersMember(std::string& out, const char* name, const std::vector<double>& values, bool first) {
+    JsonKey(out, name, first);
+    AppendJsonNumbers(out, values);
+}
+
+void JsonFiguresMember(std::string& out, const char* name, const std::vector<Figure>& values, bool first) {
+    JsonKey(out, name, first);
+    AppendJsonFigures(out, values);
+}
+
+void JsonIntsMember(std::string& out, const char* name, const std::vector<int>& values, bool first) {
+    JsonKey(out, name, first);
+    AppendJsonInts(out, values);
+}
+
+void JsonLevelMember(std::string& out, const char* name, const std::optional<int>& level, bool first) {
+    JsonKey(out, name, first);
+    AppendLevel(out, level);
+}
+
+void AppendJsonMessages(std::string& out, const std::vector<CliMessage>& messages) {
+    out += '[';
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        if (i) out += ',';
+        out += "{\"caption\":";
+        AppendJsonString(out, messages[i].caption);
+        JsonKey(out, "text");
+        AppendJsonString(out, messages[i].text);
+        JsonKey(out, "answer");
+        if (messages[i].answer) AppendJsonString(out, messages[i].answer);
+        else out += "null";
+        out += '}';
     }
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, r.ptr);
+    out += ']';
 }
 
 void AppendJsonString(std::string& out, std::string_view utf8) {
@@ -100,54 +124,39 @@ namespace {
 void AppendResult(std::string&, std::monostate, const ModelEntry&) {}
 
 void AppendResult(std::string& out, const ForecastResult* f, const ModelEntry& model) {
-    Key(out, "a", true);
-    AppendJsonNumber(out, f->a);
-    Key(out, "b");
-    if (model.bList) AppendNumbers(out, f->b);
-    else AppendJsonNumber(out, f->b.empty() ? NAN : f->b[0]);
-    for (const auto& parameter : f->parameters) {
-        Key(out, parameter.first.c_str());
-        AppendJsonNumber(out, parameter.second);
-    }
-    Key(out, "actual");
-    AppendNumbers(out, f->actual);
-    Key(out, "fitted");
-    AppendNumbers(out, f->fitted);
-    Key(out, "forecast");
-    AppendNumbers(out, f->forecast);
+    JsonNumberMember(out, "a", f->a, true);
+    if (model.bList) JsonNumbersMember(out, "b", f->b);
+    else JsonNumberMember(out, "b", f->b.empty() ? NAN : f->b[0]);
+    for (const auto& parameter : f->parameters) JsonNumberMember(out, parameter.first.c_str(), parameter.second);
+    JsonNumbersMember(out, "actual", f->actual);
+    JsonNumbersMember(out, "fitted", f->fitted);
+    JsonNumbersMember(out, "forecast", f->forecast);
 }
 
 void AppendResult(std::string& out, const RelationalResult* r, const ModelEntry&) {
-    Key(out, "rho", true);
-    AppendJsonNumber(out, r->rho);
-    Key(out, "degrees");
-    AppendNumbers(out, r->degrees);
-    Key(out, "ranking");
-    AppendInts(out, r->ranking);
+    JsonNumberMember(out, "rho", r->rho, true);
+    JsonNumbersMember(out, "degrees", r->degrees);
+    JsonIntsMember(out, "ranking", r->ranking);
 }
 
 void AppendResult(std::string& out, const IncidenceResult* r, const ModelEntry&) {
-    Key(out, "rho", true);
-    AppendJsonNumber(out, r->rho);
-    Key(out, "absolute");
-    AppendNumbers(out, r->absolute);
-    Key(out, "relative");
-    AppendNumbers(out, r->relative);
-    Key(out, "synthetic");
-    AppendNumbers(out, r->synthetic);
-    Key(out, "ranking");
-    AppendInts(out, r->ranking);
+    JsonNumberMember(out, "rho", r->rho, true);
+    JsonNumbersMember(out, "absolute", r->absolute);
+    JsonNumbersMember(out, "relative", r->relative);
+    JsonNumbersMember(out, "synthetic", r->synthetic);
+    JsonIntsMember(out, "ranking", r->ranking);
 }
 
 void AppendResult(std::string& out, const SuperiorityResult* r, const ModelEntry&) {
-    Key(out, "rho", true);
-    AppendJsonNumber(out, r->rho);
+    JsonNumberMember(out, "rho", r->rho, true);
     const char* names[3] = {"absolute", "relative", "synthetic"};
     const SuperiorityMatrix* matrices[3] = {&r->absolute, &r->relative, &r->synthetic};
     for (int m = 0; m < 3; ++m) {
-        Key(out, names[m]);
-        out += '{';
-        AppendMatrix(out, *matrices[m]);
+        JsonKey(out, names[m]);
+        out += "{\"matrix\":";
+        AppendArray(out, matrices[m]->matrix, AppendJsonNumbers);
+        JsonIntsMember(out, "row_ranking", matrices[m]->rowRanking);
+        JsonIntsMember(out, "column_ranking", matrices[m]->columnRanking);
         out += '}';
     }
 }
@@ -161,51 +170,39 @@ void AppendResultJson(std::string& out, const ResultView& result, const ModelEnt
 }
 
 void AppendChecksJson(std::string& out, const AccuracyChecks& c) {
-    auto figure = [&out](const char* name, const Figure& v) {
-        Key(out, name);
-        AppendJsonNumber(out, v ? *v : NAN);
-    };
-    Key(out, "class_ratio", true);
+    JsonKey(out, "class_ratio", true);
     if (c.classRatio) {
         const ClassRatioCheck& r = *c.classRatio;
-        out += "{\"ratios\":";
-        AppendFigures(out, r.ratios);
-        Key(out, "lower");
-        AppendJsonNumber(out, r.lower);
-        Key(out, "upper");
-        AppendJsonNumber(out, r.upper);
-        Key(out, "pass");
+        out += '{';
+        JsonFiguresMember(out, "ratios", r.ratios, true);
+        JsonNumberMember(out, "lower", r.lower);
+        JsonNumberMember(out, "upper", r.upper);
+        JsonKey(out, "pass");
         out += r.pass ? "true" : "false";
-        Key(out, "shift");
+        JsonKey(out, "shift");
         out += r.shift ? std::to_string(*r.shift) : std::string("null");
         out += '}';
     } else {
         out += "null";
     }
-    Key(out, "residuals");
-    AppendFigures(out, c.residuals);
-    Key(out, "relative_errors");
-    AppendFigures(out, c.relativeErrors);
-    figure("mean_relative_error", c.meanRelativeError);
-    figure("mae", c.mae);
-    figure("rmse", c.rmse);
-    figure("s1", c.s1);
-    figure("s2", c.s2);
-    figure("c", c.c);
-    figure("p", c.p);
-    figure("incidence", c.incidence);
-    Key(out, "levels");
-    out += "{\"relative_error\":";
-    AppendLevel(out, c.levels.relativeError);
-    Key(out, "incidence");
-    AppendLevel(out, c.levels.incidence);
-    Key(out, "c");
-    AppendLevel(out, c.levels.c);
-    Key(out, "p");
-    AppendLevel(out, c.levels.p);
+    JsonFiguresMember(out, "residuals", c.residuals);
+    JsonFiguresMember(out, "relative_errors", c.relativeErrors);
+    JsonFigureMember(out, "mean_relative_error", c.meanRelativeError);
+    JsonFigureMember(out, "mae", c.mae);
+    JsonFigureMember(out, "rmse", c.rmse);
+    JsonFigureMember(out, "s1", c.s1);
+    JsonFigureMember(out, "s2", c.s2);
+    JsonFigureMember(out, "c", c.c);
+    JsonFigureMember(out, "p", c.p);
+    JsonFigureMember(out, "incidence", c.incidence);
+    JsonKey(out, "levels");
+    out += '{';
+    JsonLevelMember(out, "relative_error", c.levels.relativeError, true);
+    JsonLevelMember(out, "incidence", c.levels.incidence);
+    JsonLevelMember(out, "c", c.levels.c);
+    JsonLevelMember(out, "p", c.levels.p);
     out += '}';
-    Key(out, "level");
-    AppendLevel(out, c.level);
+    JsonLevelMember(out, "level", c.level);
 }
 
 bool ChecksOf(const ModelEntry& model, const ResultView& result, AccuracyChecks& checks) {
@@ -219,31 +216,19 @@ std::string RunJson(const ModelEntry& model, bool ok, const std::vector<CliMessa
                     const std::string& report, const ResultView& result, bool withReport) {
     std::string out = "{\"model\":";
     AppendJsonString(out, model.cliName);
-    Key(out, "ok");
+    JsonKey(out, "ok");
     out += ok ? "true" : "false";
-    Key(out, "messages");
-    out += '[';
-    for (std::size_t i = 0; i < messages.size(); ++i) {
-        if (i) out += ',';
-        out += "{\"caption\":";
-        AppendJsonString(out, messages[i].caption);
-        Key(out, "text");
-        AppendJsonString(out, messages[i].text);
-        Key(out, "answer");
-        if (messages[i].answer) AppendJsonString(out, messages[i].answer);
-        else out += "null";
-        out += '}';
-    }
-    out += ']';
+    JsonKey(out, "messages");
+    AppendJsonMessages(out, messages);
     if (withReport) {
-        Key(out, "report");
+        JsonKey(out, "report");
         AppendJsonString(out, ok ? report : std::string());
     }
-    Key(out, "result");
+    JsonKey(out, "result");
     if (ok) AppendResultJson(out, result, model);
     else out += "null";
     if (model.IsForecasting()) {
-        Key(out, "checks");
+        JsonKey(out, "checks");
         AccuracyChecks checks;
         if (ok && ChecksOf(model, result, checks)) {
             out += '{';

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "batch_run.h"
+#include "number_format.h"
 #include "series_cli.h"
 #include "series_output.h"
 #include "series_reading.h"
@@ -12,11 +13,6 @@
 namespace {
 
 constexpr std::size_t kChunk = 1 << 16;
-
-void AppendFigure(std::string& out, const Figure& v) {
-    out += ',';
-    if (v) AppendJsonNumber(out, *v);
-}
 
 class SeriesBatch {
 public:
@@ -69,14 +65,14 @@ private:
         }
         out += ',';
         out += std::to_string(run.series.size());
-        for (const auto& p : run.parameters) AppendFigure(out, p.second);
-        AppendFigure(out, run.checks.meanRelativeError);
-        AppendFigure(out, run.checks.c);
-        AppendFigure(out, run.checks.p);
+        for (const auto& p : run.parameters) AppendCsvNumber(out, p.second);
+        AppendCsvNumber(out, run.checks.meanRelativeError);
+        AppendCsvNumber(out, run.checks.c);
+        AppendCsvNumber(out, run.checks.p);
         out += ',';
         if (run.checks.level) out += std::to_string(*run.checks.level);
-        if (m_o.holdout > 0) AppendFigure(out, run.holdoutMeanRelativeError);
-        for (double v : run.forecast) AppendFigure(out, v);
+        if (m_o.holdout > 0) AppendCsvNumber(out, run.holdoutMeanRelativeError);
+        for (double v : run.forecast) AppendCsvNumber(out, v);
         out += '\n';
     }
 

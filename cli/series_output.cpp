@@ -11,35 +11,6 @@
 
 namespace {
 
-void Numbers(std::string& out, const std::vector<double>& values) {
-    out += '[';
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i) out += ',';
-        AppendJsonNumber(out, values[i]);
-    }
-    out += ']';
-}
-
-void Key(std::string& out, const char* name, bool first = false) {
-    if (!first) out += ',';
-    out += '"';
-    out += name;
-    out += "\":";
-}
-
-void Messages(std::string& out, const std::vector<CliMessage>& messages) {
-    out += '[';
-    for (std::size_t i = 0; i < messages.size(); ++i) {
-        if (i) out += ',';
-        out += "{\"caption\":";
-        AppendJsonString(out, messages[i].caption);
-        Key(out, "text");
-        AppendJsonString(out, messages[i].text);
-        out += ",\"answer\":null}";
-    }
-    out += ']';
-}
-
 std::wstring Wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
 }  // namespace
@@ -55,29 +26,20 @@ CString ComposeSeriesResult(const SeriesRun& run) {
 void AppendSeriesResultMembers(std::string& out, const SeriesRun& run) {
     bool first = true;
     for (const auto& [name, value] : run.parameters) {
-        Key(out, name.c_str(), first);
+        JsonNumberMember(out, name.c_str(), value, first);
         first = false;
-        AppendJsonNumber(out, value);
     }
-    Key(out, "actual");
-    Numbers(out, run.actual);
-    Key(out, "fitted");
-    Numbers(out, run.fitted);
-    Key(out, "forecast");
-    Numbers(out, run.forecast);
+    JsonNumbersMember(out, "actual", run.actual);
+    JsonNumbersMember(out, "fitted", run.fitted);
+    JsonNumbersMember(out, "forecast", run.forecast);
     if (run.options.holdout > 0) {
-        Key(out, "holdout");
+        JsonKey(out, "holdout");
         out += "{\"k\":" + std::to_string(run.options.holdout);
-        Key(out, "actual");
-        Numbers(out, run.holdoutActual);
-        Key(out, "forecast");
-        Numbers(out, run.holdoutForecast);
-        Key(out, "mean_relative_error");
-        AppendJsonNumber(out, run.holdoutMeanRelativeError);
-        Key(out, "mae");
-        AppendJsonNumber(out, run.holdoutMae);
-        Key(out, "rmse");
-        AppendJsonNumber(out, run.holdoutRmse);
+        JsonNumbersMember(out, "actual", run.holdoutActual);
+        JsonNumbersMember(out, "forecast", run.holdoutForecast);
+        JsonNumberMember(out, "mean_relative_error", run.holdoutMeanRelativeError);
+        JsonNumberMember(out, "mae", run.holdoutMae);
+        JsonNumberMember(out, "rmse", run.holdoutRmse);
         out += '}';
     }
 }
@@ -99,7 +61,7 @@ std::string SeriesFailureJson(const std::string& model, const std::vector<CliMes
     std::string out = "{\"model\":";
     AppendJsonString(out, model);
     out += ",\"ok\":false,\"messages\":";
-    Messages(out, messages);
+    AppendJsonMessages(out, messages);
     out +=
         model == "compare" ? ",\"report\":\"\",\"result\":null}" : ",\"report\":\"\",\"result\":null,\"checks\":null}";
     return out;
@@ -159,40 +121,30 @@ std::string CompareJson(const CompareResult& r) {
     std::string out = "{\"model\":\"compare\",\"ok\":true,\"messages\":[],\"report\":";
     AppendJsonString(out, ToOutputText(CompareReport(r)));
     out += ",\"result\":{\"holdout\":" + std::to_string(r.holdout);
-    Key(out, "best");
+    JsonKey(out, "best");
     AppendJsonString(out, r.best);
-    Key(out, "models");
+    JsonKey(out, "models");
     out += '[';
     for (std::size_t i = 0; i < r.rows.size(); ++i) {
         const CompareRow& row = r.rows[i];
         if (i) out += ',';
         out += "{\"model\":";
         AppendJsonString(out, row.model);
-        Key(out, "ok");
+        JsonKey(out, "ok");
         out += row.ok ? "true" : "false";
-        Key(out, "message");
+        JsonKey(out, "message");
         AppendJsonString(out, row.message);
-        Key(out, "rank");
+        JsonKey(out, "rank");
         out += row.rank ? std::to_string(row.rank) : std::string("null");
-        for (const auto& [name, value] : row.parameters) {
-            Key(out, name.c_str());
-            AppendJsonNumber(out, value);
-        }
+        for (const auto& [name, value] : row.parameters) JsonNumberMember(out, name.c_str(), value);
         if (row.ok) {
-            Key(out, "fit_mean_relative_error");
-            AppendJsonNumber(out, row.fitMeanRelativeError);
-            Key(out, "holdout_mean_relative_error");
-            AppendJsonNumber(out, row.holdoutMeanRelativeError);
-            Key(out, "holdout_mae");
-            AppendJsonNumber(out, row.holdoutMae);
-            Key(out, "holdout_rmse");
-            AppendJsonNumber(out, row.holdoutRmse);
-            Key(out, "fitted");
-            Numbers(out, row.fitted);
-            Key(out, "holdout_forecast");
-            Numbers(out, row.holdoutForecast);
-            Key(out, "forecast");
-            Numbers(out, row.forecast);
+            JsonNumberMember(out, "fit_mean_relative_error", row.fitMeanRelativeError);
+            JsonNumberMember(out, "holdout_mean_relative_error", row.holdoutMeanRelativeError);
+            JsonNumberMember(out, "holdout_mae", row.holdoutMae);
+            JsonNumberMember(out, "holdout_rmse", row.holdoutRmse);
+            JsonNumbersMember(out, "fitted", row.fitted);
+            JsonNumbersMember(out, "holdout_forecast", row.holdoutForecast);
+            JsonNumbersMember(out, "forecast", row.forecast);
         }
         out += '}';
     }

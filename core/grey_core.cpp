@@ -51,50 +51,6 @@ void AppendRows(CString& text, int rows, int cols, const Matrix15& M) {
 
 void CopyMatrix(Matrix15& to, const Matrix15& from) { std::memcpy(to, from, sizeof(Matrix15)); }
 
-void NoteNonFinite(const double* values, int count) {
-    for (int i = 0; i < count; ++i)
-        if (!std::isfinite(values[i])) CountNonFiniteFormat();
-}
-
-// LeastSquaresAB when nothing is written: the same operations in the same
-// order (the products summed from row 0, the 2 x 2 cofactors over the
-// determinant, then the two dot products), without the 15 x 15 work matrices.
-// Every number the written run would print is still checked for inf and nan.
-bool LeastSquaresABNumbers(CString& text, int m, const Matrix15& B, const double* Y, double ab[2]) {
-    double P[2][2];
-    for (int i = 0; i < 2; ++i) {
-        for (int j = 0; j < 2; ++j) {
-            double sum = 0.0;
-            for (int r = 0; r < m; ++r) sum += B[r][i] * B[r][j];
-            P[i][j] = sum;
-        }
-    }
-    for (int r = 0; r < m; ++r) NoteNonFinite(B[r], 2);
-    NoteNonFinite(Y, m);
-    NoteNonFinite(P[0], 2);
-    NoteNonFinite(P[1], 2);
-    const double d = P[0][0] * P[1][1] - P[1][0] * P[0][1];
-    if (BelowTolerance(d)) {
-        text = kSingularText;
-        return false;
-    }
-    // The cofactors of a 2 x 2 matrix are its 1 x 1 minors with their signs.
-    const double inverse[2][2] = {{1.0 * P[1][1] / d, -1.0 * P[1][0] / d}, {-1.0 * P[0][1] / d, 1.0 * P[0][0] / d}};
-    NoteNonFinite(inverse[0], 2);
-    NoteNonFinite(inverse[1], 2);
-    double q[2];
-    for (int i = 0; i < 2; ++i) {
-        double sum = 0.0;
-        for (int k = 0; k < m; ++k) sum += B[k][i] * Y[k];
-        q[i] = sum;
-    }
-    NoteNonFinite(q, 2);
-    ab[0] = inverse[0][0] * q[0] + inverse[0][1] * q[1];
-    ab[1] = inverse[1][0] * q[0] + inverse[1][1] * q[1];
-    NoteNonFinite(ab, 2);
-    return true;
-}
-
 }  // namespace
 
 bool GenerateAgo(CString& text, int count, double* values) {
@@ -222,7 +178,16 @@ bool LeastSquaresAB(CString& text, int m, const Matrix15& B, const double* Y, do
         return false;
     }
     // Row counts the product refuses take the written path, which refuses them.
-    if (text.Discards() && m >= 1 && m <= kMaxProductDim) return LeastSquaresABNumbers(text, m, B, Y, ab);
+    if (text.Discards() && m >= 1 && m <= kMaxProductDim) {
+        double b0[kMaxProductDim], b1[kMaxProductDim];
+        for (int r = 0; r < m; ++r) {
+            b0[r] = B[r][0];
+            b1[r] = B[r][1];
+        }
+        // Nothing is written, but a number that would print as inf or nan still counts.
+        FiniteNote note;
+        return LeastSquaresABNumbers(text, m, b0, b1, Y, ab, note);
+    }
 
     text += L"B矩阵为：\r\n";
     AppendRows(text, m, 2, B);
@@ -292,6 +257,42 @@ bool LeastSquaresAB(CString& text, int m, const Matrix15& B, const double* Y, do
     text.AppendFormat(L"\ta = %lf\r\n\tb = %lf\r\n", a, b);
     ab[0] = a;
     ab[1] = b;
+    return true;
+}
+
+// The written path's operations, in its order: the products summed from row 0,
+// the 2 x 2 cofactors over the determinant, then the two dot products. The
+// 15 x 15 work matrices are left out; every number they would print is
+// checked for inf and nan instead.
+bool LeastSquaresABNumbers(CString& text, int m, const double* b0, const double* b1, const double* Y, double ab[2],
+                           FiniteNote& note) {
+    double p00 = 0.0, p01 = 0.0, p11 = 0.0, q0 = 0.0, q1 = 0.0;
+    for (int r = 0; r < m; ++r) {
+        p00 += b0[r] * b0[r];
+        p01 += b0[r] * b1[r];  // B'B is symmetric: b1 * b0 rounds to the same sum
+        p11 += b1[r] * b1[r];
+    }
+    const double p10 = p01;
+    note.Note(b0, m);
+    note.Note(b1, m);
+    note.Note(Y, m);
+    note.Note(p00);
+    note.Note(p01);
+    note.Note(p11);
+    const double d = p00 * p11 - p10 * p01;
+    if (BelowTolerance(d)) {
+        text = kSingularText;
+        return false;
+    }
+    // The cofactors of a 2 x 2 matrix are its 1 x 1 minors with their signs.
+    const double i00 = 1.0 * p11 / d, i01 = -1.0 * p10 / d, i10 = -1.0 * p01 / d, i11 = 1.0 * p00 / d;
+    for (int k = 0; k < m; ++k) {
+        q0 += b0[k] * Y[k];
+        q1 += b1[k] * Y[k];
+    }
+    ab[0] = i00 * q0 + i01 * q1;
+    ab[1] = i10 * q0 + i11 * q1;
+    for (const double v : {i00, i01, i10, i11, q0, q1, ab[0], ab[1]}) note.Note(v);
     return true;
 }
 

@@ -26,6 +26,36 @@ bool GenerateIago(CString& text, int count, double* values);
 bool GenerateMean(CString& text, int count, double* values);
 // [a, b] = (B'B)^-1 B'Y for an m x 2 matrix B; text = the whole derivation.
 bool LeastSquaresAB(CString& text, int m, const Matrix15& B, const double* Y, double ab[2]);
+
+// Notes, without printing, whether every number a report would print is
+// finite. A run that writes nothing notes what its report would print; at
+// the end one non-finite conversion is counted when one was not, so the run
+// is refused as the written run is (see NonFiniteFormatCount).
+class FiniteNote {
+public:
+    FiniteNote() = default;
+    FiniteNote(const FiniteNote&) = delete;
+    FiniteNote& operator=(const FiniteNote&) = delete;
+    ~FiniteNote() {
+        if (!Finite()) CountNonFiniteFormat();
+    }
+    // v - v is 0 for a finite v and nan for inf or nan, and nan stays in the sum.
+    void Note(double v) { m_probe += v - v; }
+    void Note(const double* values, int count) {
+        for (int i = 0; i < count; ++i) Note(values[i]);
+    }
+    bool Finite() const { return m_probe == 0.0; }
+
+private:
+    double m_probe = 0.0;
+};
+
+// The numbers of LeastSquaresAB alone, for rows (b0[r], b1[r]) and Y[r], r < m
+// (1 ... 14): the same operations in the same order, nothing written, every
+// number the derivation prints noted. False with text = the singular-matrix
+// message when B'B has no inverse.
+bool LeastSquaresABNumbers(CString& text, int m, const double* b0, const double* b1, const double* Y, double ab[2],
+                           FiniteNote& note);
 // Determinant of a square matrix of 1 ... 15 rows; 0 for an invalid size.
 double Determinant(int rows, int cols, const Matrix15& M);
 // Replaces M by its inverse (cofactors over the determinant, no transposition).

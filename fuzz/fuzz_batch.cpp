@@ -1,7 +1,9 @@
 // Fuzzes the batch reader of quorvant-cli: arbitrary file bytes run as a
 // gm11 or verhulst batch, as CSV and as JSON Lines. Every JSON line must
 // parse, every CSV record must have the header's field count, and no
-// non-finite number may appear in either.
+// non-finite number may appear in either. The JSON run without its report
+// fits without writing one: its lines must equal the written run's, report
+// aside, to the last digit.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -67,14 +69,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (csv.find("inf") != std::string::npos || csv.find("nan") != std::string::npos) std::abort();
     options.json = true;
     const std::string lines = RunOnce(options, size);
-    std::size_t start = 0;
+    options.noReport = true;
+    const std::string numbers = RunOnce(options, size);
+    std::size_t start = 0, numbersStart = 0;
     while (start < lines.size()) {
         const std::size_t end = lines.find('\n', start);
         if (end == std::string::npos) std::abort();  // every object ends its line
-        const auto object = nlohmann::json::parse(lines.begin() + static_cast<std::ptrdiff_t>(start),
-                                                  lines.begin() + static_cast<std::ptrdiff_t>(end), nullptr, false);
+        auto object = nlohmann::json::parse(lines.begin() + static_cast<std::ptrdiff_t>(start),
+                                            lines.begin() + static_cast<std::ptrdiff_t>(end), nullptr, false);
         if (object.is_discarded() || !object.contains("line") || !AllFinite(object)) std::abort();
+        const std::size_t numbersEnd = numbers.find('\n', numbersStart);
+        if (numbersEnd == std::string::npos) std::abort();
+        object.erase("report");
+        if (object.dump() != nlohmann::json::parse(numbers.substr(numbersStart, numbersEnd - numbersStart)).dump())
+            std::abort();
         start = end + 1;
+        numbersStart = numbersEnd + 1;
     }
+    if (numbersStart != numbers.size()) std::abort();
     return 0;
 }

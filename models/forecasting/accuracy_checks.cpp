@@ -21,8 +21,8 @@ int LevelBy(const double (&bounds)[4], Holds holds) {
 }
 
 // Every value positive and every ratio strictly inside (lower, upper).
-bool RatiosPass(const std::vector<double>& a, double shift, double lower, double upper) {
-    for (std::size_t k = 0; k < a.size(); ++k) {
+bool RatiosPass(const double* a, std::size_t n, double shift, double lower, double upper) {
+    for (std::size_t k = 0; k < n; ++k) {
         if (!(a[k] + shift > 0)) return false;
         if (k == 0) continue;
         const double ratio = (a[k - 1] + shift) / (a[k] + shift);
@@ -31,14 +31,13 @@ bool RatiosPass(const std::vector<double>& a, double shift, double lower, double
     return true;
 }
 
-ClassRatioCheck ClassRatio(const std::vector<double>& a) {
-    const auto n = a.size();
+ClassRatioCheck ClassRatio(const double* a, std::size_t n) {
     ClassRatioCheck check;
     const double theta = std::exp(2.0 / static_cast<double>(n + 1));
     check.lower = std::exp(-2.0 / static_cast<double>(n + 1));
     check.upper = theta;
     for (std::size_t k = 1; k < n; ++k) check.ratios.push_back(a[k] != 0 ? Finite(a[k - 1] / a[k]) : std::nullopt);
-    check.pass = RatiosPass(a, 0.0, check.lower, check.upper);
+    check.pass = RatiosPass(a, n, 0.0, check.lower, check.upper);
     if (check.pass) return check;
 
     // The smallest integer above every bound that a shifted pair must clear.
@@ -52,7 +51,7 @@ ClassRatioCheck ClassRatio(const std::vector<double>& a) {
     if (!std::isfinite(cMin) || cMin >= 9.0e15) return check;
     double c = std::floor(cMin) + 1.0;
     // Rounding can leave a ratio on the bound itself; the next integer clears it.
-    for (int tries = 0; tries < 4 && !RatiosPass(a, c, check.lower, check.upper); ++tries) c += 1.0;
+    for (int tries = 0; tries < 4 && !RatiosPass(a, n, c, check.lower, check.upper); ++tries) c += 1.0;
     check.shift = static_cast<long long>(c);
     return check;
 }
@@ -81,13 +80,22 @@ int SmallErrorLevel(double v) {
 AccuracyChecks ComputeAccuracyChecks(const std::vector<double>& actual, const std::vector<double>& fitted,
                                      bool withClassRatio) {
     AccuracyChecks out;
-    const std::size_t n = std::min(actual.size(), fitted.size());
+    ComputeAccuracyChecks(out, actual.data(), fitted.data(), std::min(actual.size(), fitted.size()), withClassRatio,
+                          true);
+    return out;
+}
+
+void ComputeAccuracyChecks(AccuracyChecks& out, const double* a, const double* fitted, std::size_t n,
+                           bool withClassRatio, bool withLists) {
     out.n = static_cast<int>(n);
-    if (n == 0) return out;
-    std::vector<double> trimmed;
-    if (actual.size() != n) trimmed.assign(actual.begin(), actual.begin() + static_cast<std::ptrdiff_t>(n));
-    const std::vector<double>& a = actual.size() != n ? trimmed : actual;
-    if (withClassRatio && n >= 2) out.classRatio = ClassRatio(a);
+    out.classRatio.reset();
+    out.residuals.clear();
+    out.relativeErrors.clear();
+    out.meanRelativeError = out.mae = out.rmse = out.s1 = out.s2 = out.c = out.p = out.incidence = std::nullopt;
+    out.levels = CheckLevels();
+    out.level.reset();
+    if (n == 0) return;
+    if (withClassRatio && n >= 2) out.classRatio = ClassRatio(a, n);
 
     // Scratch for the residuals and the zeroed series; a page's series fit on the stack.
     constexpr std::size_t kOnStack = 32;
@@ -102,18 +110,22 @@ AccuracyChecks ComputeAccuracyChecks(const std::vector<double>& actual, const st
     // Residuals and relative errors of times 2 ... n; f(1) is a(1).
     bool everyDelta = true;
     double deltaSum = 0.0;
-    out.residuals.reserve(m1);
-    out.relativeErrors.reserve(m1);
+    if (withLists) {
+        out.residuals.reserve(m1);
+        out.relativeErrors.reserve(m1);
+    }
     for (std::size_t k = 1; k < n; ++k) {
         eps[k - 1] = a[k] - fitted[k];
         const double e = eps[k - 1];
-        out.residuals.push_back(Finite(e));
         const Figure delta = a[k] != 0 ? Finite(std::fabs(e) / std::fabs(a[k])) : std::nullopt;
-        out.relativeErrors.push_back(delta);
+        if (withLists) {
+            out.residuals.push_back(Finite(e));
+            out.relativeErrors.push_back(delta);
+        }
         everyDelta = everyDelta && delta.has_value();
         if (delta) deltaSum += *delta;
     }
-    if (n < 3) return out;
+    if (n < 3) return;
 
     const double m = static_cast<double>(n - 1);
     double absSum = 0.0, squareSum = 0.0;
@@ -126,7 +138,7 @@ AccuracyChecks ComputeAccuracyChecks(const std::vector<double>& actual, const st
     out.rmse = Finite(std::sqrt(squareSum / m));
 
     // Posterior variance: S1 over a(1 ... n), S2 over the residuals.
-    const double meanA = Mean(a.data(), n);
+    const double meanA = Mean(a, n);
     double varA = 0.0;
     for (std::size_t k = 0; k < n; ++k) varA += (a[k] - meanA) * (a[k] - meanA);
     const double s1 = std::sqrt(varA / static_cast<double>(n));
@@ -156,5 +168,4 @@ AccuracyChecks ComputeAccuracyChecks(const std::vector<double>& actual, const st
     if (out.p) out.levels.p = SmallErrorLevel(*out.p);
     for (const std::optional<int>& l : {out.levels.relativeError, out.levels.incidence, out.levels.c, out.levels.p})
         if (l && (!out.level || *l > *out.level)) out.level = *l;
-    return out;
 }

@@ -6,6 +6,7 @@
 // ever yields an infinite or NaN figure.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,11 @@ struct AccuracyChecks {
 // as a(1). withClassRatio: run the class-ratio test (not for Verhulst).
 AccuracyChecks ComputeAccuracyChecks(const std::vector<double>& actual, const std::vector<double>& fitted,
                                      bool withClassRatio);
+// The same of actual[0 ... n-1] against fitted[0 ... n-1] into `out`, reusing
+// its storage; without `withLists` the residuals and relative errors stay
+// empty (every other figure is the same).
+void ComputeAccuracyChecks(AccuracyChecks& out, const double* actual, const double* fitted, std::size_t n,
+                           bool withClassRatio, bool withLists);
 
 // The grade 1 ... 4 of one criterion by the level table, 5 when none holds.
 int RelativeErrorLevel(double meanRelativeError);

@@ -17,12 +17,89 @@ void AppendValueList(CString& report, const double* values, int count) {
     for (int i = 0; i < count; ++i) report.AppendFormat(i + 1 < count ? L"%lf ,  " : L"%lf  ", values[i]);
 }
 
+// FitGm11 when nothing is written (n = 2 ... 15): the same operations in the
+// same order, the same messages at the same steps, and every number the
+// report would print checked for inf and nan.
+bool FitGm11Numbers(const double* x0, int n, IParamEdit& countEdit, IMessageBox& box, ForecastResult& result,
+                    int& forecastCount) {
+    FiniteNote note;
+    result.Clear();
+    // 1-AGO, then the adjacent means z(1)(2 ... n) as the rows (-z, 1).
+    double X[15];
+    X[0] = x0[0];
+    for (int i = 1; i < n; ++i) X[i] = X[i - 1] + x0[i];
+    note.Note(X, n);
+    double minusZ[14], ones[14];
+    for (int k = 0; k <= n - 2; ++k) {
+        const double z = (X[k + 1] + X[k]) * 0.5;
+        note.Note(z);
+        minusZ[k] = -z;
+        ones[k] = 1;
+    }
+    CString text;
+    double ab[2] = {0.0, 0.0};
+    if (!LeastSquaresABNumbers(text, n - 1, minusZ, ones, x0 + 1, ab, note)) {
+        ShowError(box, text);
+        return false;
+    }
+    const double a = ab[0];
+    const double b = ab[1];
+    if (BelowTolerance(b)) {
+        ShowError(box, kZeroB);
+        return false;
+    }
+    if (BelowTolerance(a)) {
+        ShowError(box, kZeroA);
+        return false;
+    }
+    result.a = a;
+    result.b.assign(1, b);
+    const double u = b / a;
+    const double c = x0[0] - u;
+    // The equation lines print a, b, c and u (each sign or its magnitude alike).
+    note.Note(a);
+    note.Note(b);
+    note.Note(c);
+    note.Note(u);
+
+    double S[30] = {};
+    for (int k = 0; k < n; ++k) {
+        const double e = -(k * a);
+        note.Note(e);
+        S[k] = std::exp(e) * c + u;
+    }
+    const double P = S[n - 1];
+    note.Note(S, n);
+    for (int i = n - 1; i >= 1; --i) S[i] = S[i] - S[i - 1];
+    note.Note(S, n);
+    result.actual.assign(x0, x0 + n);
+    result.fitted.assign(S, S + n);
+    for (int k = 1; k < n; ++k) {
+        const double residual = x0[k] - S[k];
+        note.Note(x0[k]);
+        note.Note(residual);
+        note.Note(std::fabs(residual) / x0[k] * 100);
+    }
+
+    const int m = ::ReadForecastCount(countEdit, box);
+    forecastCount = m;
+    if (m == 0) return false;
+    for (int i = n; i < n + m; ++i) S[i] = std::exp(-(i * a)) * c + u;
+    note.Note(S + n, m);
+    for (int i = n + m - 1; i > n; --i) S[i] = S[i] - S[i - 1];
+    S[n] = S[n] - P;
+    note.Note(S + n, m);
+    result.forecast.assign(S + n, S + n + m);
+    return true;
+}
+
 }  // namespace
 
 Gm11Model::Gm11Model() : SequencePageLogic(kGm11SequenceTexts, L"原始数据如下：\r\n", 1, Plot::None) {}
 
 bool FitGm11(const double* x0, int n, IParamEdit& countEdit, IMessageBox& box, CString& report, ForecastResult& result,
              int& forecastCount) {
+    if (report.Discards() && n >= 2 && n <= 15) return FitGm11Numbers(x0, n, countEdit, box, result, forecastCount);
     double X[15] = {};
     for (int i = 0; i < n; ++i) X[i] = x0[i];
     CString text;

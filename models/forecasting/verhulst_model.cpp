@@ -26,6 +26,84 @@ void AppendSequence(CString& report, const wchar_t* name, const wchar_t* label, 
     report += L"\t)  \r\n";
 }
 
+// FitVerhulst when nothing is written (n = 2 ... 15): the same operations in
+// the same order, the same messages at the same steps, and every number the
+// report would print checked for inf and nan.
+bool FitVerhulstNumbers(const double* x1, int n, IParamEdit& countEdit, IMessageBox& box, CString& report,
+                        ForecastResult& result, int& forecastCount) {
+    // A discarding report still takes assignments: the same first line stays in it.
+    report = L"\r\n第一步：作图（已作）\r\n";
+    FiniteNote note;
+    note.Note(x1, n);
+    // X(0), the 1-IAGO, and Z(1), the adjacent means, as the rows (-z, z^2).
+    double x0[15];
+    x0[0] = x1[0];
+    for (int k = 1; k < n; ++k) x0[k] = x1[k] - x1[k - 1];
+    note.Note(x0, n);
+    double minusZ[14], square[14];
+    for (int j = 0; j < n - 1; ++j) {
+        const double z = 0.5 * (x1[j] + x1[j + 1]);
+        note.Note(z);
+        minusZ[j] = -z;
+        square[j] = z * z;
+    }
+    result.Clear();
+    CString text;
+    double ab[2] = {0.0, 0.0};
+    if (!LeastSquaresABNumbers(text, n - 1, minusZ, square, x0 + 1, ab, note)) {
+        ShowError(box, text);
+        return false;
+    }
+    const double a = ab[0];
+    const double b = ab[1];
+    if (BelowTolerance(b)) {
+        ShowError(box, kZeroB);
+        return false;
+    }
+    result.a = a;
+    result.b.assign(1, b);
+    const double u = x1[0];
+    const double A = a - b * u;
+    const double au = a * u;
+    const double bu = b * u;
+    // The equation lines print a, b, au, bu and A (each sign or its magnitude alike).
+    note.Note(A);
+    note.Note(au);
+    note.Note(bu);
+
+    auto simulate = [&](int k, double& value) {
+        const double D = bu + A * std::exp(a * k);
+        if (BelowTolerance(D)) {
+            ShowError(box, kZeroDenominator);
+            return false;
+        }
+        value = au / D;
+        note.Note(D);
+        note.Note(value);
+        return true;
+    };
+    double simulated[15];
+    for (int k = 0; k < n; ++k)
+        if (!simulate(k, simulated[k])) return false;
+    for (int k = 1; k < n; ++k) {
+        const double residual = x1[k] - simulated[k];
+        note.Note(residual);
+        note.Note(std::fabs(residual) / x1[k] * 100);
+    }
+    result.actual.assign(x1, x1 + n);
+    result.fitted.assign(simulated, simulated + n);
+
+    const int m = ::ReadForecastCount(countEdit, box);
+    if (m == 0) return false;
+    forecastCount = m;
+    for (int k = n; k < n + m; ++k) {
+        double forecast = 0.0;
+        if (!simulate(k, forecast)) return false;
+        result.forecast.push_back(forecast);
+    }
+    return true;
+}
+
 }  // namespace
 
 VerhulstModel::VerhulstModel() : SequencePageLogic(kVerhulstSequenceTexts, L"", 0, Plot::Drawn) {}
@@ -36,6 +114,8 @@ PageOutcome VerhulstModel::OnCommand(int buttonId, PageIo& io) {
 
 bool FitVerhulst(const double* x1, int n, IParamEdit& countEdit, IMessageBox& box, CString& report,
                  ForecastResult& result, int& forecastCount) {
+    if (report.Discards() && n >= 2 && n <= 15)
+        return FitVerhulstNumbers(x1, n, countEdit, box, report, result, forecastCount);
     report = L"\r\n第一步：作图（已作）\r\n";
     report += L"\r\n第二步：对原始数据进行处理\r\n";
     AppendSequence(report, L"X(1)", L"x(1)(%d) ,\t", L"x(1)(%d)  ", x1, n);

@@ -75,7 +75,9 @@ protected:
 };
 
 // Good series, too short, a zero, a hole, comma separated, full-width digits,
-// more than 15 fields, a huge value, CR LF and blank lines.
+// more than 15 fields, a huge value, CR LF and blank lines; fields of every
+// length from 1 to 11 bytes with both separators, so that separators fall at
+// every place of the reader's 8-byte steps, and a 16th field that is not read.
 const std::vector<std::string> kSeries = {
     "2.874\t3.278\t3.337\t3.390\t3.679",
     "1,2,3",
@@ -86,6 +88,9 @@ const std::vector<std::string> kSeries = {
     "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\t16\t17",
     "1\t2\t3\t1000000",
     "3\t3\t3\t3",
+    "1,2.5\t3.25,4.125\t5.0625,6.03125\t7.015625,8.0078125,9.00390625\t10.001953125,11.0009765625",
+    "12345678.9,1\t2\t3\t4",
+    "101\t102.5,104\t106.25\t108,110.125\t112,114.5,116\t118.75\t120,122,124.5,126,128.25,x12345678901",
 };
 
 std::string BatchFile() {

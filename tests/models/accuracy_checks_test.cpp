@@ -160,4 +160,37 @@ TEST(AccuracyChecks, VerhulstHasNoClassRatio) {
     EXPECT_TRUE(Contains(text, L"一、残差检验"));
 }
 
+TEST(AccuracyChecks, ReusedStorageWithoutListsKeepsEveryFigure) {
+    // One AccuracyChecks filled again and again (as a batch run fills it):
+    // nothing of the previous series stays, and leaving out the per-time
+    // lists changes no figure.
+    const std::vector<std::vector<double>> actual = {
+        {2.874, 3.278, 3.337, 3.39, 3.679}, {1, 0, 2, 3}, {5, 5, 5, 5}, {1, 2}, {1, 2, 3, 4}, {}};
+    const std::vector<std::vector<double>> fitted = {
+        {2.874, 3.2, 3.35, 3.5, 3.6}, {1, 0.5, 2, 3}, {5, 5, 5, 5}, {1, 2}, {1, 1e308, std::nan(""), 4}, {}};
+    AccuracyChecks reused;
+    for (const bool classRatio : {true, false}) {
+        for (std::size_t i = 0; i < actual.size(); ++i) {
+            SCOPED_TRACE(i);
+            const AccuracyChecks fresh = ComputeAccuracyChecks(actual[i], fitted[i], classRatio);
+            ComputeAccuracyChecks(reused, actual[i].data(), fitted[i].data(), actual[i].size(), classRatio, false);
+            EXPECT_EQ(reused.n, fresh.n);
+            EXPECT_EQ(reused.classRatio.has_value(), fresh.classRatio.has_value());
+            if (reused.classRatio && fresh.classRatio) {
+                EXPECT_EQ(reused.classRatio->shift, fresh.classRatio->shift);
+            }
+            EXPECT_TRUE(reused.residuals.empty() && reused.relativeErrors.empty());
+            for (const auto member :
+                 {&AccuracyChecks::meanRelativeError, &AccuracyChecks::mae, &AccuracyChecks::rmse, &AccuracyChecks::s1,
+                  &AccuracyChecks::s2, &AccuracyChecks::c, &AccuracyChecks::p, &AccuracyChecks::incidence})
+                EXPECT_EQ(reused.*member, fresh.*member);
+            EXPECT_EQ(reused.levels.relativeError, fresh.levels.relativeError);
+            EXPECT_EQ(reused.levels.incidence, fresh.levels.incidence);
+            EXPECT_EQ(reused.levels.c, fresh.levels.c);
+            EXPECT_EQ(reused.levels.p, fresh.levels.p);
+            EXPECT_EQ(reused.level, fresh.level);
+        }
+    }
+}
+
 }  // namespace
