@@ -33,6 +33,10 @@ char NarrowCellChar(wchar_t ch) {
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The powers of ten that are exact doubles.
+constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // The decimal number at the start of s (after white space), or 0 when there is none.
 double ReadDecimal(std::string_view s) {
     std::size_t i = 0;
@@ -92,8 +96,6 @@ double ReadDecimal(std::string_view s) {
     // value from_chars gives, without its general algorithm.
     const long long scale = exponent - static_cast<long long>(digits - wholeDigits);
     if (digits <= 15 && scale >= -22 && scale <= 22) {
-        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         const double m = static_cast<double>(mantissa);
         const double value = scale < 0 ? m / kPowers[-scale] : m * kPowers[scale];
         return negative ? -value : value;
@@ -123,6 +125,31 @@ void AppendEcho(CString& report, const wchar_t* format, bool last, const CString
     report.AppendFormat(last ? L"%-s  " : format, cellText.GetString());
 }
 
+// The most common cell, at most kCellChars digits with at most one point and
+// nothing else, read in one pass: the same mantissa and power of ten as
+// ReadDecimal forms for it, so the same double. False for any other text.
+bool ReadPlainDecimal(std::string_view s, double& value) {
+    if (s.size() > static_cast<std::size_t>(kCellChars)) return false;
+    std::uint64_t mantissa = 0;
+    int digits = 0, fraction = -1;  // fraction: digits after the point, -1 before it
+    for (const char c : s) {
+        const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};
+        if (d < 10) {
+            mantissa = mantissa * 10 + d;
+            ++digits;
+            if (fraction >= 0) ++fraction;
+        } else if (c == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0) return false;
+    const double m = static_cast<double>(mantissa);
+    value = fraction > 0 ? m / kPowers[fraction] : m * kPowers[0];
+    return true;
+}
+
 }  // namespace
 
 const SequenceTexts kGm11SequenceTexts = {
@@ -141,6 +168,7 @@ const SequenceTexts kVerhulstSequenceTexts = {
 
 double ConvertCellUtf8(std::string_view utf8) {
     if (utf8.empty()) return EMPTY_MARKER;
+    if (double value = 0.0; ReadPlainDecimal(utf8, value)) return value;
     for (const char c : utf8)
         if (static_cast<unsigned char>(c) >= 0x80) return ConvertCellText(CString::FromUtf8(utf8));
     // ASCII: every byte is one character, and the number reader sees it unchanged.

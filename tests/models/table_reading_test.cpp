@@ -16,27 +16,11 @@ using namespace reading_fixture;
 // full-width forms, text cut at 14 characters, bytes that are not UTF-8.
 TEST(ConvertCellUtf8, ReadsEveryFieldAsTheCellDoes) {
     const char* const fields[] = {
-        "",
-        "0",
-        "-0",
-        "12.5",
-        " 7",
-        "1e3",
-        "1e",
-        "1e+",
-        "+.5",
-        "abc",
-        "12345678901234567",
-        "0.00000000000001234",
-        "1e400",
-        "-1e-400",
-        "999999",
-        "999999.1",
-        "\t3",
-        "3\r",
-        "nan",
-        "inf",
-        "0x10",
+        "", "0", "-0", "12.5",
+        // Digits and one point take a one-pass path: its edges.
+        "007", "5.", ".5", ".", "..", "1.2.3", "12345678901234", "123456789012345", "1234567890123.5", "0.000000000001",
+        "99999999999999", " 7", "1e3", "1e", "1e+", "+.5", "abc", "12345678901234567", "0.00000000000001234", "1e400",
+        "-1e-400", "999999", "999999.1", "\t3", "3\r", "nan", "inf", "0x10",
         "\xef\xbc\x91\xef\xbc\x92",  // full-width 12
         "\xe3\x80\x80"
         "5",              // ideographic space, 5
