@@ -79,7 +79,7 @@ int ForecastColumns(const std::string& count) {
         if (c < '0' || c > '9') return 0;
         v = v * 10 + (c - '0');
     }
-    return v >= 1 && v <= 15 ? v : 0;
+    return v >= 1 && v <= kMaxPageForecasts ? v : 0;
 }
 
 class BatchRunner {

@@ -15,6 +15,7 @@
 
 #include "cstring.h"
 #include "qt_string.h"
+#include "table_reading.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void DrawVerhulstPlot(QPainter& painter, int n, const double* values) {
 
     // A plot needs at least four values, all of them numbers >= 0: a stopped
     // reading can leave empty markers (or nothing sensible) inside the count.
-    bool drawable = values && n > 3 && n <= 15;
+    bool drawable = values && n > 3 && n <= kSequenceLength;
     double lo = 0.0, hi = 0.0;
     if (drawable) {
         double minimum = values[0], maximum = values[0];
@@ -82,7 +83,7 @@ void DrawVerhulstPlot(QPainter& painter, int n, const double* values) {
         hi = std::trunc(maximum + 1.0);
     }
     const double span = hi - lo;
-    int pointY[15] = {};
+    int pointY[kSequenceLength] = {};
     if (drawable) {
         for (int j = 0; j < n; ++j) {
             const double offset = std::trunc((values[j] - lo) * kHeight / span);
@@ -100,7 +101,7 @@ void DrawVerhulstPlot(QPainter& painter, int n, const double* values) {
 
     // Category axis: labels, ticks and the horizontal place of each point.
     const int step = kWidth / n;
-    int pointX[15] = {};
+    int pointX[kSequenceLength] = {};
     CString label;
     for (int i = 1; i <= n; ++i) {
         const int x = kLeft + (i - 1) * step;

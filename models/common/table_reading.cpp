@@ -347,7 +347,7 @@ int ReadForecastCount(IParamEdit& edit, IMessageBox& box) {
         }
         v = v * 10 + static_cast<int>(ch - L'0');
     }
-    if (v < 1 || v > 15) {
+    if (v < 1 || v > kMaxPageForecasts) {
         RefuseField(edit, box, L"要预测的数据个数只能为在 (0,15] 区间内！");
         return 0;
     }

@@ -10,6 +10,8 @@
 
 // The cells of a one-row page (GM(1,1), Verhulst): the longest series read.
 constexpr int kSequenceLength = 15;
+// The most forecasts a page's count field takes.
+constexpr int kMaxPageForecasts = 15;
 
 // The largest value a cell may hold; a larger one is "数据过大".
 constexpr double kCellLimit = 999999.0;

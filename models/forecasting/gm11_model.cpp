@@ -25,7 +25,7 @@ bool FitGm11Numbers(const double* x0, int n, IParamEdit& countEdit, IMessageBox&
     FiniteNote note;
     result.Clear();
     // 1-AGO, then the adjacent means z(1)(2 ... n) as the rows (-z, 1).
-    double X[15];
+    double X[kSequenceLength];
     X[0] = x0[0];
     for (int i = 1; i < n; ++i) X[i] = X[i - 1] + x0[i];
     note.Note(X, n);
@@ -99,8 +99,9 @@ Gm11Model::Gm11Model() : SequencePageLogic(kGm11SequenceTexts, L"原始数据如
 
 bool FitGm11(const double* x0, int n, IParamEdit& countEdit, IMessageBox& box, CString& report, ForecastResult& result,
              int& forecastCount) {
-    if (report.Discards() && n >= 2 && n <= 15) return FitGm11Numbers(x0, n, countEdit, box, result, forecastCount);
-    double X[15] = {};
+    if (report.Discards() && n >= 2 && n <= kSequenceLength)
+        return FitGm11Numbers(x0, n, countEdit, box, result, forecastCount);
+    double X[kSequenceLength] = {};
     for (int i = 0; i < n; ++i) X[i] = x0[i];
     CString text;
     text.SetDiscard(report.Discards());
@@ -122,7 +123,7 @@ bool FitGm11(const double* x0, int n, IParamEdit& countEdit, IMessageBox& box, C
 
     // Least squares with B rows (-z, 1) and Y = x(0)(2 ... n).
     Matrix15 B = {};
-    double Y[15] = {};
+    double Y[kSequenceLength] = {};
     for (int i = 0; i < n - 1; ++i) {
         B[i][0] = -X[i];
         B[i][1] = 1;
@@ -198,7 +199,7 @@ bool FitGm11(const double* x0, int n, IParamEdit& countEdit, IMessageBox& box, C
     forecastCount = m;
     if (m == 0) return false;
 
-    double F[15] = {};
+    double F[kMaxPageForecasts] = {};
     for (int i = n; i < n + m; ++i) {
         S[i] = std::exp(-(i * a)) * c + u;
         F[i - n] = S[i];

@@ -35,7 +35,7 @@ PageOutcome SequencePageLogic::OnClear(PageIo& io) {
     if (io.edit) io.edit->SetText(L"1");
     m_forecastCount = 1;
     if (m_plot == Plot::Drawn) m_n = 0;
-    for (int col = 0; col < 15; ++col) {
+    for (int col = 0; col < kSequenceLength; ++col) {
         if (io.grid) {
             io.grid->SetCellText(col, 0, L"");
             io.grid->RedrawCell(col, 0);

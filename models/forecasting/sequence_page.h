@@ -37,7 +37,7 @@ protected:
     // The sequence reading of grid row 0 into m_values and m_n.
     bool ReadSequence(PageIo& io);
 
-    double m_values[15];
+    double m_values[kSequenceLength];
     int m_n = 0;
     int m_forecastCount;
     ForecastResult m_result;  // the numbers of the last run that handed over

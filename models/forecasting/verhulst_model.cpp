@@ -36,7 +36,7 @@ bool FitVerhulstNumbers(const double* x1, int n, IParamEdit& countEdit, IMessage
     FiniteNote note;
     note.Note(x1, n);
     // X(0), the 1-IAGO, and Z(1), the adjacent means, as the rows (-z, z^2).
-    double x0[15];
+    double x0[kSequenceLength];
     x0[0] = x1[0];
     for (int k = 1; k < n; ++k) x0[k] = x1[k] - x1[k - 1];
     note.Note(x0, n);
@@ -82,7 +82,7 @@ bool FitVerhulstNumbers(const double* x1, int n, IParamEdit& countEdit, IMessage
         note.Note(value);
         return true;
     };
-    double simulated[15];
+    double simulated[kSequenceLength];
     for (int k = 0; k < n; ++k)
         if (!simulate(k, simulated[k])) return false;
     for (int k = 1; k < n; ++k) {
@@ -114,21 +114,21 @@ PageOutcome VerhulstModel::OnCommand(int buttonId, PageIo& io) {
 
 bool FitVerhulst(const double* x1, int n, IParamEdit& countEdit, IMessageBox& box, CString& report,
                  ForecastResult& result, int& forecastCount) {
-    if (report.Discards() && n >= 2 && n <= 15)
+    if (report.Discards() && n >= 2 && n <= kSequenceLength)
         return FitVerhulstNumbers(x1, n, countEdit, box, report, result, forecastCount);
     report = L"\r\n第一步：作图（已作）\r\n";
     report += L"\r\n第二步：对原始数据进行处理\r\n";
     AppendSequence(report, L"X(1)", L"x(1)(%d) ,\t", L"x(1)(%d)  ", x1, n);
 
     // X(0): one inverse accumulation of the typed series.
-    double x0[15] = {};
+    double x0[kSequenceLength] = {};
     x0[0] = x1[0];
     for (int k = 1; k < n; ++k) x0[k] = x1[k] - x1[k - 1];
     report += L"\r\n计算X(1)的1-IAGO序列，即X(0)：\r\n";
     AppendSequence(report, L"X(0)", L"x(0)(%d) ,\t", L"x(0)(%d)  ", x0, n);
 
     // Z(1): adjacent means of the typed series.
-    double z[15] = {};
+    double z[kSequenceLength] = {};
     for (int j = 0; j < n - 1; ++j) z[j] = 0.5 * (x1[j] + x1[j + 1]);
     report += L"\r\n计算X(1)的紧邻均值生成序列，即Z(1)：\r\n";
     AppendSequence(report, L"Z(1)", L"z(1)(%d) ,\t", L"z(1)(%d)  ", z, n - 1);
@@ -136,7 +136,7 @@ bool FitVerhulst(const double* x1, int n, IParamEdit& countEdit, IMessageBox& bo
     // Least squares with B rows (-z, z^2) and Y = x(0)(2 ... n).
     report += L"\r\n第三步：计算选定系数a,b\r\n";
     Matrix15 B = {};
-    double Y[15] = {};
+    double Y[kSequenceLength] = {};
     for (int j = 0; j < n - 1; ++j) {
         B[j][0] = -z[j];
         B[j][1] = z[j] * z[j];
@@ -189,7 +189,7 @@ bool FitVerhulst(const double* x1, int n, IParamEdit& countEdit, IMessageBox& bo
         return true;
     };
     report += L"\r\n第五步：求X(1)的模拟值X^(1)并检验残差：\r\n";
-    double simulated[15] = {};
+    double simulated[kSequenceLength] = {};
     for (int k = 0; k < n; ++k)
         if (!simulate(k, simulated[k])) return false;
 
