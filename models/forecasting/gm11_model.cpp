@@ -29,7 +29,7 @@ bool FitGm11Numbers(const double* x0, int n, IParamEdit& countEdit, IMessageBox&
     X[0] = x0[0];
     for (int i = 1; i < n; ++i) X[i] = X[i - 1] + x0[i];
     note.Note(X, n);
-    double minusZ[14], ones[14];
+    double minusZ[kSequenceLength - 1], ones[kSequenceLength - 1];
     for (int k = 0; k <= n - 2; ++k) {
         const double z = (X[k + 1] + X[k]) * 0.5;
         note.Note(z);
@@ -62,7 +62,7 @@ bool FitGm11Numbers(const double* x0, int n, IParamEdit& countEdit, IMessageBox&
     note.Note(c);
     note.Note(u);
 
-    double S[30] = {};
+    double S[kSequenceLength + kMaxPageForecasts] = {};
     for (int k = 0; k < n; ++k) {
         const double e = -(k * a);
         note.Note(e);
@@ -166,7 +166,7 @@ bool FitGm11(const double* x0, int n, IParamEdit& countEdit, IMessageBox& box, C
     report += L"\r\n\r\n";
 
     // Simulated values x^(1)(1 ... n); S keeps room for 15 forecasts after them.
-    double S[30] = {};
+    double S[kSequenceLength + kMaxPageForecasts] = {};
     report += L"\r\n第五步：求X(1)的模拟值X^(1)和其还原值X^(0)\r\n";
     for (int k = 0; k < n; ++k) {
         const double e = -(k * a);

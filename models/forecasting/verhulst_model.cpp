@@ -40,7 +40,7 @@ bool FitVerhulstNumbers(const double* x1, int n, IParamEdit& countEdit, IMessage
     x0[0] = x1[0];
     for (int k = 1; k < n; ++k) x0[k] = x1[k] - x1[k - 1];
     note.Note(x0, n);
-    double minusZ[14], square[14];
+    double minusZ[kSequenceLength - 1], square[kSequenceLength - 1];
     for (int j = 0; j < n - 1; ++j) {
         const double z = 0.5 * (x1[j] + x1[j + 1]);
         note.Note(z);
