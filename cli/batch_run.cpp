@@ -288,7 +288,7 @@ void AppendCsvField(std::string& out, const std::string& field) {
 }
 
 int RunBatch(const CliOptions& options, std::FILE* out, std::string& error) {
-    const std::string name = options.batch == "-" ? "standard input" : options.batch;
+    const std::string name = InputName(options.batch);
     std::string reason;
     const int fd = OpenInput(options.batch, reason);
     if (fd < 0) {

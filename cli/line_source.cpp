@@ -31,6 +31,15 @@ bool IsWindowsFolder(const std::string& path) {
 
 LineSplitter::LineSplitter(std::size_t maxLineBytes) : m_max(maxLineBytes) {}
 
+std::string InputName(const std::string& path) { return path == "-" ? "standard input" : path; }
+
+int OpenTableInput(const std::string& path, std::string& error) {
+    std::string reason;
+    const int fd = OpenInput(path, reason);
+    if (fd < 0) error = InputName(path) + ": " + reason;
+    return fd;
+}
+
 int OpenInput(const std::string& path, std::string& error) {
     if (path == "-") return STDIN_FILENO;
 #ifdef _WIN32

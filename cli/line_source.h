@@ -90,6 +90,10 @@ bool LineSplitter::Finish(Sink&& sink) {
 // Opens `path` for reading ("-": standard input). Returns the descriptor, or
 // -1 with the system's reason in `error`.
 int OpenInput(const std::string& path, std::string& error);
+// How messages name `path`: "standard input" for "-".
+std::string InputName(const std::string& path);
+// OpenInput for a table file: on failure -1 with "NAME: reason" in `error`.
+int OpenTableInput(const std::string& path, std::string& error);
 // Closes a descriptor OpenInput returned (standard input stays open).
 void CloseInput(int fd);
 

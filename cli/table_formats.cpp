@@ -58,13 +58,10 @@ bool CollectCells(const std::string& name, const std::string& bytes, int rows, i
 }  // namespace
 
 bool ReadAnyTableFile(const std::string& path, int rows, int cols, std::wstring& text, std::string& error) {
-    const std::string name = path == "-" ? "standard input" : path;
+    const std::string name = InputName(path);
+    const int fd = OpenTableInput(path, error);
+    if (fd < 0) return false;
     std::string reason;
-    const int fd = OpenInput(path, reason);
-    if (fd < 0) {
-        error = name + ": " + reason;
-        return false;
-    }
     struct stat st {};
     const bool statted = ::fstat(fd, &st) == 0;
     if (statted && S_ISDIR(st.st_mode)) {

@@ -138,13 +138,9 @@ bool CollectTableText(int fd, const std::string& name, PasteTextCollector& colle
 }
 
 bool ReadTableFile(const std::string& path, int rows, int cols, std::wstring& text, std::string& error) {
-    const std::string name = path == "-" ? "standard input" : path;
-    std::string reason;
-    const int fd = OpenInput(path, reason);
-    if (fd < 0) {
-        error = name + ": " + reason;
-        return false;
-    }
+    const std::string name = InputName(path);
+    const int fd = OpenTableInput(path, error);
+    if (fd < 0) return false;
     PasteTextCollector collector(rows, cols, static_cast<std::size_t>(kMaxCellChars));
     const bool ok = CollectTableText(fd, name, collector, error);
     CloseInput(fd);
