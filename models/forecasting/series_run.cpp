@@ -164,13 +164,16 @@ SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>&
         run.holdoutMae = abs / K;
         run.holdoutRmse = std::sqrt(sq / K);
     }
-    for (double v : ahead_values) {
-        if (!std::isfinite(v)) {
-            run.message = kNotFiniteFit;
-            return run;
-        }
-    }
-    if (!std::isfinite(run.holdoutRmse)) {
+    // A forecast or a hold-out error that is not finite stops the run, and
+    // no number of it stays behind for the report, the table or the JSON.
+    bool finite = std::isfinite(run.holdoutRmse);
+    for (double v : ahead_values) finite = finite && std::isfinite(v);
+    if (!finite) {
+        const SeriesRun stopped = std::move(run);
+        run = SeriesRun{};
+        run.model = stopped.model;
+        run.options = stopped.options;
+        run.series = stopped.series;
         run.message = kNotFiniteFit;
         return run;
     }
