@@ -26,7 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     // A closing line break adds no row (outside an open quote).
     if (!text.text.empty() && text.text.back() != '\n' && text.text.back() != '\r' &&
         text.text.find('"') == std::string::npos && text.text.rfind("sep=", 0) != 0) {
-        if (ReadCsv(text.text + "\n") != csv.cells) std::abort();
+        // The reader keeps the cells of the default region only, so the
+        // second reading keeps the same.
+        const TableRegion region;
+        if (ReadCsv(text.text + "\n", region.rows, region.cols) != csv.cells) std::abort();
     }
     return 0;
 }
