@@ -12,7 +12,9 @@
 #include "compare_entry.h"
 #include "compare_fixture.h"
 #include "compare_view.h"
+#include "gm11_model.h"
 #include "report_saving.h"
+#include "verhulst_model.h"
 
 namespace {
 
@@ -25,17 +27,18 @@ std::vector<double> Values(const QString& text) {
 }  // namespace
 
 TEST_F(CompareTest, GridMenusOfTheGm11AndVerhulstPagesOfferTheWindowSeededWithTheGridRow) {
-    for (int page = 0; page < 6; ++page) {
+    for (int page = 0; page < kModelPageCount; ++page) {
         QMenu* menu = Page(page)->Grid().PrepareContextMenu(0, 0, CUGCtrl::AreaCells);
         ASSERT_NE(menu, nullptr);
         QStringList texts;
         for (QAction* action : menu->actions()) texts << action->text();
-        EXPECT_EQ(texts.contains(CompareEntryText()), page == 3 || page == 5) << page;
+        EXPECT_EQ(texts.contains(CompareEntryText()), page == Gm11Model::kPage || page == VerhulstModel::kPage) << page;
     }
-    ShowTab(5);
-    PasteTable(Page(5)->Grid(), QStringLiteral("1.5\t2.25\t 3 \t4.5e1"));
-    EXPECT_EQ(GridSeries(Page(5)), QStringList({"1.5", "2.25", "3", "4.5e1"}));
-    CompareWindow* window = OpenCompareWindow(Page(5), GridSeries(Page(5)));
+    const int verhulst = VerhulstModel::kPage;
+    ShowTab(verhulst);
+    PasteTable(Page(verhulst)->Grid(), QStringLiteral("1.5\t2.25\t 3 \t4.5e1"));
+    EXPECT_EQ(GridSeries(Page(verhulst)), QStringList({"1.5", "2.25", "3", "4.5e1"}));
+    CompareWindow* window = OpenCompareWindow(Page(verhulst), GridSeries(Page(verhulst)));
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->isWindow());

@@ -97,7 +97,7 @@ protected:
         PasteTable(page->Grid(), run.table);
         if (page->Grid2()) PasteTable(*page->Grid2(), run.child);
         if (CEdit* edit = page->ParamEdit())
-            edit->setText(!run.param.isEmpty() ? run.param : run.page <= 2 ? QStringLiteral("5") : QStringLiteral("1"));
+            edit->setText(!run.param.isEmpty() ? run.param : DefaultParamText(run.page));
         m_answerQuestion = [fill = run.fill] { return fill ? IDYES : IDNO; };
         std::size_t seen = m_boxes.size();
         PressAsUser(

@@ -21,6 +21,7 @@
 #include "dm_app_dlg.h"
 #include "edit.h"
 #include "message_box.h"
+#include "model_registry.h"
 #include "page_catalog.h"
 #include "posted_message.h"
 #include "qt_model_page.h"
@@ -110,6 +111,14 @@ protected:
 
 // The window shell's tests: the same fixture under their own suite name.
 class ShellTest : public WindowDriver {};
+
+// The parameter text a reference run without one types: the command line's
+// default for the page's edit (--rho or --count).
+inline QString DefaultParamText(int page) {
+    const ModelOptions defaults;
+    const PageEntry* entry = FindPage(page);
+    return QString::fromStdString(entry && entry->edit == ParamEdit::Rho ? defaults.rho : defaults.count);
+}
 
 // Reads `file` of the reference run in folder `dir` as UTF-8 text.
 inline bool ReadGoldenFile(const std::filesystem::path& dir, const QString& file, QString* text) {
