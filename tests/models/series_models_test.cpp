@@ -291,8 +291,10 @@ TEST(SeriesModels, BadSeriesAndOptionsStopWithOneMessage) {
         // DGM(1,1) fits beta1 = 1 and its fixed point beta2 / (1 - beta1) is infinite.
         {{4, 4, 4, 4, 4}, kDgm11Series, {}, kNotFiniteFit},
         // The fit is finite but the hold-out error overflows (found by fuzz_series): no numbers stay.
-        {{74, 3.278, 3.337, 3.39679, 3.8, 385}, kDgm21Series,
-         with([](SeriesOptions& o) { o.holdout = 1, o.count = 2; }), kNotFiniteFit},
+        {{74, 3.278, 3.337, 3.39679, 3.8, 385},
+         kDgm21Series,
+         with([](SeriesOptions& o) { o.holdout = 1, o.count = 2; }),
+         kNotFiniteFit},
     };
     for (const Case& c : cases) {
         const SeriesRun run = Fit(c.model, c.x, c.o);
