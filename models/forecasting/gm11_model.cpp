@@ -44,14 +44,7 @@ bool FitGm11Numbers(const double* x0, int n, IParamEdit& countEdit, IMessageBox&
     }
     const double a = ab[0];
     const double b = ab[1];
-    if (BelowTolerance(b)) {
-        ShowError(box, kZeroB);
-        return false;
-    }
-    if (BelowTolerance(a)) {
-        ShowError(box, kZeroA);
-        return false;
-    }
+    if (!AcceptCoefficients(box, a, b, true)) return false;
     result.a = a;
     result.b.assign(1, b);
     const double u = b / a;
@@ -137,15 +130,7 @@ bool FitGm11(const double* x0, int n, IParamEdit& countEdit, IMessageBox& box, C
     }
     const double a = ab[0];
     const double b = ab[1];
-    if (BelowTolerance(b)) {
-        ShowError(box, kZeroB);
-        return false;
-    }
-    // u = b / a below needs a non-zero a (a constant series fits a = 0).
-    if (BelowTolerance(a)) {
-        ShowError(box, kZeroA);
-        return false;
-    }
+    if (!AcceptCoefficients(box, a, b, true)) return false;
     report += text;
     report += L"\r\n";
     result.a = a;

@@ -1,6 +1,8 @@
 // The shared shell of the one-row forecasting pages (see sequence_page.h).
 #include "sequence_page.h"
 
+#include "grey_core.h"
+#include "model_messages.h"
 #include "winconst.h"
 
 SequencePageLogic::SequencePageLogic(const SequenceTexts& texts, const wchar_t* opening, int forecastCount, Plot plot)
@@ -43,4 +45,17 @@ PageOutcome SequencePageLogic::OnClear(PageIo& io) {
         m_values[col] = EMPTY_MARKER;
     }
     return m_plot == Plot::Drawn ? PageOutcome::Repaint : PageOutcome::Nothing;
+}
+
+bool AcceptCoefficients(IMessageBox& box, double a, double b, bool aDivides) {
+    if (BelowTolerance(b)) {
+        ShowError(box, kZeroB);
+        return false;
+    }
+    // u = b / a needs a non-zero a (a constant series fits a = 0).
+    if (aDivides && BelowTolerance(a)) {
+        ShowError(box, kZeroA);
+        return false;
+    }
+    return true;
 }

@@ -55,3 +55,7 @@ private:
     const wchar_t* m_opening;
     Plot m_plot;
 };
+
+// The least squares' b (and, where the model divides by it, a) as the one-row
+// pages take them: false after the message when one is zero.
+bool AcceptCoefficients(IMessageBox& box, double a, double b, bool aDivides);

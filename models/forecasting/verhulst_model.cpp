@@ -56,10 +56,7 @@ bool FitVerhulstNumbers(const double* x1, int n, IParamEdit& countEdit, IMessage
     }
     const double a = ab[0];
     const double b = ab[1];
-    if (BelowTolerance(b)) {
-        ShowError(box, kZeroB);
-        return false;
-    }
+    if (!AcceptCoefficients(box, a, b, false)) return false;
     result.a = a;
     result.b.assign(1, b);
     const double u = x1[0];
@@ -152,10 +149,7 @@ bool FitVerhulst(const double* x1, int n, IParamEdit& countEdit, IMessageBox& bo
     }
     const double a = ab[0];
     const double b = ab[1];
-    if (BelowTolerance(b)) {
-        ShowError(box, kZeroB);
-        return false;
-    }
+    if (!AcceptCoefficients(box, a, b, false)) return false;
     result.a = a;
     result.b.assign(1, b);
     report += text;
