@@ -158,12 +158,9 @@ private:
             cells[c] = ConvertCellUtf8(std::string_view(field, length));
         });
         for (; col < kSequenceLength; ++col) cells[col] = EMPTY_MARKER;
-        // Pressed as the user would (PressAsUser): again after a Yes filled the cells.
-        for (int run = 0; run < kMaxPresses; ++run) {
-            if (Press(cells, boxes)) return true;
-            if (!boxes.TakeSaidYes()) break;
-        }
-        return false;
+        // Pressed as the user would: again after a Yes filled the cells.
+        const auto press = [&] { return Press(cells, boxes) ? PageOutcome::HandOver : PageOutcome::Nothing; };
+        return PressAsUser(press, [&boxes] { return boxes.TakeSaidYes(); }) == PageOutcome::HandOver;
     }
 
     // One press on the line's cells: the page's checks, the fit, and the

@@ -30,16 +30,6 @@ bool AnsweringBoxes::TakeSaidYes() {
     return yes;
 }
 
-PageOutcome PressAsUser(const std::function<PageOutcome()>& press, const std::function<bool()>& saidYes) {
-    PageOutcome outcome = PageOutcome::Nothing;
-    for (int run = 0; run < kMaxPresses; ++run) {
-        outcome = press();
-        // A Yes filled the grid and stopped the page: press again.
-        if (outcome == PageOutcome::HandOver || !saidYes()) break;
-    }
-    return outcome;
-}
-
 PageOutcome PressAsUser(PageLogic& page, int button, PageIo& io, AnsweringBoxes& boxes) {
     io.box = &boxes;
     boxes.TakeSaidYes();

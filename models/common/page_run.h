@@ -3,7 +3,6 @@
 // runs and the tests all use this one rule and this one message-box adapter.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,7 +39,17 @@ inline constexpr int kMaxPresses = 8;
 
 // Presses until a press hands over, or ends without a Yes to a question
 // (`saidYes` tells, and forgets, whether the last press got one). Returns the
-// last press's outcome.
-PageOutcome PressAsUser(const std::function<PageOutcome()>& press, const std::function<bool()>& saidYes);
+// last press's outcome. A template, so that a batch line pays no call through
+// a std::function.
+template <class Press, class SaidYes>
+PageOutcome PressAsUser(Press press, SaidYes saidYes) {
+    PageOutcome outcome = PageOutcome::Nothing;
+    for (int run = 0; run < kMaxPresses; ++run) {
+        outcome = press();
+        // A Yes filled the grid and stopped the page: press again.
+        if (outcome == PageOutcome::HandOver || !saidYes()) break;
+    }
+    return outcome;
+}
 // The same for a page model whose io.box is `boxes`.
 PageOutcome PressAsUser(PageLogic& page, int button, PageIo& io, AnsweringBoxes& boxes);
