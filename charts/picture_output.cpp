@@ -14,7 +14,6 @@
 
 #include "atomic_file.h"
 #include "cstring.h"
-#include "io_reason.h"
 #include "message_box.h"
 #include "save_dialog.h"
 #include "winconst.h"
@@ -98,9 +97,7 @@ bool WritePictureFile(const QString& path, const PictureSource& source, double p
         error = QStringLiteral("无法生成图片");
         return false;
     }
-    if (WriteFileAtomically(path, bytes, error)) return true;
-    error = ChineseIoReason(error);
-    return false;
+    return WriteFileAtomically(path, bytes, error);
 }
 
 QString SavePicture(QWidget* owner, const PictureSource& source, double pngScale) {

@@ -9,7 +9,6 @@
 #include "atomic_file.h"
 #include "compare_view.h"
 #include "compare_window.h"
-#include "io_reason.h"
 #include "message_box.h"
 #include "save_dialog.h"
 #include "winconst.h"
@@ -36,8 +35,7 @@ QString SaveText(QWidget* owner, const QString& caption, const QString& name, co
     if (path.isEmpty()) return QString();
     QString error;
     if (!WriteTextFile(path, text, error)) {
-        const QString message =
-            QStringLiteral("无法保存文件“%1”：%2").arg(QDir::toNativeSeparators(path), ChineseIoReason(error));
+        const QString message = QStringLiteral("无法保存文件“%1”：%2").arg(QDir::toNativeSeparators(path), error);
         ShowMessageBox(owner, CString(message.toStdWString()), L"错误提示", MB_OK | MB_ICONWARNING);
         return QString();
     }

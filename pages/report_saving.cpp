@@ -6,7 +6,6 @@
 
 #include "atomic_file.h"
 #include "ctab6.h"
-#include "io_reason.h"
 #include "message_box.h"
 #include "qt_string.h"
 #include "save_dialog.h"
@@ -30,9 +29,7 @@ bool WriteReportFile(const QString& path, const QString& report, QString& error)
     QString text = WithLfBreaks(report);
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-    if (WriteFileAtomically(path, bytes, error)) return true;
-    error = ChineseIoReason(error);
-    return false;
+    return WriteFileAtomically(path, bytes, error);
 }
 
 void SaveReport(CTab6* page) {

@@ -3,10 +3,12 @@
 
 #include <QSaveFile>
 
+#include "io_reason.h"
+
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& reason) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        reason = file.errorString();
+        reason = ChineseIoReason(file.errorString());
         file.cancelWriting();
         return false;
     }

@@ -7,6 +7,6 @@
 
 // Writes `bytes` to `path` through a temporary file renamed over it when
 // every byte is written: a failed write leaves no file, and an existing file
-// stays whole. False with `reason` set to the system's text for the failure
-// (ChineseIoReason gives the window's wording).
+// stays whole. False with `reason` set to the failure as the window words it
+// (the system's text through ChineseIoReason).
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& reason);

@@ -1,5 +1,5 @@
 // The atomic file write every save of the window goes through: a complete
-// file on success, no file and the system's reason on failure.
+// file on success, no file and the reason in the window's wording on failure.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 
 #include "atomic_file.h"
-#include "io_reason.h"
 
 namespace {
 
@@ -46,12 +45,10 @@ TEST(WriteFileAtomically, AFolderThatCannotBeWrittenLeavesNoFileAndGivesTheReaso
         SCOPED_TRACE(path.toStdString());
         reason.clear();
         EXPECT_FALSE(WriteFileAtomically(path, QByteArray("picture"), reason));
+        // The reason as the window shows it, in Chinese.
         EXPECT_FALSE(reason.isEmpty());
-        // The window shows the reason in Chinese.
-        const QString chinese = ChineseIoReason(reason);
-        EXPECT_NE(chinese, reason);
-        EXPECT_FALSE(chinese.section(QStringLiteral(": "), -1).contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
-            << chinese.toStdString();
+        EXPECT_FALSE(reason.section(QStringLiteral(": "), -1).contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+            << reason.toStdString();
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("file")});
     EXPECT_EQ(ReadAll(notAFolder), QByteArray("x"));
