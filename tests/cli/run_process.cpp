@@ -171,8 +171,8 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
 
     // argv[0] is split without escapes: plain quotes around the program path.
-    std::wstring line = L"\"" + Wide(program) + L"\"";
-    for (const std::string& a : args) AppendArgument(line, Wide(a));
+    std::wstring command = L"\"" + Wide(program) + L"\"";
+    for (const std::string& a : args) AppendArgument(command, Wide(a));
     const std::wstring folder = Wide(workDir);
 
     STARTUPINFOW startup{};
@@ -182,10 +182,18 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     startup.hStdOutput = outWrite;
     startup.hStdError = errWrite;
     PROCESS_INFORMATION process{};
-    const bool started =
-        in != INVALID_HANDLE_VALUE && CreateProcessW(Wide(program).c_str(), line.data(), nullptr, nullptr, TRUE,
-                                                     CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT, nullptr,
-                                                     folder.empty() ? nullptr : folder.c_str(), &startup, &process);
+    // Under wine a start now and then fails for no reason of the program's;
+    // a second try tells that apart from a program that cannot start.
+    bool started = false;
+    DWORD startError = 0;
+    for (int attempt = 0; in != INVALID_HANDLE_VALUE && !started && attempt < 3; ++attempt) {
+        if (attempt > 0) Sleep(200);
+        std::wstring line = command;  // CreateProcessW may write into it
+        started = CreateProcessW(Wide(program).c_str(), line.data(), nullptr, nullptr, TRUE,
+                                 CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT, nullptr,
+                                 folder.empty() ? nullptr : folder.c_str(), &startup, &process);
+        if (!started) startError = GetLastError();
+    }
     // The child holds its own copies now; without closing ours the pipes never end.
     if (in != INVALID_HANDLE_VALUE) CloseHandle(in);
     CloseHandle(outWrite);
@@ -193,6 +201,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     if (!started) {
         CloseHandle(outRead);
         CloseHandle(errRead);
+        result.err = "the program did not start (error " + std::to_string(startError) + ")";
         return result;
     }
     CloseHandle(process.hThread);
