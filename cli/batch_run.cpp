@@ -92,7 +92,7 @@ public:
         // The numbers come first: a CSV run (and any model without a page)
         // fits the series itself; a JSON run of a page model runs the page
         // for the report it prints.
-        const PageEntry* page = FindPage(options.model->pageIndex);
+        const PageEntry* page = PageOf(*options.model);
         if (options.json && page) {
             m_page = page->create();
             m_page->SetReportDiscard(options.noReport);

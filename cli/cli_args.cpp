@@ -27,7 +27,7 @@ const TextOption kTextOptions[] = {
 
 // The longest TEXT an option takes: a page's edit limit for its edit.
 int TextLimit(const CliModel& model, unsigned bit) {
-    const PageEntry* page = FindPage(model.pageIndex);
+    const PageEntry* page = PageOf(model);
     if (page && page->editLimit > 0 && (bit == kOptionRho || bit == kOptionCount)) return page->editLimit;
     return bit == kOptionCount ? kCountTextLimit : 32;
 }
@@ -173,7 +173,7 @@ bool ParseCliArgs(int argc, const char* const* argv, CliOptions& options, std::s
         return false;
     }
     const CliModel& model = *options.model;
-    const PageEntry* page = FindPage(model.pageIndex);
+    const PageEntry* page = PageOf(model);
     const int grids = page ? page->grids : 1;
     unsigned seen = 0;
     for (int i = 2; i < argc; ++i) {

@@ -48,7 +48,7 @@ CliResult FileError(const std::string& problem) {
 }  // namespace
 
 CliResult RunPage(const CliOptions& options, const std::vector<std::wstring>& gridTexts) {
-    const PageEntry& model = *FindPage(options.model->pageIndex);
+    const PageEntry& model = *PageOf(*options.model);
     CliResult result;
     std::vector<std::unique_ptr<MemoryTable>> grids;
     for (int g = 0; g < model.grids; ++g) {
@@ -109,7 +109,7 @@ CliResult RunCli(int argc, const char* const* argv, std::FILE* stream) {
         if (result.exitCode == 2 && !error.empty()) return FileError(error);
         return result;
     }
-    const PageEntry* page = FindPage(options.model->pageIndex);
+    const PageEntry* page = PageOf(*options.model);
     if (!page) return UsageError(std::string(options.model->cliName) + " runs in a batch only");
     std::vector<std::wstring> texts;
     for (const std::string& file : options.files) {

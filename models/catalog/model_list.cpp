@@ -20,12 +20,6 @@ const ModelEntry* FindModel(std::string_view name) {
     return nullptr;
 }
 
-const ModelEntry* FindModelOfPage(int pageIndex) {
-    for (const ModelEntry* row : AllModels())
-        if (row->pageIndex >= 0 && row->pageIndex == pageIndex) return row;
-    return nullptr;
-}
-
 std::string ModelNameList() {
     std::string list;
     for (const ModelEntry* row : AllModels()) list += (list.empty() ? "" : ", ") + std::string(row->cliName);

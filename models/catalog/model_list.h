@@ -12,7 +12,5 @@
 const std::vector<const ModelEntry*>& AllModels();
 // The model quorvant-cli calls `name`, or null.
 const ModelEntry* FindModel(std::string_view name);
-// The model window page `pageIndex` runs, or null.
-const ModelEntry* FindModelOfPage(int pageIndex);
 // The quorvant-cli names in order, separated by ", ".
 std::string ModelNameList();

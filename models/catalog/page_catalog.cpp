@@ -4,6 +4,7 @@
 #include "gm11_model.h"
 #include "gm1n_model.h"
 #include "incidence_model.h"
+#include "model_list.h"
 #include "relational_model.h"
 #include "superiority_model.h"
 #include "verhulst_model.h"
@@ -19,54 +20,103 @@ std::unique_ptr<PageLogic> Make() {
 constexpr const wchar_t* kEnd = kReportEndMarker;
 
 const PageEntry kPages[kPageCount] = {
-    {0,
-     kRelationalTitle,
-     135,
-     20,
-     9,
-     1,
-     ParamEdit::Rho,
-     5,
-     L"5",
-     {IDC_COMPUTE, IDC_CLEAR},
-     kEnd,
-     &Make<RelationalModel>},
-    {1, kIncidenceTitle, 129, 20, 9, 1, ParamEdit::Rho, 5, L"5", {IDC_COMPUTE, IDC_CLEAR}, kEnd, &Make<IncidenceModel>},
-    {2,
-     kSuperiorityTitle,
-     130,
-     20,
-     9,
-     2,
-     ParamEdit::Rho,
-     5,
-     L"5",
-     {IDC_COMPUTE, IDC_CLEAR, IDC_CLEAR_MOTHER, IDC_DETAILED},
-     kEnd,
-     &Make<SuperiorityModel>},
-    {3, kGm11Title, 131, 1, 15, 1, ParamEdit::Count, 2, L"1", {IDC_COMPUTE, IDC_CLEAR}, kEnd, &Make<Gm11Model>},
-    {4, kGm1nTitle, 132, 15, 15, 1, ParamEdit::None, 0, nullptr, {IDC_COMPUTE, IDC_CLEAR}, kEnd, &Make<Gm1nModel>},
+    {.index = 0,
+     .model = "relational",
+     .title = kRelationalTitle,
+     .dialogId = 135,
+     .rows = 20,
+     .cols = 9,
+     .grids = 1,
+     .edit = ParamEdit::Rho,
+     .editLimit = 5,
+     .editText = L"5",
+     .buttons = {IDC_COMPUTE, IDC_CLEAR},
+     .endMarker = kEnd,
+     .create = &Make<RelationalModel>},
+    {.index = 1,
+     .model = "incidence",
+     .title = kIncidenceTitle,
+     .dialogId = 129,
+     .rows = 20,
+     .cols = 9,
+     .grids = 1,
+     .edit = ParamEdit::Rho,
+     .editLimit = 5,
+     .editText = L"5",
+     .buttons = {IDC_COMPUTE, IDC_CLEAR},
+     .endMarker = kEnd,
+     .create = &Make<IncidenceModel>},
+    {.index = 2,
+     .model = "superiority",
+     .title = kSuperiorityTitle,
+     .dialogId = 130,
+     .rows = 20,
+     .cols = 9,
+     .grids = 2,
+     .edit = ParamEdit::Rho,
+     .editLimit = 5,
+     .editText = L"5",
+     .buttons = {IDC_COMPUTE, IDC_CLEAR, IDC_CLEAR_MOTHER, IDC_DETAILED},
+     .endMarker = kEnd,
+     .create = &Make<SuperiorityModel>},
+    {.index = 3,
+     .model = "gm11",
+     .title = kGm11Title,
+     .dialogId = 131,
+     .rows = 1,
+     .cols = 15,
+     .grids = 1,
+     .edit = ParamEdit::Count,
+     .editLimit = 2,
+     .editText = L"1",
+     .buttons = {IDC_COMPUTE, IDC_CLEAR},
+     .endMarker = kEnd,
+     .create = &Make<Gm11Model>},
+    {.index = 4,
+     .model = "gm1n",
+     .title = kGm1nTitle,
+     .dialogId = 132,
+     .rows = 15,
+     .cols = 15,
+     .grids = 1,
+     .buttons = {IDC_COMPUTE, IDC_CLEAR},
+     .endMarker = kEnd,
+     .create = &Make<Gm1nModel>},
     // The Verhulst report ends with one more line break than the others.
-    {5,
-     kVerhulstTitle,
-     133,
-     1,
-     15,
-     1,
-     ParamEdit::Count,
-     2,
-     L"1",
-     {IDC_COMPUTE, IDC_CLEAR, IDC_PLOT},
-     L"\r\n\r\n****计算结束****",
-     &Make<VerhulstModel>},
-    {6, L"计算结果", 134, 0, 0, 0, ParamEdit::None, 0, nullptr, {}, nullptr, nullptr},
-    {7, L"关于信息", 141, 0, 0, 0, ParamEdit::None, 0, nullptr, {}, nullptr, nullptr},
+    {.index = 5,
+     .model = "verhulst",
+     .title = kVerhulstTitle,
+     .dialogId = 133,
+     .rows = 1,
+     .cols = 15,
+     .grids = 1,
+     .edit = ParamEdit::Count,
+     .editLimit = 2,
+     .editText = L"1",
+     .buttons = {IDC_COMPUTE, IDC_CLEAR, IDC_PLOT},
+     .endMarker = L"\r\n\r\n****计算结束****",
+     .create = &Make<VerhulstModel>},
+    {.index = 6, .title = L"计算结果", .dialogId = 134},
+    {.index = 7, .title = L"关于信息", .dialogId = 141},
 };
 
 }  // namespace
 
 const PageEntry* FindPage(int pageIndex) {
     return pageIndex >= 0 && pageIndex < kPageCount ? &kPages[pageIndex] : nullptr;
+}
+
+const PageEntry* PageOf(std::string_view model) {
+    for (const PageEntry& page : kPages)
+        if (page.model && model == page.model) return &page;
+    return nullptr;
+}
+
+const PageEntry* PageOf(const ModelEntry& row) { return PageOf(row.cliName); }
+
+const ModelEntry* FindModelOfPage(int pageIndex) {
+    const PageEntry* page = FindPage(pageIndex);
+    return page && page->model ? FindModel(page->model) : nullptr;
 }
 
 std::unique_ptr<PageLogic> CreatePageLogic(int pageIndex) {

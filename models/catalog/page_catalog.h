@@ -8,25 +8,30 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "cstring.h"
+#include "model_registry.h"
 #include "page_logic.h"
 
 // The parameter edit a model page has beside its grid.
 enum class ParamEdit { None, Rho, Count };
 
+// One page, written with designated initialisers; a field left out keeps
+// the default given here.
 struct PageEntry {
-    int index;                               // tab index 0 ... 7
-    const wchar_t* title;                    // tab title, also the first line of a handed-over report
-    int dialogId;                            // the page's dialog template
-    int rows, cols;                          // size of each grid (0 x 0: no grid)
-    int grids;                               // 0, 1, or 2 on the superiority page (mothers, children)
-    ParamEdit edit;                          // the parameter edit 1002
-    int editLimit;                           // the characters the edit takes (EM_LIMITTEXT)
-    const wchar_t* editText;                 // the edit's text when the page opens
-    int buttons[4];                          // the push buttons the page's logic handles, 0 after the last
-    const wchar_t* endMarker;                // what follows the report on the results page
-    std::unique_ptr<PageLogic> (*create)();  // the page's logic (null: no model)
+    int index = -1;                                    // tab index 0 ... 7
+    const char* model = nullptr;                       // the registry row it runs (its quorvant-cli name); null: none
+    const wchar_t* title = nullptr;                    // tab title, also the first line of a handed-over report
+    int dialogId = 0;                                  // the page's dialog template
+    int rows = 0, cols = 0;                            // size of each grid (0 x 0: no grid)
+    int grids = 0;                                     // 0, 1, or 2 on the superiority page (mothers, children)
+    ParamEdit edit = ParamEdit::None;                  // the parameter edit 1002
+    int editLimit = 0;                                 // the characters the edit takes (EM_LIMITTEXT)
+    const wchar_t* editText = nullptr;                 // the edit's text when the page opens
+    int buttons[4] = {};                               // the push buttons the page's logic handles, 0 after the last
+    const wchar_t* endMarker = nullptr;                // what follows the report on the results page
+    std::unique_ptr<PageLogic> (*create)() = nullptr;  // the page's logic (null: no model)
 };
 
 // What follows a report on the results page (the Verhulst page adds a line break).
@@ -39,6 +44,12 @@ constexpr int kAboutPage = 7;
 
 // The entry of page 0 ... 7, or null for any other index.
 const PageEntry* FindPage(int pageIndex);
+// The page that runs the model called `model` (its quorvant-cli name), or null.
+const PageEntry* PageOf(std::string_view model);
+// The page that runs the registry row `row`, or null.
+const PageEntry* PageOf(const ModelEntry& row);
+// The registry row window page `pageIndex` runs, or null.
+const ModelEntry* FindModelOfPage(int pageIndex);
 
 // The logic of model page 0 ... 5, or null for any other index.
 std::unique_ptr<PageLogic> CreatePageLogic(int pageIndex);

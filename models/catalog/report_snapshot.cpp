@@ -1,7 +1,7 @@
 // Copying a page model's last result into a report snapshot.
 #include "report_snapshot.h"
 
-#include "model_list.h"
+#include "page_catalog.h"
 #include "page_logic.h"
 
 ReportSnapshot TakeReportSnapshot(const PageLogic& page) {

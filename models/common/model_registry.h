@@ -67,21 +67,24 @@ public:
     virtual CString Report(const ForecastResult& result, const ModelOptions& options) = 0;
 };
 
+// One row of the registry, written with designated initialisers; a field
+// left out keeps the default given here. A model with a window page is named
+// by the page table (models/catalog/page_catalog.cpp), which alone knows
+// where the page sits.
 struct ModelEntry {
-    const char* cliName;   // the MODEL of quorvant-cli
-    const wchar_t* title;  // the report's title line (a page model: its tab title)
-    ModelFamily family;
-    unsigned options;  // ModelOption bits
-    bool batch;        // --batch: one series a line
-    ChartKind chart;
-    bool classRatio;                           // the accuracy checks include the class-ratio test
-    bool bList;                                // b is one value per driving series (a list in --json)
-    int pageIndex;                             // the window page that runs the model, -1 for none
-    const SequenceTexts* texts;                // a series model: the reading's texts (too few values, a zero value)
-    std::unique_ptr<SeriesModel> (*create)();  // a series model: its fit (null: a table model)
-    const SeriesModelDef* series;              // its fit on plain numbers, as compare runs it (null: none)
-    CliRun cliRun;                             // how quorvant-cli runs it
-    const char* ownOptions;                    // a WholeTable model: the options it parses, as --help lists them
+    const char* cliName = nullptr;   // the MODEL of quorvant-cli
+    const wchar_t* title = nullptr;  // the report's title line (a page model: its tab title)
+    ModelFamily family = ModelFamily::Forecasting;
+    unsigned options = 0;  // ModelOption bits
+    bool batch = false;    // --batch: one series a line
+    ChartKind chart = ChartKind::Forecast;
+    bool classRatio = false;                             // the accuracy checks include the class-ratio test
+    bool bList = false;                                  // b is one value per driving series (a list in --json)
+    const SequenceTexts* texts = nullptr;                // a series model: the reading's texts (too few values, a zero value)
+    std::unique_ptr<SeriesModel> (*create)() = nullptr;  // a series model: its fit (null: a table model)
+    const SeriesModelDef* series = nullptr;              // its fit on plain numbers, as compare runs it (null: none)
+    CliRun cliRun = CliRun::PageGrids;                   // how quorvant-cli runs it
+    const char* ownOptions = nullptr;                    // a WholeTable model: the options it parses, as --help lists them
 
     bool Takes(unsigned option) const { return (options & option) != 0; }
     bool IsForecasting() const { return family == ModelFamily::Forecasting; }

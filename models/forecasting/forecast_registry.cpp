@@ -59,31 +59,43 @@ private:
 
 constexpr unsigned kSeriesOptions = kOptionCount | kOptionCheck | kOptionHoldout | kOptionWindow;
 
+// The row of a single-series model without a page: its name, title and
+// class-ratio choice come from its definition.
+template <const SeriesModelDef* def>
+ModelEntry SeriesRow(unsigned options) {
+    return {.cliName = def->name,
+            .title = def->title,
+            .options = options,
+            .classRatio = def->classRatio,
+            .create = &MakeRegistrySeriesModel<def>,
+            .series = def,
+            .cliRun = CliRun::OneSeries};
+}
+
 const ModelEntry kForecastModels[] = {
-    {"gm11", kGm11Title, ModelFamily::Forecasting, kOptionCount | kOptionFill | kOptionCheck, true, ChartKind::Forecast,
-     true, false, Gm11Model::kPage, &kGm11SequenceTexts, &MakeSeriesModel<PageSeriesModel<&FitGm11>>, &kGm11Series,
-     CliRun::PageGrids, nullptr},
-    {"gm1n", kGm1nTitle, ModelFamily::Forecasting, kOptionFill | kOptionCheck, false, ChartKind::Forecast, true, true,
-     Gm1nModel::kPage, nullptr, nullptr, nullptr, CliRun::PageGrids, nullptr},
+    {.cliName = "gm11",
+     .title = kGm11Title,
+     .options = kOptionCount | kOptionFill | kOptionCheck,
+     .batch = true,
+     .classRatio = true,
+     .texts = &kGm11SequenceTexts,
+     .create = &MakeSeriesModel<PageSeriesModel<&FitGm11>>,
+     .series = &kGm11Series},
+    {.cliName = "gm1n", .title = kGm1nTitle, .options = kOptionFill | kOptionCheck, .classRatio = true, .bList = true},
     // The Verhulst series is S-shaped by design: no class-ratio test.
-    {"verhulst", kVerhulstTitle, ModelFamily::Forecasting, kOptionCount | kOptionFill | kOptionCheck, true,
-     ChartKind::Forecast, false, false, VerhulstModel::kPage, &kVerhulstSequenceTexts,
-     &MakeSeriesModel<PageSeriesModel<&FitVerhulst>>, nullptr, CliRun::PageGrids, nullptr},
+    {.cliName = "verhulst",
+     .title = kVerhulstTitle,
+     .options = kOptionCount | kOptionFill | kOptionCheck,
+     .batch = true,
+     .texts = &kVerhulstSequenceTexts,
+     .create = &MakeSeriesModel<PageSeriesModel<&FitVerhulst>>},
     // The models without a page; quorvant-cli runs them (and compare) through series_cli.
-    {"dgm11", L"DGM(1,1)模型", ModelFamily::Forecasting, kSeriesOptions, false, ChartKind::Forecast, true, false, -1,
-     nullptr, &MakeRegistrySeriesModel<&kDgm11Series>, &kDgm11Series, CliRun::OneSeries, nullptr},
-    {"ndgm11", L"NDGM(1,1)模型", ModelFamily::Forecasting, kSeriesOptions, false, ChartKind::Forecast, true, false, -1,
-     nullptr, &MakeRegistrySeriesModel<&kNdgm11Series>, &kNdgm11Series, CliRun::OneSeries, nullptr},
-    {"ngbm11", L"NGBM(1,1)模型", ModelFamily::Forecasting, kSeriesOptions | kOptionPower, false, ChartKind::Forecast,
-     true, false, -1, nullptr, &MakeRegistrySeriesModel<&kNgbm11Series>, &kNgbm11Series, CliRun::OneSeries, nullptr},
-    {"fgm11", L"分数阶FGM(1,1)模型", ModelFamily::Forecasting, kSeriesOptions | kOptionOrder, false,
-     ChartKind::Forecast, true, false, -1, nullptr, &MakeRegistrySeriesModel<&kFgm11Series>, &kFgm11Series,
-     CliRun::OneSeries, nullptr},
-    {"dgm21", L"DGM(2,1)模型", ModelFamily::Forecasting, kSeriesOptions, false, ChartKind::Forecast, true, false, -1,
-     nullptr, &MakeRegistrySeriesModel<&kDgm21Series>, &kDgm21Series, CliRun::OneSeries, nullptr},
-    {"verhulst-ago", L"灰色Verhulst模型（原始序列）", ModelFamily::Forecasting, kSeriesOptions, false,
-     ChartKind::Forecast, false, false, -1, nullptr, &MakeRegistrySeriesModel<&kVerhulstAgoSeries>, &kVerhulstAgoSeries,
-     CliRun::OneSeries, nullptr},
+    SeriesRow<&kDgm11Series>(kSeriesOptions),
+    SeriesRow<&kNdgm11Series>(kSeriesOptions),
+    SeriesRow<&kNgbm11Series>(kSeriesOptions | kOptionPower),
+    SeriesRow<&kFgm11Series>(kSeriesOptions | kOptionOrder),
+    SeriesRow<&kDgm21Series>(kSeriesOptions),
+    SeriesRow<&kVerhulstAgoSeries>(kSeriesOptions),
 };
 
 }  // namespace

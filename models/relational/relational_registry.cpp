@@ -11,15 +11,27 @@
 namespace {
 
 const ModelEntry kRelationalModels[] = {
-    {"relational", kRelationalTitle, ModelFamily::Relational, kOptionRho | kOptionFill, false, ChartKind::DegreeBars,
-     false, false, RelationalModel::kPage, nullptr, nullptr, nullptr, CliRun::PageGrids, nullptr},
-    {"incidence", kIncidenceTitle, ModelFamily::Relational, kOptionRho | kOptionFill, false, ChartKind::DegreeBars,
-     false, false, IncidenceModel::kPage, nullptr, nullptr, nullptr, CliRun::PageGrids, nullptr},
-    {"superiority", kSuperiorityTitle, ModelFamily::Relational, kOptionRho | kOptionFill | kOptionDetailed, false,
-     ChartKind::HeatMaps, false, false, SuperiorityModel::kPage, nullptr, nullptr, nullptr, CliRun::PageGrids, nullptr},
-    {"gra", L"灰色关联分析", ModelFamily::Relational, 0, false, ChartKind::DegreeBars, false, false, -1, nullptr,
-     nullptr, nullptr, CliRun::WholeTable,
-     "--orientation --normalize --along --cost --reference --rho --weights --labels --json"},
+    {.cliName = "relational",
+     .title = kRelationalTitle,
+     .family = ModelFamily::Relational,
+     .options = kOptionRho | kOptionFill,
+     .chart = ChartKind::DegreeBars},
+    {.cliName = "incidence",
+     .title = kIncidenceTitle,
+     .family = ModelFamily::Relational,
+     .options = kOptionRho | kOptionFill,
+     .chart = ChartKind::DegreeBars},
+    {.cliName = "superiority",
+     .title = kSuperiorityTitle,
+     .family = ModelFamily::Relational,
+     .options = kOptionRho | kOptionFill | kOptionDetailed,
+     .chart = ChartKind::HeatMaps},
+    {.cliName = "gra",
+     .title = L"灰色关联分析",
+     .family = ModelFamily::Relational,
+     .chart = ChartKind::DegreeBars,
+     .cliRun = CliRun::WholeTable,
+     .ownOptions = "--orientation --normalize --along --cost --reference --rho --weights --labels --json"},
 };
 
 }  // namespace

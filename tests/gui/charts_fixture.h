@@ -10,6 +10,7 @@
 
 #include "charts_window.h"
 #include "model_list.h"
+#include "page_catalog.h"
 #include "save_dialog.h"
 #include "window_driver.h"
 
@@ -34,7 +35,8 @@ protected:
         if (!ReadGoldenFile(dir, QStringLiteral("expected.out"), &m_expected)) return false;
         const ReferenceArgs args = ReadReferenceArgs(dir);
         const ModelEntry* row = FindModel(args.model);
-        const int page = row ? row->pageIndex : -1;
+        const PageEntry* pageRow = row ? PageOf(*row) : nullptr;
+        const int page = pageRow ? pageRow->index : -1;
         if (page < 0) return false;
         const QString param = QString::fromStdString(args.param);
         const int button = args.detailed ? IDC_DETAILED : IDC_COMPUTE;

@@ -237,7 +237,8 @@ TEST_F(ChartsWindowTest, RelationalBarsFollowTheRankingWithRhoInTheTitle) {
 TEST_F(ChartsWindowTest, EveryPageRowDrawsTheChartItsRowNames) {
     int pageRows = 0;
     for (const ModelEntry* row : AllModels()) {
-        if (row->pageIndex < 0) continue;
+        const PageEntry* page = PageOf(*row);
+        if (!page) continue;
         SCOPED_TRACE(row->cliName);
         ++pageRows;
         // The first of the row's own reference runs that hands a report over.
@@ -249,7 +250,7 @@ TEST_F(ChartsWindowTest, EveryPageRowDrawsTheChartItsRowNames) {
         ASSERT_TRUE(handedOver) << "no reference run of the model hands a report over";
         ChartsWindow* window = OpenWindow();
         ASSERT_NE(window, nullptr);
-        ASSERT_EQ(window->Snapshot().pageIndex, row->pageIndex);
+        ASSERT_EQ(window->Snapshot().pageIndex, page->index);
         ASSERT_NE(window->PictureArea(), nullptr);
         const QList<QChart*> charts = window->Charts();
         const auto tables = window->PictureArea()->findChildren<QTableWidget*>();

@@ -9,6 +9,7 @@
 
 #include "model_compare.h"
 #include "model_list.h"
+#include "page_catalog.h"
 #include "series_messages.h"
 #include "series_run.h"
 #include "winconst.h"
@@ -108,7 +109,7 @@ TEST(SeriesRegistry, RowsRunTheSameFitAsTheModels) {
     for (const SeriesModelDef* info : SeriesModelDefs()) {
         const ModelEntry* row = FindModel(info->name);
         ASSERT_TRUE(row) << info->name;
-        if (row->pageIndex >= 0) continue;  // gm11 is the page's
+        if (PageOf(*row)) continue;  // gm11 is the page's
         ++rows;
         ModelOptions options;
         options.count = "3";

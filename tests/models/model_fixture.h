@@ -136,7 +136,7 @@ inline int ForEachGoldenCase(std::initializer_list<const char*> prefixes,
         const std::string model = ReadReferenceArgs(run.dir).model;
         for (const char* prefix : prefixes) wanted = wanted || folder.rfind(prefix, 0) == 0;
         const ModelEntry* row = FindModel(model);
-        wanted = wanted && row && row->pageIndex >= 0;
+        wanted = wanted && row && PageOf(*row);
         if (!wanted) continue;
         SCOPED_TRACE(run.name);
         play(run.dir);

@@ -22,11 +22,11 @@ TEST(Registry, RowsAreUniqueAndMatchTheirPages) {
         SCOPED_TRACE(row->cliName);
         EXPECT_TRUE(names.insert(row->cliName).second) << "name used twice";
         EXPECT_EQ(FindModel(row->cliName), row);
-        if (const PageEntry* page = FindPage(row->pageIndex)) {
+        if (const PageEntry* page = PageOf(*row)) {
             EXPECT_STREQ(page->title, row->title);
-            EXPECT_EQ(FindModelOfPage(row->pageIndex), row);
+            EXPECT_EQ(FindModelOfPage(page->index), row);
             ASSERT_NE(page->create, nullptr);
-            EXPECT_EQ(page->create()->PageIndex(), row->pageIndex);
+            EXPECT_EQ(page->create()->PageIndex(), page->index);
             EXPECT_EQ(row->Takes(kOptionRho), page->edit == ParamEdit::Rho);
             EXPECT_EQ(row->Takes(kOptionCount), page->edit == ParamEdit::Count);
         } else if (row->IsForecasting()) {
@@ -52,10 +52,10 @@ TEST(Registry, SeriesRowsPointAtDefinitionsThatAgreeWithThem) {
         SCOPED_TRACE(row->cliName);
         EXPECT_EQ(row->cliRun == CliRun::WholeTable, row->ownOptions != nullptr);
         if (row->cliRun == CliRun::PageGrids) {
-            EXPECT_NE(FindPage(row->pageIndex), nullptr);
+            EXPECT_NE(PageOf(*row), nullptr);
         }
         if (row->cliRun == CliRun::OneSeries) {
-            EXPECT_EQ(row->pageIndex, -1);
+            EXPECT_EQ(PageOf(*row), nullptr);
             EXPECT_NE(row->create, nullptr);
             EXPECT_NE(row->series, nullptr) << "a row run as one series needs its definition";
         }
@@ -118,7 +118,7 @@ TEST(Registry, SeriesModelsGiveThePageNumbersMessagesAndReport) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.model) + " count " + c.count);
         const ModelEntry& row = *FindModel(c.model);
-        const PageEntry& page = *FindPage(row.pageIndex);
+        const PageEntry& page = *PageOf(row);
         MemoryTable grid(1, page.cols);
         grid.Paste(CString(c.cells));
         MemoryEdit edit(CString::FromUtf8(c.count));
