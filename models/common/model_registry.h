@@ -78,13 +78,13 @@ struct ModelEntry {
     unsigned options = 0;  // ModelOption bits
     bool batch = false;    // --batch: one series a line
     ChartKind chart = ChartKind::Forecast;
-    bool classRatio = false;                             // the accuracy checks include the class-ratio test
-    bool bList = false;                                  // b is one value per driving series (a list in --json)
-    const SequenceTexts* texts = nullptr;                // a series model: the reading's texts (too few values, a zero value)
+    bool classRatio = false;               // the accuracy checks include the class-ratio test
+    bool bList = false;                    // b is one value per driving series (a list in --json)
+    const SequenceTexts* texts = nullptr;  // a series model: the reading's texts (too few values, a zero value)
     std::unique_ptr<SeriesModel> (*create)() = nullptr;  // a series model: its fit (null: a table model)
     const SeriesModelDef* series = nullptr;              // its fit on plain numbers, as compare runs it (null: none)
     CliRun cliRun = CliRun::PageGrids;                   // how quorvant-cli runs it
-    const char* ownOptions = nullptr;                    // a WholeTable model: the options it parses, as --help lists them
+    const char* ownOptions = nullptr;  // a WholeTable model: the options it parses, as --help lists them
 
     bool Takes(unsigned option) const { return (options & option) != 0; }
     bool IsForecasting() const { return family == ModelFamily::Forecasting; }
