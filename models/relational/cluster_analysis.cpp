@@ -73,9 +73,10 @@ bool CheckFunction(const Function& f, std::wstring& why) {
     const bool* uses = kUses[static_cast<int>(f.kind)];
     for (std::size_t p = 0; p < 4; ++p) {
         if (Present(f.points[p]) != uses[p] || (uses[p] && !std::isfinite(f.points[p]))) {
-            why = L" 的转折点 " + PointsText(f) +
-                  L" 不是一种白化权函数(典型 x1,x2,x3,x4、下限测度 -,-,x3,x4、适中测度 x1,x2,-,x4、上限测度 x1,x2,-,-)，"
-                  L"请重新输入！";
+            why =
+                L" 的转折点 " + PointsText(f) +
+                L" 不是一种白化权函数(典型 x1,x2,x3,x4、下限测度 -,-,x3,x4、适中测度 x1,x2,-,x4、上限测度 x1,x2,-,-)，"
+                L"请重新输入！";
             return false;
         }
         if (uses[p] && f.points[p] < 0.0) {
@@ -144,8 +145,7 @@ bool Analyse(const Table& t, const Functions& fs, const Options& o, Result& r, s
         for (int j = 0; j < m; ++j)
             if (t.At(i, j) < 0.0) {
                 CString text;
-                text.Format(L"表格第%d行,第%d列是负数，灰色聚类的指标值不能为负数，请重新输入！", i + first,
-                            j + first);
+                text.Format(L"表格第%d行,第%d列是负数，灰色聚类的指标值不能为负数，请重新输入！", i + first, j + first);
                 return Refuse(message, text.str());
             }
     std::wstring why;

@@ -53,7 +53,7 @@ struct Functions {
 };
 
 struct Options {
-    bool fixed = false;          // 定权聚类 with `weights`; 变权聚类 otherwise
+    bool fixed = false;           // 定权聚类 with `weights`; 变权聚类 otherwise
     std::vector<double> weights;  // one per indicator, fixed weights only
 };
 

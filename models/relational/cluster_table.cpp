@@ -78,7 +78,8 @@ bool ParsePoints(const std::wstring& cell, Function& f, std::wstring& why) {
         f.points[static_cast<std::size_t>(p)] = std::nan("");
         if (present[p] && !gra::CellNumber(item, f.points[static_cast<std::size_t>(p)])) {
             CString text;
-            text.Format(L" 的第 %d 个转折点 %s 不是数字(不用的点写 -)，请重新输入！", p + 1, item.empty() ? L"(空)" : item);
+            text.Format(L" 的第 %d 个转折点 %s 不是数字(不用的点写 -)，请重新输入！", p + 1,
+                        item.empty() ? L"(空)" : item);
             why = text.str();
             return false;
         }

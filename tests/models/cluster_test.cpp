@@ -32,7 +32,8 @@ struct Clustered {
     std::wstring message;
     bool ok = false;
 
-    Clustered(const std::wstring& tableText, const std::wstring& functionsText, cluster::Options o = {}, bool labels = false)
+    Clustered(const std::wstring& tableText, const std::wstring& functionsText, cluster::Options o = {},
+              bool labels = false)
         : options(std::move(o)) {
         ok = cluster::ParseTable(tableText, labels, table, message) &&
              cluster::ParseFunctions(functionsText, table, functions, message) &&
@@ -58,7 +59,10 @@ TEST(ClusterFunctions, EachKindAtAndBetweenItsTurningPoints) {
          .kind = K::Typical,
          .lambda = 5,
          .values = {{0, 0}, {2, 0}, {3, 0.5}, {4, 1}, {5, 1}, {6, 1}, {8, 0.5}, {10, 0}, {11, 0}}},
-        {.points = L"[1, 3, 3, 5]", .kind = K::Typical, .lambda = 3, .values = {{1, 0}, {2, 0.5}, {3, 1}, {4, 0.5}, {5, 0}}},
+        {.points = L"[1, 3, 3, 5]",
+         .kind = K::Typical,
+         .lambda = 3,
+         .values = {{1, 0}, {2, 0.5}, {3, 1}, {4, 0.5}, {5, 0}}},
         {.points = L"-,-,3,6", .kind = K::Lower, .lambda = 3, .values = {{0, 1}, {3, 1}, {4.5, 0.5}, {6, 0}, {7, 0}}},
         {.points = L"-,-,0,4", .kind = K::Lower, .lambda = 0, .values = {{0, 1}, {1, 0.75}, {4, 0}}},
         {.points = L"0,5,-,10",
@@ -66,7 +70,10 @@ TEST(ClusterFunctions, EachKindAtAndBetweenItsTurningPoints) {
          .lambda = 5,
          .values = {{0, 0}, {2.5, 0.5}, {5, 1}, {7.5, 0.5}, {10, 0}, {12, 0}}},
         {.points = L"2，4，－，8", .kind = K::Moderate, .lambda = 4, .values = {{1, 0}, {2, 0}, {3, 0.5}, {6, 0.5}}},
-        {.points = L"6,10,-,-", .kind = K::Upper, .lambda = 10, .values = {{0, 0}, {6, 0}, {8, 0.5}, {10, 1}, {1e9, 1}}},
+        {.points = L"6,10,-,-",
+         .kind = K::Upper,
+         .lambda = 10,
+         .values = {{0, 0}, {6, 0}, {8, 0.5}, {10, 1}, {1e9, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf8(c.points));
@@ -155,7 +162,11 @@ TEST(ClusterAnalysis, RefusalsNameTheClassAndIndicatorOrTheCell) {
     };
     const wchar_t* const two = L"好\t0,1,-,-\t0,1,-,-\n";
     const Case cases[] = {
-        {"typical out of order", L"1\t2\n", L"好\t0,1,-,-\t3,2,4,5\n", {}, false,
+        {"typical out of order",
+         L"1\t2\n",
+         L"好\t0,1,-,-\t3,2,4,5\n",
+         {},
+         false,
          L"灰类 好、指标 2 的转折点 3,2,4,5 不是递增的(典型白化权函数须满足 x1<x2≤x3<x4)，请重新输入！"},
         {"moderate with x2 = x4", L"1\n", L"好\t0,1,-,1\n", {}, false, L"须满足 x1<x2<x4"},
         {"lower with x3 = x4", L"1\n", L"好\t-,-,2,2\n", {}, false, L"须满足 x3<x4"},
@@ -164,21 +175,41 @@ TEST(ClusterAnalysis, RefusalsNameTheClassAndIndicatorOrTheCell) {
         {"three points", L"1\n", L"好\t1,2,3\n", {}, false, L"灰类 好、指标 1 的转折点 1,2,3 不是 4 个"},
         {"a point not a number", L"1\n", L"好\t1,x,-,-\n", {}, false, L"的第 2 个转折点 x 不是数字"},
         {"a negative point", L"1\n", L"好\t-1,1,-,-\n", {}, false, L"有负数"},
-        {"named by the labels", L"\t产量\t质量\nA\t1\t2\n", L"好\t0,1,-,-\t1,0,-,-\n", {}, true,
+        {"named by the labels",
+         L"\t产量\t质量\nA\t1\t2\n",
+         L"好\t0,1,-,-\t1,0,-,-\n",
+         {},
+         true,
          L"灰类 好、指标 质量 的转折点 1,0,-,-"},
-        {"fewer indicators", L"1\t2\t3\n", two, {}, false,
+        {"fewer indicators",
+         L"1\t2\t3\n",
+         two,
+         {},
+         false,
          L"灰类 好 有 2 个指标的白化权函数，表格有 3 个指标，两者必须一致，请重新输入！"},
         {"a missing function", L"1\t2\n", L"好\t\t0,1,-,-\n", {}, false, L"灰类 好、指标 1 没有白化权函数的转折点"},
         {"no classes", L"1\n", L"\n\n", {}, false, L"白化权函数表中没有灰类"},
-        {"negative cell", L"\tx\ty\nA\t1\t-2\n", two, {}, true,
+        {"negative cell",
+         L"\tx\ty\nA\t1\t-2\n",
+         two,
+         {},
+         true,
          L"表格第2行,第3列是负数，灰色聚类的指标值不能为负数，请重新输入！"},
         {"non-numeric cell", L"1\tabc\n", two, {}, false, L"表格第1行,第2列不是数字，请重新输入！"},
         {"empty table", L"", two, {}, false, L"表格中没有数据"},
-        {"wrong weight count", L"1\t2\n", two, {.fixed = true, .weights = {1}}, false,
+        {"wrong weight count",
+         L"1\t2\n",
+         two,
+         {.fixed = true, .weights = {1}},
+         false,
          L"权重的个数(1)与指标的个数(2)不一致，请重新输入！"},
         {"negative weight", L"1\t2\n", two, {.fixed = true, .weights = {1, -1}}, false, L"权重不能为负数"},
         {"zero weights", L"1\t2\n", two, {.fixed = true, .weights = {0, 0}}, false, L"权重之和不能为 0"},
-        {"critical values summing to 0", L"1\t2\n", L"好\t0,1,-,-\t1,2,-,-\n差\t-,-,0,1\t-,-,0,2\n", {}, false,
+        {"critical values summing to 0",
+         L"1\t2\n",
+         L"好\t0,1,-,-\t1,2,-,-\n差\t-,-,0,1\t-,-,0,2\n",
+         {},
+         false,
          L"灰类 差 的各临界值之和为 0，无法确定变权聚类的权重"},
     };
     for (const Case& c : cases) {
@@ -196,9 +227,10 @@ TEST(ClusterReport, ListsEveryStepAndLeavesOutLongFunctionValues) {
     ASSERT_TRUE(run.ok);
     const std::wstring report = cluster::Report(run.table, run.functions, run.options, run.result);
     for (const wchar_t* piece :
-         {L"f(2,中)=典型白化权函数 [2,4,6,10]  \tλ(2,中)=5.000000", L"η(j,差)=(\t0.200000, \t0.300000, \t0.500000  \t) ",
-          L"f(j,优)=(\t1.000000, \t0.500000, \t0.500000  \t) ", L"σ(2)=(\t0.000000, \t0.850000, \t0.366667  \t) ",
-          L"δ(3)=(\t0.000000, \t0.200000, \t0.800000  \t) ", L"\r\n3\t差\t1.000000", L"优：\t1 个"})
+         {L"f(2,中)=典型白化权函数 [2,4,6,10]  \tλ(2,中)=5.000000",
+          L"η(j,差)=(\t0.200000, \t0.300000, \t0.500000  \t) ", L"f(j,优)=(\t1.000000, \t0.500000, \t0.500000  \t) ",
+          L"σ(2)=(\t0.000000, \t0.850000, \t0.366667  \t) ", L"δ(3)=(\t0.000000, \t0.200000, \t0.800000  \t) ",
+          L"\r\n3\t差\t1.000000", L"优：\t1 个"})
         EXPECT_NE(report.find(piece), std::wstring::npos) << Utf8(piece);
 
     // 10,000 objects x 10 indicators: 100,000 function values with one class
@@ -209,8 +241,9 @@ TEST(ClusterReport, ListsEveryStepAndLeavesOutLongFunctionValues) {
     for (int i = 0; i < 10000; ++i) big += L"1\t1\t1\t1\t1\t1\t1\t1\t1\t1\n";
     const Clustered listed(big, one);
     ASSERT_TRUE(listed.ok) << Utf8(listed.message);
-    EXPECT_NE(cluster::Report(listed.table, listed.functions, listed.options, listed.result).find(L"对象 10000：\r\nf(j,甲)"),
-              std::wstring::npos);
+    EXPECT_NE(
+        cluster::Report(listed.table, listed.functions, listed.options, listed.result).find(L"对象 10000：\r\nf(j,甲)"),
+        std::wstring::npos);
     const Clustered large(big, two);
     ASSERT_TRUE(large.ok) << Utf8(large.message);
     const std::wstring brief = cluster::Report(large.table, large.functions, large.options, large.result);
