@@ -14,7 +14,7 @@
 #include "report_saving.h"
 #include "winconst.h"
 
-CTab6::CTab6() : CDialog(*FindDialogTemplate(FindPage(kResultsPage)->dialogId)) {}
+CTab6::CTab6() : CDialog(*FindDialogTemplate(FindPage(ResultsPage())->dialogId)) {}
 
 bool CTab6::OnInitDialog() {
     // Both work from anywhere in the main window: the menu bar holds them too.

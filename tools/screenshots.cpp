@@ -10,8 +10,9 @@
 
 #include <cstdio>
 
-#include "ctab3.h"
 #include "dm_app_dlg.h"
+#include "page_catalog.h"
+#include "qt_model_page.h"
 #include "winconst.h"
 
 namespace {
@@ -31,10 +32,10 @@ bool WriteScreenshots(const QString& dir, bool allPages) {
         dlg.Tabs().TabBar()->setCurrentIndex(i);
         ok = Save(dlg, dir + QStringLiteral("/page-%1.png").arg(i)) && ok;
     }
-    dlg.Tabs().TabBar()->setCurrentIndex(3);
-
     // The sample series of the GM(1,1) page, forecasting one value.
-    QtModelPage* gm11 = dlg.Tabs().GetModelPage(3);
+    const int gm11Page = PageOf("gm11")->index;
+    dlg.Tabs().TabBar()->setCurrentIndex(gm11Page);
+    QtModelPage* gm11 = dlg.Tabs().GetModelPage(gm11Page);
     if (!gm11) return false;
     const wchar_t* const sample[] = {L"2.874", L"3.278", L"3.337", L"3.390", L"3.679"};
     for (int col = 0; col < 5; ++col) gm11->Grid().SetCellText(col, 0, CString(sample[col]));
