@@ -141,7 +141,8 @@ std::string AnalysisOptionNames(const ModelEntry& row) {
     return names + "--json";
 }
 
-CliResult RunAnalysisOnText(const ModelEntry& row, const std::vector<std::string>& args, const std::wstring& tableText) {
+CliResult RunAnalysisOnText(const ModelEntry& row, const std::vector<std::string>& args,
+                            const std::wstring& tableText) {
     CommandArgs c;
     std::string error;
     if (!ParseArgs(*row.analysis, args, c, error)) return Usage(row, error);
