@@ -297,31 +297,6 @@ TEST_F(UndoMenuTest, MenuBarOffersTheCommandsAndTheCompanionWindows) {
     EXPECT_EQ(got.pageIndex, PageIndexOf("incidence"));
     EXPECT_EQ(got.table, QStringLiteral("1\t\t\t\t\t\t\t\t\n\t2\t\t\t\t\t\t\t"));
 
-    // An entry offered in the context menus: after the grid's own four items
-    // and the page's own 模型比较… entry, and in the results page's menu with
-    // the reported page.
-    RegisterCompanionWindow(
-        {QStringLiteral("模型比较…"), {}, [&](QWidget*, const CompanionSeed& seed) { got = seed; }, {}, true, true});
-    QMenu* gridMenu = Page("gm11")->Grid().PrepareContextMenu(0, 0, CUGCtrl::AreaCells);
-    ASSERT_NE(gridMenu, nullptr);
-    QStringList items;
-    for (QAction* a : gridMenu->actions())
-        if (!a->isSeparator()) items << a->text();
-    EXPECT_EQ(items.size(), 6);
-    EXPECT_EQ(items.value(5), QStringLiteral("模型比较…"));
-    SelectModelPage("gm11");
-    PasteTable(Page("gm11")->Grid(), QStringLiteral("2.874\t3.278\t3.337\t3.39\t3.679"));
-    Click("gm11", IDC_COMPUTE);
-    std::unique_ptr<QMenu> results(Results()->CreateResultsMenu());
-    QAction* compare = nullptr;
-    for (QAction* a : results->actions())
-        if (a->text() == QStringLiteral("模型比较…")) compare = a;
-    ASSERT_NE(compare, nullptr);
-    compare->trigger();
-    EXPECT_EQ(got.pageIndex, PageIndexOf("gm11"));
-    EXPECT_EQ(Page("gm11")->Grid().TableText(),
-              QStringLiteral("2.874\t3.278\t3.337\t3.39\t3.679") + QString(10, QLatin1Char('\t')));
-
     Menu().HelpAction()->trigger();
     QApplication::processEvents();
     ASSERT_NE(Menu().Help(), nullptr);

@@ -80,7 +80,7 @@ TEST(Registry, SeriesRowsPointAtDefinitionsThatAgreeWithThem) {
     std::vector<const SeriesModelDef*> defined;
     for (const ModelEntry* row : AllModels()) {
         SCOPED_TRACE(row->cliName);
-        EXPECT_EQ(row->cliRun == CliRun::WholeTable, row->ownOptions != nullptr);
+        EXPECT_EQ(row->cliRun == CliRun::WholeTable, row->analysis != nullptr);
         if (row->cliRun == CliRun::PageGrids) {
             EXPECT_NE(PageOf(*row), nullptr);
         }
