@@ -4,9 +4,9 @@
 // the 工具 menu shows first.
 #include "companion_list.h"
 
+#include "analysis_windows.h"
 #include "companion_windows.h"
 #include "compare_window.h"
-#include "gra_window.h"
 
 namespace {
 
@@ -28,14 +28,8 @@ void RegisterCompanionWindows() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    // 关联分析: grey relational evaluation of a table; the grids and the
-    // results page offer it in their menus themselves.
-    RegisterCompanionWindow({QStringLiteral("关联分析…"),
-                             {},
-                             [](QWidget* from, const CompanionSeed& seed) { OpenGraWindow(from, seed.table); },
-                             {},
-                             false,
-                             false});
+    // The whole-table analyses' windows (关联分析, ...), each with its table.
+    RegisterAnalysisWindows();
     // 模型比较: the forecasting models side by side on one series of any
     // length, so the paste notice offers it for what a grid could not keep.
     RegisterCompanionWindow(
@@ -43,6 +37,5 @@ void RegisterCompanionWindows() {
          {},
          [](QWidget* from, const CompanionSeed& seed) { OpenCompareWindow(from, SeedSeries(seed.table)); },
          {},
-         true,
-         false});
+         true});
 }

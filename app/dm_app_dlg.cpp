@@ -95,19 +95,20 @@ bool CDMAppDlg::OnInitDialog() {
     m_scroll->viewport()->setAutoFillBackground(false);
     m_content->setAutoFillBackground(false);
 
-    for (int i = 0; i < tab_control::kPageCount; ++i) m_tab->InsertItem(i, QString::fromWCharArray(PageTitle(i)));
+    for (const PageEntry& page : Pages()) m_tab->InsertItem(page.index, QString::fromWCharArray(page.title));
 
-    const std::array<QtModelPage*, kModelPageCount> modelPages = {new CTab0, new CTab1, new CTab2,
-                                                                  new CTab3, new CTab4, new CTab5};
-    auto* results = new CTab6;
-    m_tab->SetPages(modelPages, results, new CTab7);
-    for (int i = 0; i < tab_control::kPageCount; ++i) {
-        m_tab->GetPage(i)->Create(m_tab);
-        m_tab->GetPage(i)->hide();
+    // Each page takes its tab from its row of the page table.
+    const std::vector<QtModelPage*> modelPages = {new CTab0, new CTab1, new CTab2, new CTab3, new CTab4, new CTab5};
+    m_tab->SetPages(modelPages, new CTab6, new CTab7);
+    for (const PageEntry& page : Pages()) {
+        m_tab->GetPage(page.index)->Create(m_tab);
+        m_tab->GetPage(page.index)->hide();
     }
-    m_tab->SetCurSel(0);
-    m_tab->GetPage(0)->setGeometry(m_tab->PageRect());
-    m_tab->GetPage(0)->show();
+    // The window opens on the first tab.
+    const int first = Pages().front().index;
+    m_tab->SetCurSel(first);
+    m_tab->GetPage(first)->setGeometry(m_tab->PageRect());
+    m_tab->GetPage(first)->show();
 
     RegisterCompanionWindows();
     m_menu = new MainMenu(this, m_menuBar);

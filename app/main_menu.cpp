@@ -15,6 +15,7 @@
 #include "file_paste.h"
 #include "grid_control.h"
 #include "help_window.h"
+#include "page_catalog.h"
 #include "qt_model_page.h"
 #include "save_dialog.h"
 
@@ -40,8 +41,8 @@ MainMenu::MainMenu(CDMAppDlg* window, QMenuBar* bar) : QObject(window), m_window
                 break;
             }
     });
-    for (int i = 0; i < kModelPageCount; ++i)
-        if (QtModelPage* page = m_window->Tabs().GetModelPage(i))
+    for (const PageEntry& entry : Pages())
+        if (QtModelPage* page = m_window->Tabs().GetModelPage(entry.index))
             for (grid_control* grid : {&page->Grid(), page->Grid2()})
                 if (grid)
                     connect(grid, &grid_control::FileRead, this, [](const QString& path) { AddRecentFile(path); });
@@ -114,7 +115,7 @@ void MainMenu::BuildHelpMenu(QMenuBar* bar) {
     m_helpPage = m_help->addAction(QStringLiteral("使用说明(&H)"), this, [this] { ShowHelp(); });
     m_helpPage->setShortcut(QKeySequence(Qt::Key_F1));
     m_help->addAction(QStringLiteral("关于(&A)"), this,
-                      [this] { m_window->Tabs().TabBar()->setCurrentIndex(kPageCount - 1); });
+                      [this] { m_window->Tabs().TabBar()->setCurrentIndex(AboutPage()); });
 }
 
 grid_control* MainMenu::ActiveGrid() const {
@@ -126,7 +127,7 @@ grid_control* MainMenu::ActiveGrid() const {
 
 void MainMenu::UpdateEditActions() {
     grid_control* grid = ActiveGrid();
-    const bool results = m_window->Tabs().GetCurSel() == kResultsPage;
+    const bool results = m_window->Tabs().GetCurSel() == ResultsPage();
     const QString undoStep = grid ? grid->UndoStack()->undoText() : QString();
     const QString redoStep = grid ? grid->UndoStack()->redoText() : QString();
     m_undo->setText(WithKey(QStringLiteral("撤销%1(&U)").arg(undoStep), "Ctrl+Z"));

@@ -22,10 +22,7 @@ public:
     MainMenu(CDMAppDlg* window, QMenuBar* bar);
 
     QMenu* FileMenu() const { return m_file; }
-    QMenu* EditMenu() const { return m_edit; }
     QMenu* ToolsMenu() const { return m_tools; }
-    QMenu* HelpMenu() const { return m_help; }
-    QMenu* RecentMenu() const { return m_recent; }
     QAction* OpenAction() const { return m_open; }
     QAction* UndoAction() const { return m_undo; }
     QAction* RedoAction() const { return m_redo; }

@@ -53,14 +53,16 @@ QRect tab_control::PageRect() const {
                  QPoint(client.right() - 3, client.bottom() - 3));
 }
 
-void tab_control::SetPages(const std::array<QtModelPage*, kModelPageCount>& modelPages, CTab6* results, CTab7* about) {
-    m_modelPages = modelPages;
+void tab_control::SetPages(const std::vector<QtModelPage*>& modelPages, CTab6* results, CTab7* about) {
     m_results = results;
     m_about = about;
-    for (int i = 0; i < kModelPageCount; ++i)
-        m_pages[static_cast<std::size_t>(i)] = modelPages[static_cast<std::size_t>(i)];
-    m_pages[kResultsPage] = results;
-    m_pages[kAboutPage] = about;
+    for (QtModelPage* page : modelPages) {
+        const auto at = static_cast<std::size_t>(page->PageIndex());
+        m_modelPages[at] = page;
+        m_pages[at] = page;
+    }
+    m_pages[static_cast<std::size_t>(ResultsPage())] = results;
+    m_pages[static_cast<std::size_t>(AboutPage())] = about;
 }
 
 CDialog* tab_control::GetPage(int index) const {
@@ -68,7 +70,7 @@ CDialog* tab_control::GetPage(int index) const {
 }
 
 QtModelPage* tab_control::GetModelPage(int index) const {
-    return index >= 0 && index < kModelPageCount ? m_modelPages[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < kPageCount ? m_modelPages[static_cast<std::size_t>(index)] : nullptr;
 }
 
 void tab_control::ShowPage(int index) {
@@ -89,12 +91,11 @@ void tab_control::OnSelChange() {
 }
 
 long long tab_control::OnPageResult(long long /*wParam*/, long long lParam) {
-    if (lParam >= 0 && lParam < kModelPageCount) {
+    // Any other index only switches to the results page.
+    if (lParam >= 0 && lParam < kPageCount && IsModelPage(static_cast<int>(lParam))) {
         const int from = static_cast<int>(lParam);
-        for (int i = 0; i < kModelPageCount; ++i) {
-            QtModelPage* page = GetModelPage(i);
-            if (i != from && page) page->ClearReport();
-        }
+        for (QtModelPage* page : m_modelPages)
+            if (page && page->PageIndex() != from) page->ClearReport();
         QtModelPage* source = GetModelPage(from);
         const CString report = source ? source->Report() : CString();
         if (CTab6* results = GetResultsPage()) {
@@ -103,10 +104,10 @@ long long tab_control::OnPageResult(long long /*wParam*/, long long lParam) {
             if (source) results->HandOverCharts(source->ResultSnapshot());
         }
     }
-    SetCurSel(kResultsPage);
-    for (int i = 0; i < kModelPageCount; ++i)
-        if (CDialog* page = m_pages[static_cast<std::size_t>(i)]) page->hide();
-    ShowPage(kResultsPage);
+    SetCurSel(ResultsPage());
+    for (const PageEntry& entry : Pages())
+        if (CDialog* page = m_pages[static_cast<std::size_t>(entry.index)]; page && entry.model) page->hide();
+    ShowPage(ResultsPage());
     // Focus once the page is visible: a hidden widget cannot take the focus.
     CTab6* results = GetResultsPage();
     if (results && results->ResultEdit()) results->ResultEdit()->setFocus(Qt::OtherFocusReason);

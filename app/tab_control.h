@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include <QWidget>
 
@@ -36,12 +37,12 @@ public:
     // WM_USER+1 from a model page: composes the results page and switches to it.
     long long OnPageResult(long long wParam, long long lParam);
 
-    // Takes the pages in tab order (the tab control deletes them): the
-    // model pages 0 ... 5, the results page and the about page.
-    void SetPages(const std::array<QtModelPage*, kModelPageCount>& modelPages, CTab6* results, CTab7* about);
+    // Takes the pages (the tab control deletes them): each model page goes to
+    // its own tab, the results and about pages to the tabs the page table gives them.
+    void SetPages(const std::vector<QtModelPage*>& modelPages, CTab6* results, CTab7* about);
     // Page `index` 0 ... 7 (null for any other index or before SetPages).
     CDialog* GetPage(int index) const;
-    // Model page 0 ... 5, else null.
+    // The model page at tab `index`, else null.
     QtModelPage* GetModelPage(int index) const;
     CTab6* GetResultsPage() const { return m_results; }
     CTab7* GetAboutPage() const { return m_about; }
@@ -55,8 +56,8 @@ private:
     // Moves the page to the page rectangle and shows it.
     void ShowPage(int index);
     QTabBar* m_tabBar;
-    std::array<CDialog*, kPageCount> m_pages{};  // every page, in tab order
-    std::array<QtModelPage*, kModelPageCount> m_modelPages{};
+    std::array<CDialog*, kPageCount> m_pages{};           // every page, in tab order
+    std::array<QtModelPage*, kPageCount> m_modelPages{};  // by tab; null where a page has no model
     CTab6* m_results = nullptr;
     CTab7* m_about = nullptr;
 };

@@ -34,7 +34,7 @@ void Fill(grid_control& grid, const std::wstring& text) {
 }
 
 void BM_ClickToResults(benchmark::State& state, const PageInput* input) {
-    QtModelPage* page = g_dlg->Tabs().GetModelPage(input->page);
+    QtModelPage* page = g_dlg->Tabs().GetModelPage(PageOf(input->model)->index);
     CTab6* results = g_dlg->Tabs().GetResultsPage();
     auto* button = page ? qobject_cast<QAbstractButton*>(page->GetDlgItem(input->button)) : nullptr;
     if (!button || !results) {
@@ -44,12 +44,12 @@ void BM_ClickToResults(benchmark::State& state, const PageInput* input) {
     Fill(page->Grid(), input->grids[0]);
     if (input->grids.size() > 1 && page->Grid2()) Fill(*page->Grid2(), input->grids[1]);
     if (!input->edit.empty() && page->ParamEdit()) page->ParamEdit()->SetText(CString(input->edit));
-    const QString title = QString::fromWCharArray(PageTitle(input->page));
+    const QString title = QString::fromWCharArray(PageTitle(PageOf(input->model)->index));
 
     for (auto _ : state) {
         state.PauseTiming();
         results->SetResultText(QString());
-        ShowTab(input->page);
+        ShowTab(PageOf(input->model)->index);
         state.ResumeTiming();
 
         button->click();

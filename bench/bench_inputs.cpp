@@ -76,12 +76,28 @@ std::vector<std::wstring> Gm1nGrid() {
 
 const std::vector<PageInput>& LargestInputs() {
     static const std::vector<PageInput> inputs = {
-        {"relational_20x9", 0, {Join(Table(20, 9, 10.0))}, L"5", IDC_COMPUTE},
-        {"incidence_20x9", 1, {Join(Table(20, 9, 10.0))}, L"5", IDC_COMPUTE},
-        {"superiority_9x9_detailed", 2, {Join(Table(9, 9, 20.0)), Join(Table(9, 9, 5.0))}, L"5", IDC_DETAILED},
-        {"gm11_15_count15", 3, Gm11Grid(), L"15", IDC_COMPUTE},
-        {"gm1n_14x13", 4, Gm1nGrid(), L"", IDC_COMPUTE},
-        {"verhulst_15_count15", 5, VerhulstGrid(), L"15", IDC_COMPUTE},
+        {.name = "relational_20x9",
+         .model = "relational",
+         .grids = {Join(Table(20, 9, 10.0))},
+         .edit = L"5",
+         .button = IDC_COMPUTE},
+        {.name = "incidence_20x9",
+         .model = "incidence",
+         .grids = {Join(Table(20, 9, 10.0))},
+         .edit = L"5",
+         .button = IDC_COMPUTE},
+        {.name = "superiority_9x9_detailed",
+         .model = "superiority",
+         .grids = {Join(Table(9, 9, 20.0)), Join(Table(9, 9, 5.0))},
+         .edit = L"5",
+         .button = IDC_DETAILED},
+        {.name = "gm11_15_count15", .model = "gm11", .grids = Gm11Grid(), .edit = L"15", .button = IDC_COMPUTE},
+        {.name = "gm1n_14x13", .model = "gm1n", .grids = Gm1nGrid(), .edit = L"", .button = IDC_COMPUTE},
+        {.name = "verhulst_15_count15",
+         .model = "verhulst",
+         .grids = VerhulstGrid(),
+         .edit = L"15",
+         .button = IDC_COMPUTE},
     };
     return inputs;
 }

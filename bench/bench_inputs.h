@@ -7,7 +7,7 @@
 
 struct PageInput {
     const char* name;                 // short label for the benchmark name
-    int page;                         // tab index 0 ... 5 (grid sizes and edit: its page table entry)
+    const char* model;                // the page's model (grid sizes and edit: its page table entry)
     std::vector<std::wstring> grids;  // paste text of grid 1004 (and 1005)
     std::wstring edit;                // rho or forecast count; empty when the page has none
     int button;                       // the compute button pressed

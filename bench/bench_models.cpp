@@ -17,7 +17,7 @@ namespace {
 // report's UTF-8 size per second is the throughput. numbersOnly: the same
 // run without composing the report (the structured result only).
 void BM_ModelRun(benchmark::State& state, const PageInput* input, bool numbersOnly) {
-    const PageEntry& page = *FindPage(input->page);
+    const PageEntry& page = *PageOf(input->model);
     std::vector<std::unique_ptr<MemoryTable>> grids;
     for (const std::wstring& text : input->grids) {
         grids.push_back(std::make_unique<MemoryTable>(page.rows, page.cols));
@@ -31,7 +31,7 @@ void BM_ModelRun(benchmark::State& state, const PageInput* input, bool numbersOn
     io.edit = page.edit != ParamEdit::None ? &edit : nullptr;
     io.box = &boxes;
     io.drawPlot = [] {};
-    std::unique_ptr<PageLogic> model = CreatePageLogic(input->page);
+    std::unique_ptr<PageLogic> model = page.create();
     model->SetReportDiscard(numbersOnly);
 
     std::size_t reportBytes = 0;
@@ -42,7 +42,7 @@ void BM_ModelRun(benchmark::State& state, const PageInput* input, bool numbersOn
             return;
         }
         benchmark::DoNotOptimize(model->Report().GetString());
-        if (reportBytes == 0 && !numbersOnly) reportBytes = ComposeResult(input->page, model->Report()).ToUtf8().size();
+        if (reportBytes == 0 && !numbersOnly) reportBytes = ComposeResult(page.index, model->Report()).ToUtf8().size();
     }
     state.SetBytesProcessed(static_cast<int64_t>(static_cast<std::size_t>(state.iterations()) * reportBytes));
     state.counters["report_bytes"] = static_cast<double>(reportBytes);

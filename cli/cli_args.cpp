@@ -1,8 +1,8 @@
 // Command-line parsing of quorvant-cli (see cli_args.h).
 #include "cli_args.h"
 
+#include "analysis_command.h"
 #include "cstring.h"
-#include "gra_command.h"
 #include "page_catalog.h"
 
 namespace {
@@ -68,7 +68,7 @@ bool RunsBatch(const ModelEntry& row) { return row.batch; }
 bool TakesCheck(const ModelEntry& row) { return row.Takes(kOptionCheck); }
 bool TakesDetailed(const ModelEntry& row) { return row.Takes(kOptionDetailed); }
 
-// Over the page models: the others have their own usage lines (series_cli, gra_command).
+// Over the page models: the others have their own usage lines (series_cli, analysis_command).
 bool AnyTakes(unsigned bit) {
     for (const ModelEntry* row : AllModels())
         if (RunsHere(*row) && row->Takes(bit)) return true;
@@ -130,9 +130,11 @@ std::string UsageLine() {
 }
 
 std::string UsageText() {
-    // gra reads a whole table with options of its own (gra_command.cpp; its row lists them).
-    std::string text = UsageLine() + "\n       " + std::string(GraUsageLine()).substr(7) +
-                       "\n       quorvant-cli --help | --version\n\nMODEL:\n";
+    // Each whole-table analysis has a usage line of its own (analysis_command).
+    std::string text = UsageLine() + "\n";
+    for (const ModelEntry* row : AllModels())
+        if (row->analysis) text += "       " + AnalysisUsageLine(*row).substr(7) + "\n";
+    text += "       quorvant-cli --help | --version\n\nMODEL:\n";
     for (const ModelEntry* row : AllModels()) {
         std::string name = row->cliName;
         name.resize(name.size() < 12 ? 12 : name.size() + 1, ' ');
@@ -145,7 +147,7 @@ std::string UsageText() {
         if (row->Takes(kOptionCheck)) options += " --check";
         options += " --json";
         if (row->batch) options += " --batch";
-        if (row->ownOptions) options = std::string(" ") + row->ownOptions;
+        if (row->analysis) options = " " + AnalysisOptionNames(*row);
         text += "  (" + options.substr(1) + ")\n";
     }
     text +=

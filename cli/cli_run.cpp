@@ -3,9 +3,9 @@
 
 #include <memory>
 
+#include "analysis_command.h"
 #include "batch_run.h"
 #include "data_output.h"
-#include "gra_command.h"
 
 #include "memory_table.h"
 #include "model_list.h"
@@ -88,11 +88,11 @@ CliResult RunCli(int argc, const char* const* argv, std::FILE* stream) {
     for (int i = 1; i < argc; ++i)
         help = help || std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h" ||
                std::string(argv[i]) == "--version";
-    // The row named by argv[1] says how it runs: a whole table by its own
-    // command (gra_command, the one such model), one series (series_cli), or
-    // its page's grids (below).
+    // The row named by argv[1] says how it runs: a whole table through its
+    // analysis (analysis_command), one series (series_cli), or its page's
+    // grids (below).
     const ModelEntry* row = argc >= 2 ? FindModel(argv[1]) : nullptr;
-    if (row && row->cliRun == CliRun::WholeTable && !help) return RunGra(argc, argv);
+    if (row && row->cliRun == CliRun::WholeTable && !help) return RunAnalysis(*row, argc, argv);
     if (argc >= 2 && IsSeriesCommand(argv[1])) return RunSeriesCli(argc, argv, stream);
     CliOptions options;
     std::string error;

@@ -2,6 +2,7 @@
 #include "json_out.h"
 
 #include <cmath>
+#include <utility>
 #include <variant>
 
 #include "cstring.h"
@@ -159,6 +160,58 @@ void AppendResult(std::string& out, const SuperiorityResult* r, const ModelEntry
         JsonIntsMember(out, "column_ranking", matrices[m]->columnRanking);
         out += '}';
     }
+}
+
+// An analysis's fields as the members of its result object.
+class JsonFields : public ResultFields {
+public:
+    explicit JsonFields(std::string& out) : m_out(out) {}
+    void Number(const char* name, double value) override { JsonNumberMember(m_out, name, value, Next()); }
+    void Numbers(const char* name, const double* values, std::size_t count) override {
+        JsonKey(m_out, name, Next());
+        AppendNumbers(values, count);
+    }
+    void Rows(const char* name, const double* values, std::size_t rows, std::size_t cols) override {
+        JsonKey(m_out, name, Next());
+        m_out += '[';
+        for (std::size_t r = 0; r < rows; ++r) {
+            if (r) m_out += ',';
+            AppendNumbers(values + r * cols, cols);
+        }
+        m_out += ']';
+    }
+    void Ints(const char* name, const std::vector<int>& values) override {
+        JsonIntsMember(m_out, name, values, Next());
+    }
+    void Texts(const char* name, const std::vector<std::wstring>& values) override {
+        JsonKey(m_out, name, Next());
+        AppendArray(m_out, values,
+                    [](std::string& o, const std::wstring& v) { AppendJsonString(o, CString(v).ToUtf8()); });
+    }
+    void Begin(const char* name) override {
+        JsonKey(m_out, name, Next());
+        m_out += '{';
+        m_first = true;
+    }
+    void End() override { m_out += '}'; }
+
+private:
+    bool Next() { return std::exchange(m_first, false); }
+    void AppendNumbers(const double* values, std::size_t count) {
+        m_out += '[';
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i) m_out += ',';
+            AppendJsonNumber(m_out, values[i]);
+        }
+        m_out += ']';
+    }
+    std::string& m_out;
+    bool m_first = true;
+};
+
+void AppendResult(std::string& out, const AnalysisResult* r, const ModelEntry&) {
+    JsonFields fields(out);
+    r->Fields(fields);
 }
 
 }  // namespace

@@ -31,7 +31,6 @@ public:
     template <class Sink>
     bool Finish(Sink&& sink);
 
-    std::size_t MaxLineBytes() const { return m_max; }
     // Bytes held of the line not ended yet (never more than the limit).
     std::size_t PendingBytes() const { return m_pending.size(); }
     // Lines ended so far (refused ones included).

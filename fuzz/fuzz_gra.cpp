@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis_command.h"
 #include "cstring.h"
-#include "gra_command.h"
+#include "model_list.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (args.size() > 24) return 0;
     const std::wstring table = eol == std::string::npos ? L"" : CString::FromUtf8(input.substr(eol + 1)).str();
-    const CliResult run = RunGraOnText(args, table);
+    const CliResult run = RunAnalysisOnText(*FindModel("gra"), args, table);
     if (run.exitCode == 2) {
         Check(run.out.empty() && run.err.find("usage: quorvant-cli gra") != std::string::npos);
         return 0;

@@ -17,7 +17,6 @@
 #include "page_catalog.h"
 #include "page_logic.h"
 #include "report_checks.h"
-#include "superiority_model.h"
 #include "winconst.h"
 
 namespace {
@@ -129,15 +128,17 @@ std::vector<CString> Snapshot(const MemoryTable& grid) {
     std::abort();
 }
 
+// The superiority page: two grids, its own clear buttons and nine used rows.
+bool IsSuperiority(int page) { return page == PageOf("superiority")->index; }
+
 // True when `button` on `page` empties cells of grid `which` (0 or 1).
 bool Clears(int page, int button, int which) {
-    if (page == SuperiorityModel::kPage)
-        return (which == 0 && button == IDC_CLEAR_MOTHER) || (which == 1 && button == IDC_CLEAR);
+    if (IsSuperiority(page)) return (which == 0 && button == IDC_CLEAR_MOTHER) || (which == 1 && button == IDC_CLEAR);
     return which == 0 && button == IDC_CLEAR;
 }
 
 bool IsCompute(int page, int button) {
-    return button == IDC_COMPUTE || (page == SuperiorityModel::kPage && button == IDC_DETAILED);
+    return button == IDC_COMPUTE || (IsSuperiority(page) && button == IDC_DETAILED);
 }
 
 void CheckCells(int page, int button, int which, const MemoryTable& grid, const std::vector<CString>& before,
@@ -146,8 +147,7 @@ void CheckCells(int page, int button, int which, const MemoryTable& grid, const 
     for (std::size_t i = 0; i < after.size(); ++i) {
         if (after[i] == before[i]) continue;
         const int row = static_cast<int>(i) / grid.GetNumberCols();
-        if (page == SuperiorityModel::kPage && row >= 9)
-            Fail(page, button, "a superiority grid row below the ninth changed");
+        if (IsSuperiority(page) && row >= 9) Fail(page, button, "a superiority grid row below the ninth changed");
         if (Clears(page, button, which)) {
             if (!after[i].IsEmpty()) Fail(page, button, "a clear button wrote a non-empty cell");
         } else if (!(after[i] == L"0") || !saidYes) {
@@ -160,8 +160,14 @@ void CheckCells(int page, int button, int which, const MemoryTable& grid, const 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
-    const int page = in.ConsumeIntegralInRange(0, kModelPageCount - 1);
-    const PageEntry& entry = *FindPage(page);
+    static const std::vector<const PageEntry*> kModelPages = [] {
+        std::vector<const PageEntry*> pages;
+        for (const PageEntry& entry : Pages())
+            if (entry.model) pages.push_back(&entry);
+        return pages;
+    }();
+    const PageEntry& entry = *kModelPages[in.ConsumeIntegralInRange<std::size_t>(0, kModelPages.size() - 1)];
+    const int page = entry.index;
     const bool twoGrids = entry.grids == 2, hasEdit = entry.edit != ParamEdit::None;
     MemoryTable grid(entry.rows, entry.cols), grid2(entry.rows, entry.cols);
     FillGrid(in, grid);
@@ -203,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const std::wstring end(kEndMarker);
             if (composed.size() < end.size() || composed.compare(composed.size() - end.size(), end.size(), end) != 0)
                 Fail(page, button, "the composed result does not end with the end marker");
-            const std::string fault = CheckRelationalNumbers(page, model->Report().str());
+            const std::string fault = CheckRelationalNumbers(entry.model, model->Report().str());
             if (!fault.empty()) Fail(page, button, fault);
             std::vector<std::wstring> cells;
             for (const CString& c : Snapshot(grid)) cells.push_back(c.str());

@@ -8,10 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "incidence_model.h"
-#include "relational_model.h"
-#include "superiority_model.h"
-
 const wchar_t* const kEndMarker = L"\r\n****计算结束****";
 
 namespace {
@@ -116,16 +112,16 @@ std::string CheckMatrixBlocks(wstring_view report) {
 
 }  // namespace
 
-std::string CheckRelationalNumbers(int page, const std::wstring& text) {
-    const bool superiority = page == SuperiorityModel::kPage, incidence = page == IncidenceModel::kPage;
-    const bool relational = page == RelationalModel::kPage || incidence || superiority;
+std::string CheckRelationalNumbers(std::string_view model, const std::wstring& text) {
+    const bool superiority = model == "superiority", incidence = model == "incidence";
+    const bool relational = model == "relational" || incidence || superiority;
     // Only the part after the echo of the table: cell texts may hold anything.
     const wstring_view heading = superiority ? L"一、求母序列对子序列的灰关联" : L"****计算过程****";
     const std::size_t start = wstring_view(text).rfind(heading);
     if (relational && start == wstring_view::npos) return "no computation heading";
     const wstring_view report = relational ? wstring_view(text).substr(start) : wstring_view(text);
     std::vector<std::string> faults;
-    if (page == RelationalModel::kPage) {
+    if (model == "relational") {
         faults.push_back(CheckCoefficientRows(report));
         faults.push_back(CheckLabelled(report, L"R(", L")="));
     } else if (incidence || superiority) {

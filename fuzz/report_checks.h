@@ -4,11 +4,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-// Returns an empty string when the report of page `page` passes, otherwise
-// a description of the first number out of range.
-std::string CheckRelationalNumbers(int page, const std::wstring& report);
+// Returns an empty string when the report of the model `model` (its
+// quorvant-cli name) passes, otherwise a description of the first number out of range.
+std::string CheckRelationalNumbers(std::string_view model, const std::wstring& report);
 
 // Returns an empty string when the report shows no inf or nan where a number
 // is printed, otherwise a description of the first one. Cell texts are

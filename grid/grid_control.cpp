@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "companion_windows.h"
 #include "file_paste.h"
 #include "grid_undo.h"
 #include "message_box.h"
@@ -206,13 +205,6 @@ void grid_control::OnContextCommand(int, int, int, int itemId) {
             m_extraCommands[static_cast<std::size_t>(itemId - FirstExtraCommand)].second();
             break;
         }
-        const std::vector<CompanionWindow>& windows = CompanionWindows();
-        const auto at = static_cast<std::size_t>(itemId - MenuCompanionFirst);
-        if (itemId >= MenuCompanionFirst && at < windows.size() && windows[at].open) {
-            CompanionSeed seed;
-            seed.table = TableText();
-            windows[at].open(this, seed);
-        }
         break;
     }
     }
@@ -228,12 +220,6 @@ int grid_control::OnContextMenuOpening(int, int, int area) {
         if (!m_extraCommands.empty()) GetPopupMenu()->addSeparator();
         for (std::size_t i = 0; i < m_extraCommands.size(); ++i)
             AddMenuItem(FirstExtraCommand + static_cast<int>(i), CString(m_extraCommands[i].first.toStdWString()));
-        const std::vector<CompanionWindow>& windows = CompanionWindows();
-        for (std::size_t i = 0; i < windows.size(); ++i) {
-            if (!windows[i].inContextMenus) continue;
-            GetPopupMenu()->addSeparator();
-            AddMenuItem(MenuCompanionFirst + static_cast<int>(i), FromQString(windows[i].title));
-        }
     }
     return 1;
 }

@@ -24,8 +24,6 @@ public:
     static constexpr int MenuSelectAll = 1002;
     static constexpr int MenuCopy = 1003;
     static constexpr int MenuPaste = 1004;
-    // The companion windows shown in the menu: this id plus their place in the list.
-    static constexpr int MenuCompanionFirst = 1200;
 
     grid_control();
     ~grid_control() override;

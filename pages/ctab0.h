@@ -6,7 +6,7 @@
 
 class CTab0 : public QtModelPage {
 public:
-    CTab0() : QtModelPage(0) {}
+    CTab0() : QtModelPage("relational") {}
     bool OnInitDialog() override;
     // The grid's cells as tab-separated rows ("" when the grid is empty).
     QString TableText();

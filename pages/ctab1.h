@@ -5,6 +5,6 @@
 
 class CTab1 : public QtModelPage {
 public:
-    CTab1() : QtModelPage(1) {}
+    CTab1() : QtModelPage("incidence") {}
     bool OnInitDialog() override;
 };

@@ -5,6 +5,6 @@
 
 class CTab2 : public QtModelPage {
 public:
-    CTab2() : QtModelPage(2) {}
+    CTab2() : QtModelPage("superiority") {}
     bool OnInitDialog() override;
 };

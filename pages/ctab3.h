@@ -5,6 +5,6 @@
 
 class CTab3 : public QtModelPage {
 public:
-    CTab3() : QtModelPage(3) {}
+    CTab3() : QtModelPage("gm11") {}
     bool OnInitDialog() override;
 };

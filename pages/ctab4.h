@@ -5,6 +5,6 @@
 
 class CTab4 : public QtModelPage {
 public:
-    CTab4() : QtModelPage(4) {}
+    CTab4() : QtModelPage("gm1n") {}
     bool OnInitDialog() override;
 };

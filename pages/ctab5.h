@@ -5,7 +5,7 @@
 
 class CTab5 : public QtModelPage {
 public:
-    CTab5() : QtModelPage(5) {}
+    CTab5() : QtModelPage("verhulst") {}
     bool OnInitDialog() override;
 
 protected:

@@ -5,7 +5,6 @@
 #include <QMenu>
 
 #include "charts_window.h"
-#include "companion_windows.h"
 #include "compare_entry.h"
 #include "dialog_templates.h"
 #include "gra_window.h"
@@ -14,7 +13,7 @@
 #include "report_saving.h"
 #include "winconst.h"
 
-CTab6::CTab6() : CDialog(*FindDialogTemplate(FindPage(kResultsPage)->dialogId)) {}
+CTab6::CTab6() : CDialog(*FindDialogTemplate(FindPage(ResultsPage())->dialogId)) {}
 
 bool CTab6::OnInitDialog() {
     // Both work from anywhere in the main window: the menu bar holds them too.
@@ -66,17 +65,6 @@ QMenu* CTab6::CreateResultsMenu() {
     menu->addAction(m_saveAction);
     menu->addAction(m_chartsAction);
     AddCompareEntry(menu, this);
-    // Companion windows that offer themselves here open with the reported page.
-    for (const CompanionWindow& companion : CompanionWindows()) {
-        if (!companion.inContextMenus || !companion.open) continue;
-        const auto open = companion.open;
-        const int page = m_snapshot.IsEmpty() ? -1 : m_snapshot.pageIndex;
-        menu->addAction(companion.title, this, [this, open, page] {
-            CompanionSeed seed;
-            seed.pageIndex = page;
-            open(this, seed);
-        });
-    }
     return menu;
 }
 

@@ -10,10 +10,8 @@
 #include "posted_message.h"
 #include "winconst.h"
 
-QtModelPage::QtModelPage(int pageIndex)
-    : CDialog(*FindDialogTemplate(FindPage(pageIndex)->dialogId)),
-      m_pageIndex(pageIndex),
-      m_model(CreatePageLogic(pageIndex)) {}
+QtModelPage::QtModelPage(const char* model)
+    : CDialog(*FindDialogTemplate(PageOf(model)->dialogId)), m_page(*PageOf(model)), m_model(m_page.create()) {}
 
 QtModelPage::~QtModelPage() = default;
 
@@ -29,22 +27,19 @@ void QtModelPage::ClearReport() {
 CEdit* QtModelPage::ParamEdit() const { return GetEdit(IDC_PARAM_EDIT); }
 
 void QtModelPage::CreateMainGrid(const QRect& rect) {
-    const PageEntry& page = *FindPage(m_pageIndex);
-    m_grid.CreateGrid(rect, this, IDC_GRID, page.rows, page.cols);
+    m_grid.CreateGrid(rect, this, IDC_GRID, m_page.rows, m_page.cols);
 }
 
 void QtModelPage::CreateSecondGrid(const QRect& rect) {
-    const PageEntry& page = *FindPage(m_pageIndex);
-    m_grid2.CreateGrid(rect, this, IDC_GRID2, page.rows, page.cols);
+    m_grid2.CreateGrid(rect, this, IDC_GRID2, m_page.rows, m_page.cols);
     m_hasGrid2 = true;
 }
 
 void QtModelPage::InitParamEdit() {
-    const PageEntry& page = *FindPage(m_pageIndex);
     CEdit* edit = ParamEdit();
-    if (!edit || page.edit == ::ParamEdit::None) return;
-    edit->LimitText(page.editLimit);
-    edit->SetText(CString(page.editText));
+    if (!edit || m_page.edit == ::ParamEdit::None) return;
+    edit->LimitText(m_page.editLimit);
+    edit->SetText(CString(m_page.editText));
 }
 
 QRect QtModelPage::FullWidthGridRect(int bottomMargin) const {
@@ -73,7 +68,7 @@ void QtModelPage::OnCommand(int id) {
     switch (outcome) {
     case PageOutcome::HandOver:
         // The tab control composes the results page after this handler returns.
-        PostWindowMessage(parentWidget(), WM_PAGE_RESULT, 0, m_pageIndex);
+        PostWindowMessage(parentWidget(), WM_PAGE_RESULT, 0, m_page.index);
         break;
     case PageOutcome::Repaint: update(); break;
     case PageOutcome::Nothing: break;

@@ -8,6 +8,7 @@
 
 #include "dialog.h"
 #include "grid_control.h"
+#include "page_catalog.h"
 #include "page_logic.h"
 #include "report_snapshot.h"
 
@@ -15,11 +16,12 @@ class CEdit;
 
 class QtModelPage : public CDialog {
 public:
-    // The page `pageIndex` of the page table, built from its dialog template.
-    explicit QtModelPage(int pageIndex);
+    // The page of the page table that runs the model `model` (its
+    // quorvant-cli name), built from its dialog template.
+    explicit QtModelPage(const char* model);
     ~QtModelPage() override;
 
-    int PageIndex() const { return m_pageIndex; }
+    int PageIndex() const { return m_page.index; }
     PageLogic* Model() const { return m_model.get(); }
     // The report text of the page's model (empty without a model).
     const CString& Report() const;
@@ -52,7 +54,7 @@ protected:
     virtual void DrawPlotNow() {}
 
 private:
-    int m_pageIndex;
+    const PageEntry& m_page;
     std::unique_ptr<PageLogic> m_model;
     grid_control m_grid;
     grid_control m_grid2;

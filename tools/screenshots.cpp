@@ -1,17 +1,28 @@
-// qv_screenshots: offscreen pictures of the main window for the documentation,
-// the first page and the results page after a GM(1,1) calculation of a small
-// sample series. Usage: QT_QPA_PLATFORM=offscreen qv_screenshots DIR [--all-pages]
-// writes DIR/screenshot-main.png and DIR/screenshot-results.png, with
+// qv_screenshots: pictures of the windows for the documentation: the first
+// page, the results page after a GM(1,1) calculation of a small sample series,
+// and the 模型比较 and 关联分析 windows opened from the 工具 menu's entries and
+// run on sample data. Usage: qv_screenshots DIR [--all-pages] writes
+// DIR/screenshot-main.png, -results.png, -compare.png and -gra.png, with
 // --all-pages also DIR/page-0.png ... page-7.png.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
 
 #include <cstdio>
+#include <functional>
 
-#include "ctab3.h"
+#include "companion_windows.h"
+
 #include "dm_app_dlg.h"
+#include "page_catalog.h"
+#include "qt_model_page.h"
 #include "winconst.h"
 
 namespace {
@@ -19,6 +30,73 @@ namespace {
 bool Save(QWidget& window, const QString& path) {
     QApplication::processEvents();
     return window.grab().save(path, "PNG");
+}
+
+// Runs the event loop until `done` holds (at most a minute).
+bool WaitFor(const std::function<bool()>& done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// Opens the companion window of the 工具 menu entry `entry` seeded with
+// `table`, and returns the top-level window titled `title`.
+QWidget* OpenCompanion(QWidget* from, const QString& entry, const QString& title, const QString& table) {
+    for (const CompanionWindow& companion : CompanionWindows())
+        if (companion.title == entry && companion.open) companion.open(from, CompanionSeed{.table = table});
+    QApplication::processEvents();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowTitle() == title) return window;
+    return nullptr;
+}
+
+QPushButton* ButtonNamed(QWidget* window, const QString& text) {
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->text() == text) return button;
+    return nullptr;
+}
+
+// 模型比较 on a sample series: the ranked table, the chart and the best model's report.
+bool WriteCompareShot(QWidget* from, const QString& path) {
+    QWidget* window =
+        OpenCompanion(from, QStringLiteral("模型比较…"), QStringLiteral("模型比较"),
+                      QStringLiteral("2.874\t3.278\t3.337\t3.390\t3.679\t3.850\t4.012\t4.230\t4.381\t4.602"));
+    QPushButton* run = window ? ButtonNamed(window, QStringLiteral("比较")) : nullptr;
+    auto* table = window ? window->findChild<QTableWidget*>() : nullptr;
+    if (!run || !table) return false;
+    window->resize(1180, 760);
+    run->click();
+    if (!WaitFor([&] { return run->isEnabled() && table->rowCount() > 0; })) return false;
+    table->selectRow(0);
+    const bool ok = Save(*window, path);
+    window->close();
+    return ok;
+}
+
+// 关联分析 of a small evaluation table: four plans on five indicators, ranked.
+bool WriteGraShot(QWidget* from, const QString& path) {
+    const QString table = QStringLiteral(
+        "方案\t产量\t成本\t质量\t工期\t能耗\n"
+        "甲\t86\t72\t0.91\t30\t12.5\n"
+        "乙\t92\t80\t0.88\t28\t13.1\n"
+        "丙\t78\t65\t0.95\t35\t11.2\n"
+        "丁\t88\t70\t0.90\t32\t12.0\n");
+    QWidget* window = OpenCompanion(from, QStringLiteral("关联分析…"), QStringLiteral("关联分析"), table);
+    QPushButton* run = window ? ButtonNamed(window, QStringLiteral("计 算")) : nullptr;
+    auto* views = window ? window->findChild<QTabWidget*>() : nullptr;
+    auto* labels = window ? window->findChild<QCheckBox*>() : nullptr;
+    if (!run || !views) return false;
+    if (labels && labels->text().startsWith(QStringLiteral("首行"))) labels->setChecked(true);
+    window->resize(1180, 760);
+    views->setCurrentIndex(0);  // 排序
+    run->click();
+    QTableView* ranking = views->widget(0)->findChild<QTableView*>();
+    if (!WaitFor([&] { return run->isEnabled() && ranking && ranking->model() && ranking->model()->rowCount() > 0; }))
+        return false;
+    const bool ok = Save(*window, path);
+    window->close();
+    return ok;
 }
 
 bool WriteScreenshots(const QString& dir, bool allPages) {
@@ -31,16 +109,18 @@ bool WriteScreenshots(const QString& dir, bool allPages) {
         dlg.Tabs().TabBar()->setCurrentIndex(i);
         ok = Save(dlg, dir + QStringLiteral("/page-%1.png").arg(i)) && ok;
     }
-    dlg.Tabs().TabBar()->setCurrentIndex(3);
-
     // The sample series of the GM(1,1) page, forecasting one value.
-    QtModelPage* gm11 = dlg.Tabs().GetModelPage(3);
+    const int gm11Page = PageOf("gm11")->index;
+    dlg.Tabs().TabBar()->setCurrentIndex(gm11Page);
+    QtModelPage* gm11 = dlg.Tabs().GetModelPage(gm11Page);
     if (!gm11) return false;
     const wchar_t* const sample[] = {L"2.874", L"3.278", L"3.337", L"3.390", L"3.679"};
     for (int col = 0; col < 5; ++col) gm11->Grid().SetCellText(col, 0, CString(sample[col]));
     gm11->OnCommand(IDC_COMPUTE);
     QApplication::processEvents();
     ok = Save(dlg, dir + QStringLiteral("/screenshot-results.png")) && ok;
+    ok = WriteCompareShot(&dlg, dir + QStringLiteral("/screenshot-compare.png")) && ok;
+    ok = WriteGraShot(&dlg, dir + QStringLiteral("/screenshot-gra.png")) && ok;
     dlg.hide();
     return ok;
 }

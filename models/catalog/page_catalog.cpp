@@ -12,9 +12,14 @@
 
 namespace {
 
+int IndexOfFactory(std::unique_ptr<PageLogic> (*create)());
+
+// A row's factory: the logic learns its tab from the row that names this factory.
 template <class Logic>
 std::unique_ptr<PageLogic> Make() {
-    return std::make_unique<Logic>();
+    std::unique_ptr<PageLogic> logic = std::make_unique<Logic>();
+    logic->SetPageIndex(IndexOfFactory(&Make<Logic>));
+    return logic;
 }
 
 constexpr const wchar_t* kEnd = kReportEndMarker;
@@ -96,11 +101,34 @@ const PageEntry kPages[kPageCount] = {
      .buttons = {IDC_COMPUTE, IDC_CLEAR, IDC_PLOT},
      .endMarker = L"\r\n\r\n****计算结束****",
      .create = &Make<VerhulstModel>},
-    {.index = 6, .title = L"计算结果", .dialogId = 134},
-    {.index = 7, .title = L"关于信息", .dialogId = 141},
+    {.index = 6, .role = PageRole::Results, .title = L"计算结果", .dialogId = 134},
+    {.index = 7, .role = PageRole::About, .title = L"关于信息", .dialogId = 141},
 };
 
+int IndexOfFactory(std::unique_ptr<PageLogic> (*create)()) {
+    for (const PageEntry& page : kPages)
+        if (page.create == create) return page.index;
+    return -1;
+}
+
+int IndexOfRole(PageRole role) {
+    for (const PageEntry& page : kPages)
+        if (page.role == role) return page.index;
+    return -1;
+}
+
 }  // namespace
+
+std::span<const PageEntry> Pages() { return kPages; }
+
+int ResultsPage() { return IndexOfRole(PageRole::Results); }
+
+int AboutPage() { return IndexOfRole(PageRole::About); }
+
+bool IsModelPage(int pageIndex) {
+    const PageEntry* page = FindPage(pageIndex);
+    return page && page->model;
+}
 
 const PageEntry* FindPage(int pageIndex) {
     return pageIndex >= 0 && pageIndex < kPageCount ? &kPages[pageIndex] : nullptr;

@@ -7,12 +7,16 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "cstring.h"
 #include "model_registry.h"
 #include "page_logic.h"
+
+// What a page is for: running its model, showing the handed-over report, or the about text.
+enum class PageRole { Model, Results, About };
 
 // The parameter edit a model page has beside its grid.
 enum class ParamEdit { None, Rho, Count };
@@ -21,6 +25,7 @@ enum class ParamEdit { None, Rho, Count };
 // the default given here.
 struct PageEntry {
     int index = -1;                                    // tab index 0 ... 7
+    PageRole role = PageRole::Model;                   // a model page unless said otherwise
     const char* model = nullptr;                       // the registry row it runs (its quorvant-cli name); null: none
     const wchar_t* title = nullptr;                    // tab title, also the first line of a handed-over report
     int dialogId = 0;                                  // the page's dialog template
@@ -38,12 +43,16 @@ struct PageEntry {
 inline constexpr const wchar_t* kReportEndMarker = L"\r\n****计算结束****";
 
 constexpr int kPageCount = 8;
-constexpr int kModelPageCount = 6;  // pages 0 ... 5 have a model
-constexpr int kResultsPage = 6;
-constexpr int kAboutPage = 7;
 
+// Every page, in tab order (a page's index is its place here).
+std::span<const PageEntry> Pages();
 // The entry of page 0 ... 7, or null for any other index.
 const PageEntry* FindPage(int pageIndex);
+// The tab of the results page and of the about page.
+int ResultsPage();
+int AboutPage();
+// True when page `pageIndex` runs a model.
+bool IsModelPage(int pageIndex);
 // The page that runs the model called `model` (its quorvant-cli name), or null.
 const PageEntry* PageOf(std::string_view model);
 // The page that runs the registry row `row`, or null.
@@ -51,10 +60,10 @@ const PageEntry* PageOf(const ModelEntry& row);
 // The registry row window page `pageIndex` runs, or null.
 const ModelEntry* FindModelOfPage(int pageIndex);
 
-// The logic of model page 0 ... 5, or null for any other index.
+// The logic of a model page, knowing its page index; null for any other index.
 std::unique_ptr<PageLogic> CreatePageLogic(int pageIndex);
 // The tab title of page 0 ... 7 (empty for other indexes).
 const wchar_t* PageTitle(int pageIndex);
-// Title line + report + end marker for a report of model page 0 ... 5;
-// empty for other indexes.
+// Title line + report + end marker for a report of a model page; empty for
+// other indexes.
 CString ComposeResult(int pageIndex, const CString& report);

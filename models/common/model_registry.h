@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis.h"
 #include "cstring.h"
 #include "interfaces.h"
 #include "model_result.h"
@@ -23,7 +24,7 @@ enum class ModelFamily { Relational, Forecasting };
 enum class CliRun {
     PageGrids,   // its page's grids filled from the table files and pressed as a user would (cli_run)
     OneSeries,   // one series through its SeriesModelDef: report, --check, --json, --batch (series_cli)
-    WholeTable,  // a whole table, with options the model parses itself (its own command)
+    WholeTable,  // a whole table through its AnalysisDef: report or --json (analysis_command)
 };
 
 // What the chart window draws for the model's result.
@@ -84,7 +85,7 @@ struct ModelEntry {
     std::unique_ptr<SeriesModel> (*create)() = nullptr;  // a series model: its fit (null: a table model)
     const SeriesModelDef* series = nullptr;              // its fit on plain numbers, as compare runs it (null: none)
     CliRun cliRun = CliRun::PageGrids;                   // how quorvant-cli runs it
-    const char* ownOptions = nullptr;  // a WholeTable model: the options it parses, as --help lists them
+    const AnalysisDef* analysis = nullptr;               // a WholeTable model: its options, run and window entry
 
     bool Takes(unsigned option) const { return (options & option) != 0; }
     bool IsForecasting() const { return family == ModelFamily::Forecasting; }

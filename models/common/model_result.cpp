@@ -18,7 +18,29 @@ bool MatrixFinite(const SuperiorityMatrix& m) {
     return true;
 }
 
+// Whether every number an analysis's result lists is finite.
+class FiniteCheck : public ResultFields {
+public:
+    bool finite = true;
+    void Number(const char*, double value) override { finite = finite && std::isfinite(value); }
+    void Numbers(const char*, const double* values, std::size_t count) override {
+        for (std::size_t i = 0; i < count; ++i) Number(nullptr, values[i]);
+    }
+    void Rows(const char*, const double* values, std::size_t rows, std::size_t cols) override {
+        Numbers(nullptr, values, rows * cols);
+    }
+    void Ints(const char*, const std::vector<int>&) override {}
+    void Texts(const char*, const std::vector<std::wstring>&) override {}
+    void Begin(const char*) override {}
+    void End() override {}
+};
+
 bool IsFinite(std::monostate) { return true; }
+bool IsFinite(const AnalysisResult* r) {
+    FiniteCheck check;
+    r->Fields(check);
+    return check.finite;
+}
 bool IsFinite(const ForecastResult* r) { return ForecastIsFinite(*r); }
 bool IsFinite(const RelationalResult* r) { return std::isfinite(r->rho) && AllFinite(r->degrees); }
 bool IsFinite(const IncidenceResult* r) {
@@ -44,7 +66,9 @@ bool ResultIsFinite(const ResultView& view) {
 ResultCopy CopyResult(const ResultView& view) {
     return std::visit(
         [](const auto& r) -> ResultCopy {
-            if constexpr (std::is_same_v<std::decay_t<decltype(r)>, std::monostate>) return std::monostate{};
+            using View = std::decay_t<decltype(r)>;
+            if constexpr (std::is_same_v<View, std::monostate>) return std::monostate{};
+            else if constexpr (std::is_same_v<View, const AnalysisResult*>) return r->Copy();
             else return *r;
         },
         view);

@@ -3,6 +3,8 @@
 // arithmetic, for the command-line tool's data output and the checks.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 #include <variant>
@@ -57,13 +59,39 @@ struct SuperiorityResult {
     SuperiorityMatrix absolute, relative, synthetic;
 };
 
+// The named values of a whole-table analysis's result, handed out in the
+// order its JSON object lists them (see AnalysisResult).
+class ResultFields {
+public:
+    virtual ~ResultFields() = default;
+    virtual void Number(const char* name, double value) = 0;
+    virtual void Numbers(const char* name, const double* values, std::size_t count) = 0;
+    // A matrix of `rows` x `cols` numbers, row-major.
+    virtual void Rows(const char* name, const double* values, std::size_t rows, std::size_t cols) = 0;
+    virtual void Ints(const char* name, const std::vector<int>& values) = 0;
+    virtual void Texts(const char* name, const std::vector<std::wstring>& values) = 0;
+    // The fields between Begin and End form one nested object.
+    virtual void Begin(const char* name) = 0;
+    virtual void End() = 0;
+};
+
+// The result of a whole-table analysis (models/common/analysis.h): the
+// analysis's own typed struct derives from this and lists its fields.
+class AnalysisResult {
+public:
+    virtual ~AnalysisResult() = default;
+    virtual void Fields(ResultFields& out) const = 0;
+    virtual std::shared_ptr<const AnalysisResult> Copy() const = 0;
+};
+
 // A model's last result as it hands it out: one pointer to the model's own
 // typed result, or nothing for a model (or page) without one.
 using ResultView = std::variant<std::monostate, const ForecastResult*, const RelationalResult*, const IncidenceResult*,
-                                const SuperiorityResult*>;
+                                const SuperiorityResult*, const AnalysisResult*>;
 
 // A copy of a result, kept after the model has moved on.
-using ResultCopy = std::variant<std::monostate, ForecastResult, RelationalResult, IncidenceResult, SuperiorityResult>;
+using ResultCopy = std::variant<std::monostate, ForecastResult, RelationalResult, IncidenceResult, SuperiorityResult,
+                                std::shared_ptr<const AnalysisResult>>;
 ResultCopy CopyResult(const ResultView& view);
 
 // The forecasting result in `view`, or null.

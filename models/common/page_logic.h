@@ -37,8 +37,9 @@ struct PlotSeries {
 class PageLogic {
 public:
     virtual ~PageLogic() = default;
-    // The page's tab index 0 ... 5.
-    virtual int PageIndex() const = 0;
+    // The page's tab index, given by the page table's factory (-1 before).
+    int PageIndex() const { return m_pageIndex; }
+    void SetPageIndex(int pageIndex) { m_pageIndex = pageIndex; }
     // Runs the handler of push button `buttonId` (1001 compute, 1006 clear,
     // 1007 and 1008 where the page has them). Unknown ids do nothing.
     virtual PageOutcome OnCommand(int buttonId, PageIo& io) = 0;
@@ -61,6 +62,7 @@ protected:
     CString m_report;
 
 private:
+    int m_pageIndex = -1;
     // Tests put a report in place without running a model.
     friend struct PageLogicTestAccess;
 };

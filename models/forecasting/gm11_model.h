@@ -12,8 +12,6 @@ inline constexpr const wchar_t* kGm11Title = L"GM(1,1)模型";
 class Gm11Model : public SequencePageLogic {
 public:
     Gm11Model();
-    static constexpr int kPage = 3;  // its tab in the window
-    int PageIndex() const override { return kPage; }
 
 private:
     // Steps after the reading; false when the calculation stopped.

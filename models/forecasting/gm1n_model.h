@@ -13,8 +13,6 @@ public:
     static constexpr int kSize = 15;  // grid rows and columns
 
     Gm1nModel();
-    static constexpr int kPage = 4;  // its tab in the window
-    int PageIndex() const override { return kPage; }
     ResultView Result() const override { return &m_result; }
     PageOutcome OnCommand(int buttonId, PageIo& io) override;
 

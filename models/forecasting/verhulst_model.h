@@ -13,8 +13,6 @@ inline constexpr const wchar_t* kVerhulstTitle = L"GM(Verhulst)模型";
 class VerhulstModel : public SequencePageLogic {
 public:
     VerhulstModel();
-    static constexpr int kPage = 5;  // its tab in the window
-    int PageIndex() const override { return kPage; }
     // 1007 reads the series for the plot; the others as every one-row page.
     PageOutcome OnCommand(int buttonId, PageIo& io) override;
 

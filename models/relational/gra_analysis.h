@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model_result.h"
+
 namespace gra {
 
 constexpr int kMaxRows = 10000;
@@ -46,7 +48,7 @@ struct Options {
 
 // Everything the report, the window and the JSON output show. Sequences are
 // numbered from 0 here; `compared` says which ones were ranked.
-struct Result {
+struct Result : AnalysisResult {
     int sequences = 0, positions = 0;           // m and n after orientation
     std::vector<std::wstring> sequenceLabels;   // empty or one per sequence
     std::vector<std::wstring> indicatorLabels;  // empty or one per position
@@ -66,6 +68,10 @@ struct Result {
     double Coefficient(int c, int k) const { return coefficients[Index(c, positions, k)]; }
     // |x0(k) - xi(k)| of compared sequence c.
     double Difference(int c, int k) const;
+
+    // The fields of the JSON output (gra_run.cpp).
+    void Fields(ResultFields& out) const override;
+    std::shared_ptr<const AnalysisResult> Copy() const override;
 };
 
 // Runs the analysis. On a refusal returns false and sets `message` to the one

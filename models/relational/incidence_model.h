@@ -12,8 +12,6 @@ inline constexpr const wchar_t* kIncidenceTitle = L"灰关联定理2";
 
 class IncidenceModel : public RelationalPageLogic {
 public:
-    static constexpr int kPage = 1;  // its tab in the window
-    int PageIndex() const override { return kPage; }
     ResultView Result() const override { return &m_result; }
 
 private:

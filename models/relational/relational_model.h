@@ -11,8 +11,6 @@ inline constexpr const wchar_t* kRelationalTitle = L"灰关联定理1";
 
 class RelationalModel : public RelationalPageLogic {
 public:
-    static constexpr int kPage = 0;  // its tab in the window
-    int PageIndex() const override { return kPage; }
     ResultView Result() const override { return &m_result; }
 
 private:

@@ -1,9 +1,10 @@
 // The relational models: the three relational pages and the grey relational
-// analysis for evaluations (gra, no page: quorvant-cli and the 关联分析
-// window, with options of its own). They read tables, not series, so none of
+// analysis for evaluations (gra, a whole-table analysis without a page:
+// quorvant-cli and the 关联分析 window, its options in its definition). They read tables, not series, so none of
 // them runs in a batch or has a numbers-first fit.
 #include "relational_registry.h"
 
+#include "gra_run.h"
 #include "incidence_model.h"
 #include "relational_model.h"
 #include "superiority_model.h"
@@ -31,7 +32,7 @@ const ModelEntry kRelationalModels[] = {
      .family = ModelFamily::Relational,
      .chart = ChartKind::DegreeBars,
      .cliRun = CliRun::WholeTable,
-     .ownOptions = "--orientation --normalize --along --cost --reference --rho --weights --labels --json"},
+     .analysis = &gra::kAnalysis},
 };
 
 }  // namespace

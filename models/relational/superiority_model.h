@@ -14,8 +14,6 @@ inline constexpr const wchar_t* kSuperiorityTitle = L"优势分析";
 class SuperiorityModel : public PageLogic {
 public:
     SuperiorityModel();
-    static constexpr int kPage = 2;  // its tab in the window
-    int PageIndex() const override { return kPage; }
     ResultView Result() const override { return &m_result; }
     // 1001 key-steps compute, 1008 detailed compute, 1006 clear the child
     // grid (io.grid2), 1007 clear the mother grid (io.grid).

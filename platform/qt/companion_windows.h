@@ -1,6 +1,6 @@
-// The companion windows that the menu bar's 工具 menu and the grids' and
-// results page's context menus offer: one entry per window, registered at
-// start-up, so that a new window is one more entry.
+// The companion windows that the menu bar's 工具 menu offers (and the
+// grids' paste notice, for long series): one entry per window, registered
+// at start-up, so that a new window is one more entry.
 #pragma once
 
 #include <functional>
@@ -28,8 +28,6 @@ struct CompanionWindow {
     std::function<bool()> available;
     // Takes series longer than a page's grid (offered by the paste notice).
     bool takesLongSeries = false;
-    // Also offered in the grids' and the results page's context menus.
-    bool inContextMenus = false;
 };
 
 // The registered windows, in menu order.

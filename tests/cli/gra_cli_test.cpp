@@ -1,7 +1,9 @@
 // quorvant-cli gra: option errors (exit 2 with the usage line), analysis
-// refusals (exit 1, one message), and lists given by number or by name.
+// refusals (exit 1, one message), and lists given by number or by name; and
+// every whole-table analysis as its row describes it (help, option checks).
 #include <gtest/gtest.h>
 
+#include "model_list.h"
 #include "reference_runs.h"
 #include "run_process.h"
 
@@ -87,6 +89,41 @@ TEST(GraCli, ListsByNumberOrNameAndStandardInputGiveTheSameRun) {
     const ProcessResult fromStdin = RunProcess(CliPath(), args, dir, dir + "/suppliers.tsv");
     ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err;
     EXPECT_EQ(fromFile.out, fromStdin.out);
+}
+
+// Each analysis row: --help lists its usage line and every option; the
+// command refuses what its definition does not offer, names a value it does
+// not take and takes no second FILE, each time with its own usage line.
+TEST(AnalysisRows, HelpAndOptionChecksFollowTheDefinition) {
+    const ProcessResult help = RunProcess(CliPath(), {"--help"});
+    int analyses = 0;
+    for (const ModelEntry* row : AllModels()) {
+        if (!row->analysis) continue;
+        ++analyses;
+        const std::string name = row->cliName;
+        SCOPED_TRACE(name);
+        EXPECT_EQ(row->cliRun, CliRun::WholeTable);
+        ASSERT_NE(row->analysis->run, nullptr);
+        const std::string usage = "usage: quorvant-cli " + name + " ";
+        EXPECT_NE(help.out.find("       quorvant-cli " + name + " ["), std::string::npos) << help.out;
+        const std::string dir = ReferenceRunDir("gra-suppliers").string();
+        std::vector<std::vector<std::string>> refused = {{"--no-such-option", "1"}, {"a.tsv", "b.tsv"}};
+        for (const AnalysisOption& option : row->analysis->options) {
+            EXPECT_NE(help.out.find(std::string(option.name) + " "), std::string::npos) << option.name;
+            if (option.value == OptionValue::Choice || option.value == OptionValue::Number)
+                refused.push_back({option.name, "no-such-value"});
+            refused.push_back(option.value == OptionValue::Flag ? std::vector<std::string>{option.name, option.name}
+                                                                : std::vector<std::string>{option.name});
+        }
+        for (std::vector<std::string> args : refused) {
+            args.insert(args.begin(), name);
+            const ProcessResult run = RunProcess(CliPath(), args, dir);
+            EXPECT_EQ(run.exitCode, 2) << args[1];
+            EXPECT_TRUE(run.out.empty());
+            EXPECT_NE(run.err.find(usage), std::string::npos) << run.err;
+        }
+    }
+    EXPECT_GT(analyses, 0);
 }
 
 }  // namespace

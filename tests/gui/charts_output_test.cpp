@@ -163,10 +163,10 @@ TEST_F(ChartsOutputTest, CopyButtonsPutThePictureTheNumbersAndTheChecksOnTheClip
 }
 
 TEST_F(ChartsOutputTest, VerhulstPlotMenuGivesThePictureThePageShows) {
-    QtModelPage* page = Page(5);
-    ShowTab(5);
+    QtModelPage* page = Page("verhulst");
+    SelectModelPage("verhulst");
     PasteTable(page->Grid(), QStringLiteral("4.93\t5.33\t5.87\t6.35\t6.63\t7.15\t7.37\t7.39\t7.81\t8.35"));
-    Click(5, 1007);
+    Click("verhulst", 1007);
     ASSERT_TRUE(m_boxes.empty());
     const QRect area = VerhulstPlotArea();
     ASSERT_TRUE(page->rect().contains(area)) << page->width() << "x" << page->height();

@@ -116,8 +116,9 @@ TEST_F(ChartsWindowTest, ForecastChartsHoldTheRunsNumbers) {
         bool classRatio;
     };
     bool forecastBeyondSeries = false;  // so that the axis check above means something
-    for (const Case& c :
-         {Case{"gm11-textbook", 3, true}, {"gm1n-three-rows", 4, true}, {"verhulst-s-curve", 5, false}}) {
+    for (const Case& c : {Case{.name = "gm11-textbook", .page = PageIndexOf("gm11"), .classRatio = true},
+                          {.name = "gm1n-three-rows", .page = PageIndexOf("gm1n"), .classRatio = true},
+                          {.name = "verhulst-s-curve", .page = PageIndexOf("verhulst"), .classRatio = false}}) {
         SCOPED_TRACE(c.name);
         if (!RunReference(QString::fromLatin1(c.name))) FAIL() << "reference run missing";
         const ForecastResult& model = *AsForecast(Page(c.page)->Model()->Result());
@@ -275,7 +276,7 @@ TEST_F(ChartsWindowTest, EveryPageRowDrawsTheChartItsRowNames) {
         EXPECT_FALSE(window->DataText().isEmpty());
         EXPECT_TRUE(window->ButtonByText(QStringLiteral("保存图片…"))->isEnabled());
     }
-    EXPECT_EQ(pageRows, kModelPageCount);
+    EXPECT_EQ(pageRows, static_cast<int>(ModelPageIndexes().size()));
 }
 
 // Axis ranges widen to round steps of 1, 2, 2.5 or 5 times a power of ten.
@@ -362,11 +363,11 @@ TEST_F(ChartsWindowTest, ANewReportReplacesTheContentsAndAFailedRunKeepsThem) {
 
     // A run that stops with a message hands nothing over: the window keeps
     // its report, also when the page's model is cleared afterwards.
-    ShowTab(3);
-    PasteTable(Page(3)->Grid(), QStringLiteral("1\t2"));
-    Click(3, IDC_COMPUTE);
+    SelectModelPage("gm11");
+    PasteTable(Page("gm11")->Grid(), QStringLiteral("1\t2"));
+    Click("gm11", IDC_COMPUTE);
     EXPECT_FALSE(m_boxes.empty());
-    Click(3, 1006);
+    Click("gm11", 1006);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("图表与检验 - GM(1,1)模型"));
     EXPECT_EQ(window->DataText(), data);
 

@@ -31,7 +31,7 @@ protected:
     }
 
     CompareWindow* Open(const QString& series) {
-        CompareWindow* window = OpenCompareWindow(Page(3), series.split(QLatin1Char(' ')));
+        CompareWindow* window = OpenCompareWindow(Page("gm11"), series.split(QLatin1Char(' ')));
         QApplication::processEvents();
         return window;
     }

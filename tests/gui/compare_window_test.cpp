@@ -12,9 +12,7 @@
 #include "compare_entry.h"
 #include "compare_fixture.h"
 #include "compare_view.h"
-#include "gm11_model.h"
 #include "report_saving.h"
-#include "verhulst_model.h"
 
 namespace {
 
@@ -27,14 +25,15 @@ std::vector<double> Values(const QString& text) {
 }  // namespace
 
 TEST_F(CompareTest, GridMenusOfTheGm11AndVerhulstPagesOfferTheWindowSeededWithTheGridRow) {
-    for (int page = 0; page < kModelPageCount; ++page) {
+    for (int page : ModelPageIndexes()) {
         QMenu* menu = Page(page)->Grid().PrepareContextMenu(0, 0, CUGCtrl::AreaCells);
         ASSERT_NE(menu, nullptr);
         QStringList texts;
         for (QAction* action : menu->actions()) texts << action->text();
-        EXPECT_EQ(texts.contains(CompareEntryText()), page == Gm11Model::kPage || page == VerhulstModel::kPage) << page;
+        EXPECT_EQ(texts.contains(CompareEntryText()), page == PageIndexOf("gm11") || page == PageIndexOf("verhulst"))
+            << page;
     }
-    const int verhulst = VerhulstModel::kPage;
+    const int verhulst = PageIndexOf("verhulst");
     ShowTab(verhulst);
     PasteTable(Page(verhulst)->Grid(), QStringLiteral("1.5\t2.25\t 3 \t4.5e1"));
     EXPECT_EQ(GridSeries(Page(verhulst)), QStringList({"1.5", "2.25", "3", "4.5e1"}));
@@ -44,14 +43,14 @@ TEST_F(CompareTest, GridMenusOfTheGm11AndVerhulstPagesOfferTheWindowSeededWithTh
     EXPECT_TRUE(window->isWindow());
     EXPECT_EQ(window->SeriesEdit()->toPlainText(), QStringLiteral("1.5 2.25 3 4.5e1"));
     // One window for the main window, whichever page opens it.
-    EXPECT_EQ(OpenCompareWindow(Page(3), {}), window);
+    EXPECT_EQ(OpenCompareWindow(Page("gm11"), {}), window);
     EXPECT_EQ(window->SeriesEdit()->toPlainText(), QStringLiteral("1.5 2.25 3 4.5e1"));
 }
 
 TEST_F(CompareTest, ResultsMenuAndChartWindowOpenItWithTheReportedSeries) {
-    ShowTab(3);
-    PasteTable(Page(3)->Grid(), QString(kSeries).replace(QLatin1Char(' '), QLatin1Char('\t')));
-    Click(3, IDC_COMPUTE);
+    SelectModelPage("gm11");
+    PasteTable(Page("gm11")->Grid(), QString(kSeries).replace(QLatin1Char(' '), QLatin1Char('\t')));
+    Click("gm11", IDC_COMPUTE);
     ASSERT_FALSE(ResultText().isEmpty());
     std::unique_ptr<QMenu> menu(Results()->CreateResultsMenu());
     QAction* entry = menu->actions().back();
@@ -162,7 +161,7 @@ TEST_F(CompareTest, OptionsReachTheEngine) {
 TEST_F(CompareTest, LongRunKeepsTheWindowWorkingAndStopsWhenCancelled) {
     QStringList cells;
     for (int k = 0; k < 10000; ++k) cells << QString::number(100.0 * std::pow(1.0002, k) + std::sin(k), 'f', 4);
-    CompareWindow* window = OpenCompareWindow(Page(3), cells);
+    CompareWindow* window = OpenCompareWindow(Page("gm11"), cells);
     window->Holdout()->setValue(5);
     ASSERT_TRUE(window->Compare());
     // The run is on another thread: the click has returned, the event loop

@@ -88,11 +88,11 @@ TEST(MessageBoxLayout, EveryLineOfTheLongestMessagesShowsOnOneLine) {
 }
 
 TEST_F(ShellTest, SuperiorityGroupBoxFramesSurroundTheirGrids) {
-    Tabs().TabBar()->setCurrentIndex(2);
+    Tabs().TabBar()->setCurrentIndex(PageIndexOf("superiority"));
     QApplication::processEvents();
-    const auto boxes = Page(2)->findChildren<QGroupBox*>();
+    const auto boxes = Page("superiority")->findChildren<QGroupBox*>();
     ASSERT_EQ(boxes.size(), 2);
-    const QRect grids[2] = {Page(2)->Grid().geometry(), Page(2)->Grid2()->geometry()};
+    const QRect grids[2] = {Page("superiority")->Grid().geometry(), Page("superiority")->Grid2()->geometry()};
     EXPECT_EQ(grids[0], QRect(15, 20, 675, 170));
     EXPECT_EQ(grids[1], QRect(15, 220, 675, 170));
     for (int i = 0; i < 2; ++i) {
@@ -110,7 +110,7 @@ TEST_F(ShellTest, SuperiorityGroupBoxFramesSurroundTheirGrids) {
         // Inside the frame lines, clear of the title, within the page.
         EXPECT_TRUE(frame.adjusted(2, 2, -2, -2).contains(grids[i])) << i;
         EXPECT_FALSE(label.intersects(grids[i])) << i;
-        EXPECT_TRUE(Page(2)->rect().contains(box->geometry())) << i;
+        EXPECT_TRUE(Page("superiority")->rect().contains(box->geometry())) << i;
     }
     EXPECT_FALSE(boxes[0]->geometry().intersects(boxes[1]->geometry()));
 }

@@ -74,8 +74,8 @@ protected:
 
 // A drop pastes exactly what pasting the same text at the drop cell does.
 TEST_F(FilePasteTest, DropAtAnOffsetAndNearTheEdgeMatchesAPaste) {
-    grid_control& grid = Page(0)->Grid();  // 20 x 9
-    grid_control& twin = Page(1)->Grid();  // the same size, filled by a paste
+    grid_control& grid = Page("relational")->Grid();  // 20 x 9
+    grid_control& twin = Page("incidence")->Grid();   // the same size, filled by a paste
     const QString csv = Write(QStringLiteral("t.csv"), "1;\"2\";3\r\n;5;\"6\n7\"\r\n8\r\n");
     const QString pasted = QStringLiteral("1\t2\t3\n\t5\t6 7\n8");
     for (const auto& [col, row] : std::vector<std::pair<int, int>>{{2, 3}, {7, 18}}) {
@@ -99,7 +99,7 @@ TEST_F(FilePasteTest, DropAtAnOffsetAndNearTheEdgeMatchesAPaste) {
 }
 
 TEST_F(FilePasteTest, RefusedDropsAndUnreadableFilesChangeNothing) {
-    grid_control& grid = Page(0)->Grid();
+    grid_control& grid = Page("relational")->Grid();
     PasteTable(grid, QStringLiteral("a\tb\nc\td"));
     grid.GotoCell(1, 1);
     const std::wstring before = Cells(grid);
@@ -132,7 +132,7 @@ TEST_F(FilePasteTest, RefusedDropsAndUnreadableFilesChangeNothing) {
 // A file copied in a file manager (a URL, no text) pastes from the current
 // cell through Ctrl+V and the menu's 粘贴; clipboard text pastes as always.
 TEST_F(FilePasteTest, FileOnTheClipboard) {
-    grid_control& grid = Page(0)->Grid();
+    grid_control& grid = Page("relational")->Grid();
     grid.ClearAllCells();
     const QString txt = Write(QStringLiteral("s.txt"), QByteArray("\xEF\xBB\xBF"
                                                                   "7,5\t8\r\n9"));
@@ -187,8 +187,8 @@ TEST_F(FilePasteTest, FileOnTheClipboard) {
 TEST_F(FilePasteTest, DroppedWorkbookComputesOnTheGm11Page) {
     const QString book = m_dir.filePath(QStringLiteral("序列.xlsx"));
     ASSERT_TRUE(WriteNumberWorkbook(book.toStdString(), {{2.874, 3.278, 3.337, 3.390, 3.679}}));
-    ShowTab(3);
-    grid_control& grid = Page(3)->Grid();
+    SelectModelPage("gm11");
+    grid_control& grid = Page("gm11")->Grid();
     grid.ClearAllCells();
     ASSERT_TRUE(Drop(grid, {book}, 0, 0));
     EXPECT_EQ(Cell(grid, 3, 0), L"3.39");
@@ -196,7 +196,7 @@ TEST_F(FilePasteTest, DroppedWorkbookComputesOnTheGm11Page) {
     grid.Undo();
     EXPECT_EQ(Cell(grid, 0, 0), L"");
     grid.Redo();
-    Click(3, IDC_COMPUTE);
+    Click("gm11", IDC_COMPUTE);
     EXPECT_TRUE(m_boxes.empty());
     EXPECT_TRUE(ResultText().startsWith(QStringLiteral("GM(1,1)模型\n")));
     EXPECT_TRUE(ResultText().contains(QStringLiteral("a = -0.037204")));

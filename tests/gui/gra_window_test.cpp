@@ -57,8 +57,8 @@ protected:
 };
 
 TEST_F(GraWindowTest, PageGridMenuOpensTheWindowWithThePageTableAndTheSameDegrees) {
-    ShowTab(0);
-    grid_control& grid = Page(0)->Grid();
+    SelectModelPage("relational");
+    grid_control& grid = Page("relational")->Grid();
     PasteTable(grid, QStringLiteral("1\t2\t3\n1\t3\t2\n2\t2\t2\n"));
     QMenu* menu = grid.PrepareContextMenu(0, 0, CUGCtrl::AreaCells);
     ASSERT_NE(menu, nullptr);
@@ -69,13 +69,13 @@ TEST_F(GraWindowTest, PageGridMenuOpensTheWindowWithThePageTableAndTheSameDegree
     const QPoint at = grid.visualRect(grid.model()->index(0, 0)).center();
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, grid.viewport()->mapToGlobal(at));
     QApplication::sendEvent(grid.viewport(), &click);
-    GraWindow* w = GraWindowOf(Page(0));
+    GraWindow* w = GraWindowOf(Page("relational"));
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->TableText(), QStringLiteral("1\t2\t3\n1\t3\t2\n2\t2\t2\n"));
 
-    Click(0, IDC_COMPUTE);
-    const auto* page = dynamic_cast<const RelationalModel*>(Page(0)->Model());
+    Click("relational", IDC_COMPUTE);
+    const PageLogic* page = Page("relational")->Model();
     ASSERT_NE(page, nullptr);
     ComputeAndWait(w);
     ASSERT_NE(w->Result(), nullptr);

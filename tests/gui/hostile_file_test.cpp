@@ -65,8 +65,8 @@ protected:
 constexpr qint64 kLongestGapMs = 1000;
 
 TEST_F(HostileFileTest, WindowKeepsAnsweringAndTellsEachLimit) {
-    ShowTab(3);  // GM(1,1): one row of cells
-    grid_control& grid = Page(3)->Grid();
+    SelectModelPage("gm11");  // GM(1,1): one row of cells
+    grid_control& grid = Page("gm11")->Grid();
     PasteTable(grid, QStringLiteral("typed"));
     ASSERT_EQ(Cell(grid, 0, 0), L"typed");
 

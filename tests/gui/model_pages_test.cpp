@@ -9,8 +9,6 @@
 
 namespace {
 
-const wchar_t* const kModelNames[6] = {L"relational", L"incidence", L"superiority", L"gm11", L"gm1n", L"verhulst"};
-
 // One reference run: which page and button, what goes into the widgets, what must come out.
 struct GoldenRun {
     QString name;
@@ -37,8 +35,7 @@ bool LoadGolden(const ReferenceRun& ref, GoldenRun* run, QString* why) {
         *why = QStringLiteral("empty args");
         return false;
     }
-    for (int i = 0; i < 6; ++i)
-        if (QString::fromStdString(args.model) == QString::fromWCharArray(kModelNames[i])) run->page = i;
+    run->page = PageIndexOf(args.model);
     run->param = QString::fromStdString(args.param);
     run->button = args.detailed ? IDC_DETAILED : IDC_COMPUTE;
     run->fill = args.fill;
@@ -136,10 +133,10 @@ TEST_F(ModelPagesTest, ReferenceRunsGiveTheSameResultsAndMessagesInTheWindow) {
             EXPECT_EQ(ResultText().toStdString(), run.out.toStdString());
             EXPECT_EQ(ResultText(), ShownResult(run.page, Page(run.page)->Model()->Report()));
             EXPECT_EQ(m_spy.m_from, std::vector<int>{run.page});
-            EXPECT_EQ(Tabs().GetCurSel(), 6);
-            EXPECT_EQ(VisiblePages(), std::vector<int>{6});
+            EXPECT_EQ(Tabs().GetCurSel(), ResultsPage());
+            EXPECT_EQ(VisiblePages(), std::vector<int>{ResultsPage()});
             EXPECT_EQ(m_dlg.focusWidget(), Results()->ResultEdit());
-            for (int i = 0; i < 6; ++i)
+            for (int i : ModelPageIndexes())
                 EXPECT_EQ(Page(i)->Model()->Report().IsEmpty(), i != run.page) << "report of page " << i;
         } else {
             EXPECT_EQ(ResultText(), QStringLiteral("previous report"));
@@ -156,19 +153,19 @@ TEST_F(ModelPagesTest, FillAnswerWritesZerosIntoTheHolesAndStops) {
     // report, No leaves the grid as it was.
     for (int answer : {IDNO, IDYES}) {
         SCOPED_TRACE(answer);
-        ShowTab(3);
-        PasteTable(Page(3)->Grid(), QStringLiteral("3\t\t5\t-2\t9\t\t"));
+        SelectModelPage("gm11");
+        PasteTable(Page("gm11")->Grid(), QStringLiteral("3\t\t5\t-2\t9\t\t"));
         Results()->SetResultText(QStringLiteral("kept"));
         m_boxes.clear();
         m_answerQuestion = [answer] { return answer; };
-        Click(3, IDC_COMPUTE);
+        Click("gm11", IDC_COMPUTE);
         ASSERT_EQ(m_boxes.size(), 1u);
         EXPECT_EQ(m_boxes[0].flags, MB_YESNO | MB_ICONQUESTION);
         const wchar_t* hole = answer == IDYES ? L"0" : L"";
-        EXPECT_EQ(Cell(Page(3)->Grid(), 1, 0), hole);
-        EXPECT_EQ(Cell(Page(3)->Grid(), 3, 0), answer == IDYES ? L"0" : L"-2");
-        EXPECT_EQ(Cell(Page(3)->Grid(), 4, 0), L"9");
-        EXPECT_EQ(Cell(Page(3)->Grid(), 5, 0), L"");  // after the last value: no hole
+        EXPECT_EQ(Cell(Page("gm11")->Grid(), 1, 0), hole);
+        EXPECT_EQ(Cell(Page("gm11")->Grid(), 3, 0), answer == IDYES ? L"0" : L"-2");
+        EXPECT_EQ(Cell(Page("gm11")->Grid(), 4, 0), L"9");
+        EXPECT_EQ(Cell(Page("gm11")->Grid(), 5, 0), L"");  // after the last value: no hole
         EXPECT_EQ(ResultText(), QStringLiteral("kept"));
         EXPECT_TRUE(m_spy.m_from.empty());
     }
@@ -178,14 +175,14 @@ TEST_F(ModelPagesTest, EmptyGridStopsWithOneMessageAndKeepsTheResults) {
     struct Press {
         int page, button;
     };
-    for (Press press : {Press{0, IDC_COMPUTE},
-                        {1, IDC_COMPUTE},
-                        {2, IDC_COMPUTE},
-                        {2, IDC_DETAILED},
-                        {3, IDC_COMPUTE},
-                        {4, IDC_COMPUTE},
-                        {5, IDC_COMPUTE},
-                        {5, IDC_PLOT}}) {
+    for (Press press : {Press{.page = PageIndexOf("relational"), .button = IDC_COMPUTE},
+                        {.page = PageIndexOf("incidence"), .button = IDC_COMPUTE},
+                        {.page = PageIndexOf("superiority"), .button = IDC_COMPUTE},
+                        {.page = PageIndexOf("superiority"), .button = IDC_DETAILED},
+                        {.page = PageIndexOf("gm11"), .button = IDC_COMPUTE},
+                        {.page = PageIndexOf("gm1n"), .button = IDC_COMPUTE},
+                        {.page = PageIndexOf("verhulst"), .button = IDC_COMPUTE},
+                        {.page = PageIndexOf("verhulst"), .button = IDC_PLOT}}) {
         SCOPED_TRACE(std::to_string(press.page) + "/" + std::to_string(press.button));
         ShowTab(press.page);
         Results()->SetResultText(QStringLiteral("last report"));
@@ -203,16 +200,19 @@ TEST_F(ModelPagesTest, EmptyGridStopsWithOneMessageAndKeepsTheResults) {
 TEST_F(ModelPagesTest, ClearButtonsEmptyTheirCellsAndResetTheirEdits) {
     struct Case {
         int page, button;
-        bool second;  // the child grid of the superiority page
+        bool second = false;  // the child grid of the superiority page
         int rowsCleared;
-        const wchar_t* edit;  // the edit's text afterwards; null: no edit
-        bool reportEmptied;
+        const wchar_t* edit = nullptr;  // the edit's text afterwards; null: no edit
+        bool reportEmptied = false;
     };
     const Case cases[] = {
-        {0, IDC_CLEAR, false, 20, L"5", false},       {1, IDC_CLEAR, false, 20, L"5", false},
-        {2, IDC_CLEAR_MOTHER, false, 9, L"3", false}, {2, IDC_CLEAR, true, 9, L"3", false},
-        {3, IDC_CLEAR, false, 1, L"1", false},        {4, IDC_CLEAR, false, 15, nullptr, true},
-        {5, IDC_CLEAR, false, 1, L"1", false},
+        {.page = PageIndexOf("relational"), .button = IDC_CLEAR, .rowsCleared = 20, .edit = L"5"},
+        {.page = PageIndexOf("incidence"), .button = IDC_CLEAR, .rowsCleared = 20, .edit = L"5"},
+        {.page = PageIndexOf("superiority"), .button = IDC_CLEAR_MOTHER, .rowsCleared = 9, .edit = L"3"},
+        {.page = PageIndexOf("superiority"), .button = IDC_CLEAR, .second = true, .rowsCleared = 9, .edit = L"3"},
+        {.page = PageIndexOf("gm11"), .button = IDC_CLEAR, .rowsCleared = 1, .edit = L"1"},
+        {.page = PageIndexOf("gm1n"), .button = IDC_CLEAR, .rowsCleared = 15, .reportEmptied = true},
+        {.page = PageIndexOf("verhulst"), .button = IDC_CLEAR, .rowsCleared = 1, .edit = L"1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.page) + "/" + std::to_string(c.button));
@@ -253,7 +253,11 @@ TEST_F(ModelPagesTest, ParameterEditsStartWithTheirDefaultAndTakeOnlyTheirLimit)
         int page, limit;
         const char* initial;
     };
-    for (Case c : {Case{0, 5, "5"}, {1, 5, "5"}, {2, 5, "5"}, {3, 2, "1"}, {5, 2, "1"}}) {
+    for (Case c : {Case{.page = PageIndexOf("relational"), .limit = 5, .initial = "5"},
+                   {.page = PageIndexOf("incidence"), .limit = 5, .initial = "5"},
+                   {.page = PageIndexOf("superiority"), .limit = 5, .initial = "5"},
+                   {.page = PageIndexOf("gm11"), .limit = 2, .initial = "1"},
+                   {.page = PageIndexOf("verhulst"), .limit = 2, .initial = "1"}}) {
         SCOPED_TRACE(c.page);
         CEdit* edit = Page(c.page)->ParamEdit();
         ASSERT_NE(edit, nullptr);
@@ -264,7 +268,7 @@ TEST_F(ModelPagesTest, ParameterEditsStartWithTheirDefaultAndTakeOnlyTheirLimit)
         QTest::keyClicks(edit, "1234567");
         EXPECT_EQ(edit->text(), QStringLiteral("1234567").left(c.limit));
     }
-    EXPECT_EQ(Page(4)->ParamEdit(), nullptr);
+    EXPECT_EQ(Page("gm1n")->ParamEdit(), nullptr);
 }
 
 TEST_F(ModelPagesTest, SuperiorityIgnoresGridRowsTenToTwenty) {
@@ -272,17 +276,17 @@ TEST_F(ModelPagesTest, SuperiorityIgnoresGridRowsTenToTwenty) {
     ASSERT_TRUE(ReadGoldenFile(ReferenceRunDir("superiority-detailed"), QStringLiteral("table.tsv"), &mothers) &&
                 ReadGoldenFile(ReferenceRunDir("superiority-detailed"), QStringLiteral("child.tsv"), &children))
         << "no reference run superiority-detailed";
-    QtModelPage* page = Page(2);
+    QtModelPage* page = Page("superiority");
     auto compute = [&](int button) {
-        ShowTab(2);
-        Click(2, button);
+        SelectModelPage("superiority");
+        Click("superiority", button);
         return ResultText();
     };
     PasteTable(page->Grid(), mothers);
     PasteTable(*page->Grid2(), children);
     const QString keySteps = compute(IDC_COMPUTE), detailed = compute(IDC_DETAILED);
     ASSERT_TRUE(m_boxes.empty());
-    ASSERT_EQ(m_spy.m_from, (std::vector<int>{2, 2}));
+    ASSERT_EQ(m_spy.m_from, (std::vector<int>{PageIndexOf("superiority"), PageIndexOf("superiority")}));
 
     // Anything in rows 10 to 20, even texts a reading would refuse.
     const wchar_t* junk[] = {L"1", L"abc", L"9999999", L"-4", L"0", L"3.5", L""};
@@ -294,8 +298,8 @@ TEST_F(ModelPagesTest, SuperiorityIgnoresGridRowsTenToTwenty) {
     EXPECT_TRUE(m_boxes.empty());
 
     // Neither clear button touches those rows.
-    Click(2, IDC_CLEAR_MOTHER);
-    Click(2, IDC_CLEAR);
+    Click("superiority", IDC_CLEAR_MOTHER);
+    Click("superiority", IDC_CLEAR);
     for (grid_control* grid : {&page->Grid(), page->Grid2()})
         for (int r = 0; r < 20; ++r)
             for (int c = 0; c < 9; ++c)
@@ -303,8 +307,8 @@ TEST_F(ModelPagesTest, SuperiorityIgnoresGridRowsTenToTwenty) {
 }
 
 TEST_F(ModelPagesTest, VerhulstPlotDrawsTheSeriesAndClearLeavesTheFrame) {
-    QtModelPage* page = Page(5);
-    ShowTab(5);
+    QtModelPage* page = Page("verhulst");
+    SelectModelPage("verhulst");
     auto grab = [&] { return page->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     // At start only the filled frame.
     QImage image = grab();
@@ -312,21 +316,21 @@ TEST_F(ModelPagesTest, VerhulstPlotDrawsTheSeriesAndClearLeavesTheFrame) {
     EXPECT_EQ(RedPixels(image, image.rect()), 0);
 
     PasteTable(page->Grid(), QStringLiteral("4.93\t5.33\t5.87\t6.35\t6.63\t7.15\t7.37\t7.39"));
-    Click(5, 1007);
+    Click("verhulst", 1007);
     EXPECT_TRUE(m_boxes.empty());
     EXPECT_TRUE(m_spy.m_from.empty());
-    EXPECT_EQ(Tabs().GetCurSel(), 5);
+    EXPECT_EQ(Tabs().GetCurSel(), PageIndexOf("verhulst"));
     image = grab();
     EXPECT_GT(RedPixels(image, kPlotFrame), 8);
 
     // Too few values: the reading's message; a repaint shows what that
     // reading left, three values, too few for a curve.
     PasteTable(page->Grid(), QStringLiteral("1\t2\t3"));
-    Click(5, 1007);
+    Click("verhulst", 1007);
     EXPECT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(RedPixels(grab(), image.rect()), 0);
 
-    Click(5, 1006);
+    Click("verhulst", 1006);
     image = grab();
     EXPECT_EQ(image.pixelColor(300, 150), kFrameFill);
     EXPECT_EQ(image.pixelColor(51, 21), kFrameFill);
@@ -336,9 +340,9 @@ TEST_F(ModelPagesTest, VerhulstPlotDrawsTheSeriesAndClearLeavesTheFrame) {
 
     // A calculation draws the series too; it stays when the page comes back.
     PasteTable(page->Grid(), QStringLiteral("4.93\t5.33\t5.87\t6.35\t6.63\t7.15\t7.37\t7.39\t7.81\t8.35"));
-    Click(5, 1001);
-    ASSERT_EQ(m_spy.m_from, std::vector<int>{5});
-    ShowTab(5);
+    Click("verhulst", 1001);
+    ASSERT_EQ(m_spy.m_from, std::vector<int>{PageIndexOf("verhulst")});
+    SelectModelPage("verhulst");
     EXPECT_GT(RedPixels(grab(), kPlotFrame), 8);
 }
 

@@ -22,8 +22,7 @@ namespace {
 // A model that records how the page called it and answers with `outcome`.
 class RecordingModel : public PageLogic {
 public:
-    explicit RecordingModel(int index, PageOutcome outcome) : m_index(index), m_outcome(outcome) {}
-    int PageIndex() const override { return m_index; }
+    explicit RecordingModel(int index, PageOutcome outcome) : m_outcome(outcome) { SetPageIndex(index); }
     PageOutcome OnCommand(int buttonId, PageIo& io) override {
         m_ids.push_back(buttonId);
         m_io = io;
@@ -34,7 +33,6 @@ public:
         if (io.drawPlot) io.drawPlot();
         return m_outcome;
     }
-    int m_index;
     PageOutcome m_outcome;
     std::vector<int> m_ids;
     PageIo m_io;
@@ -48,16 +46,21 @@ QRect Dlu(int x, int y, int w, int h) { return DluToPixels(x, y, w, h, 8); }
 TEST_F(ShellTest, GridsSitAtTheirPageRectangles) {
     struct Case {
         int page;
-        QRect grid, grid2;
+        QRect grid;
+        QRect grid2 = QRect();  // none but on the superiority page
         int rows, cols;
     };
     const Case cases[] = {
-        {0, QRect(0, 1, 707, 397), QRect(), 20, 9},
-        {1, QRect(0, 1, 707, 397), QRect(), 20, 9},
-        {2, QRect(15, 20, 675, 170), QRect(15, 220, 675, 170), 20, 9},
-        {3, QRect(0, 1, 707, 397), QRect(), 1, 15},
-        {4, QRect(0, 1, 707, 347), QRect(), 15, 15},
-        {5, QRect(30, 300, 645, 45), QRect(), 1, 15},
+        {.page = PageIndexOf("relational"), .grid = QRect(0, 1, 707, 397), .rows = 20, .cols = 9},
+        {.page = PageIndexOf("incidence"), .grid = QRect(0, 1, 707, 397), .rows = 20, .cols = 9},
+        {.page = PageIndexOf("superiority"),
+         .grid = QRect(15, 20, 675, 170),
+         .grid2 = QRect(15, 220, 675, 170),
+         .rows = 20,
+         .cols = 9},
+        {.page = PageIndexOf("gm11"), .grid = QRect(0, 1, 707, 397), .rows = 1, .cols = 15},
+        {.page = PageIndexOf("gm1n"), .grid = QRect(0, 1, 707, 347), .rows = 15, .cols = 15},
+        {.page = PageIndexOf("verhulst"), .grid = QRect(30, 300, 645, 45), .rows = 1, .cols = 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
@@ -78,13 +81,13 @@ TEST_F(ShellTest, GridsSitAtTheirPageRectangles) {
 
 TEST_F(ShellTest, ControlsFitThePageAndOverlapNeitherGridsNorThePlot) {
     const QRect plotFrame(QPoint(50, 20), QPoint(649, 269));
-    for (int i = 0; i < 6; ++i) {
+    for (int i : ModelPageIndexes()) {
         SCOPED_TRACE(i);
         QtModelPage* page = Page(i);
         const QRect templateRect = Dlu(0, 0, 471, 263);
         std::vector<QRect> grids = {page->Grid().geometry()};
         if (page->Grid2()) grids.push_back(page->Grid2()->geometry());
-        if (i == 5) grids.push_back(plotFrame);
+        if (i == PageIndexOf("verhulst")) grids.push_back(plotFrame);
         for (const QRect& g : grids) EXPECT_TRUE(templateRect.contains(g));
         for (QWidget* child : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (dynamic_cast<grid_control*>(child) || qobject_cast<QGroupBox*>(child)) continue;
@@ -94,24 +97,24 @@ TEST_F(ShellTest, ControlsFitThePageAndOverlapNeitherGridsNorThePlot) {
         }
     }
     // The superiority grids lie inside their group boxes.
-    const auto boxes = Page(2)->findChildren<QGroupBox*>();
+    const auto boxes = Page("superiority")->findChildren<QGroupBox*>();
     ASSERT_EQ(boxes.size(), 2);
-    EXPECT_TRUE(boxes[0]->geometry().contains(Page(2)->Grid().geometry()));
-    EXPECT_TRUE(boxes[1]->geometry().contains(Page(2)->Grid2()->geometry()));
+    EXPECT_TRUE(boxes[0]->geometry().contains(Page("superiority")->Grid().geometry()));
+    EXPECT_TRUE(boxes[1]->geometry().contains(Page("superiority")->Grid2()->geometry()));
 }
 
 TEST_F(ShellTest, ButtonsAndLabelsComeFromTheTemplates) {
-    auto* compute = qobject_cast<QPushButton*>(Page(3)->GetDlgItem(IDC_COMPUTE));
+    auto* compute = qobject_cast<QPushButton*>(Page("gm11")->GetDlgItem(IDC_COMPUTE));
     ASSERT_NE(compute, nullptr);
     EXPECT_EQ(compute->text(), QStringLiteral("计 算 (&R)"));
     EXPECT_EQ(compute->geometry(), Dlu(421, 249, 50, 14));
-    auto* detailed = qobject_cast<QPushButton*>(Page(2)->GetDlgItem(IDC_DETAILED));
+    auto* detailed = qobject_cast<QPushButton*>(Page("superiority")->GetDlgItem(IDC_DETAILED));
     ASSERT_NE(detailed, nullptr);
     EXPECT_EQ(detailed->geometry(), Dlu(265, 249, 98, 14));
-    EXPECT_NE(Page(5)->GetDlgItem(IDC_PLOT), nullptr);
-    EXPECT_EQ(Page(0)->GetDlgItem(IDC_PLOT), nullptr);
+    EXPECT_NE(Page("verhulst")->GetDlgItem(IDC_PLOT), nullptr);
+    EXPECT_EQ(Page("relational")->GetDlgItem(IDC_PLOT), nullptr);
     // Each page's template holds exactly the push buttons the page table gives its logic.
-    for (int i = 0; i < kModelPageCount; ++i) {
+    for (int i : ModelPageIndexes()) {
         std::vector<int> listed, found;
         for (int id : FindPage(i)->buttons)
             if (id) listed.push_back(id);
@@ -121,7 +124,7 @@ TEST_F(ShellTest, ButtonsAndLabelsComeFromTheTemplates) {
         EXPECT_EQ(found, listed) << "page " << i;
     }
     // The long notes wrap inside their rectangles.
-    for (int i : {4, 5}) {
+    for (int i : {PageIndexOf("gm1n"), PageIndexOf("verhulst")}) {
         bool wrapped = false;
         for (QLabel* label : Page(i)->findChildren<QLabel*>())
             if (label->text().size() > 100) wrapped = label->wordWrap();
@@ -135,8 +138,11 @@ TEST_F(ShellTest, ParameterEditsAreLimitedAndPreset) {
         const char* text;
         bool frame;
     };
-    for (const Case& c : {Case{0, 5, "5", false}, Case{1, 5, "5", false}, Case{2, 5, "5", false}, Case{3, 2, "1", true},
-                          Case{5, 2, "1", true}}) {
+    for (const Case& c : {Case{.page = PageIndexOf("relational"), .limit = 5, .text = "5", .frame = false},
+                          Case{.page = PageIndexOf("incidence"), .limit = 5, .text = "5", .frame = false},
+                          Case{.page = PageIndexOf("superiority"), .limit = 5, .text = "5", .frame = false},
+                          Case{.page = PageIndexOf("gm11"), .limit = 2, .text = "1", .frame = true},
+                          Case{.page = PageIndexOf("verhulst"), .limit = 2, .text = "1", .frame = true}}) {
         SCOPED_TRACE(c.page);
         CEdit* edit = Page(c.page)->ParamEdit();
         ASSERT_NE(edit, nullptr);
@@ -145,9 +151,9 @@ TEST_F(ShellTest, ParameterEditsAreLimitedAndPreset) {
         EXPECT_EQ(edit->hasFrame(), c.frame);
         EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(Qt::white));
     }
-    EXPECT_EQ(Page(4)->ParamEdit(), nullptr);
+    EXPECT_EQ(Page("gm1n")->ParamEdit(), nullptr);
     // Typing past the limit is refused; GetText cuts at its own limit.
-    CEdit* rho = Page(0)->ParamEdit();
+    CEdit* rho = Page("relational")->ParamEdit();
     rho->clear();
     QTest::keyClicks(rho, QStringLiteral("1234567"));
     EXPECT_EQ(rho->text(), QStringLiteral("12345"));
@@ -165,15 +171,15 @@ TEST_F(ShellTest, PagesAndTheirTextsAreWhite) {
         for (QLabel* label : page->findChildren<QLabel*>())
             EXPECT_EQ(label->palette().color(QPalette::Window), QColor(Qt::white)) << i;
     }
-    Tabs().TabBar()->setCurrentIndex(4);
+    Tabs().TabBar()->setCurrentIndex(PageIndexOf("gm1n"));
     QApplication::processEvents();
-    const QImage shot = Page(4)->grab().toImage();
+    const QImage shot = Page("gm1n")->grab().toImage();
     // Below the grid and left of the note: plain page background.
     EXPECT_EQ(QColor(shot.pixel(5, shot.height() - 50)), QColor(Qt::white));
 }
 
 TEST_F(ShellTest, ButtonClicksRunTheModelWithThePageWidgets) {
-    for (int i = 0; i < 6; ++i) {
+    for (int i : ModelPageIndexes()) {
         SCOPED_TRACE(i);
         QtModelPage* page = Page(i);
         auto model = std::make_unique<RecordingModel>(i, PageOutcome::Nothing);
@@ -198,41 +204,41 @@ TEST_F(ShellTest, ButtonClicksRunTheModelWithThePageWidgets) {
 }
 
 TEST_F(ShellTest, AHandOverClickIsRoutedAfterTheHandlerReturns) {
-    auto model = std::make_unique<RecordingModel>(5, PageOutcome::HandOver);
-    Page(5)->ReplaceModel(std::move(model));
-    Tabs().TabBar()->setCurrentIndex(5);
-    Page(5)->OnCommand(IDC_COMPUTE);
-    EXPECT_EQ(Tabs().GetCurSel(), 5);  // still on the page: the message is queued
+    auto model = std::make_unique<RecordingModel>(PageIndexOf("verhulst"), PageOutcome::HandOver);
+    Page("verhulst")->ReplaceModel(std::move(model));
+    Tabs().TabBar()->setCurrentIndex(PageIndexOf("verhulst"));
+    Page("verhulst")->OnCommand(IDC_COMPUTE);
+    EXPECT_EQ(Tabs().GetCurSel(), PageIndexOf("verhulst"));  // still on the page: the message is queued
     QApplication::processEvents();
-    EXPECT_EQ(Tabs().GetCurSel(), 6);
+    EXPECT_EQ(Tabs().GetCurSel(), ResultsPage());
     EXPECT_EQ(Tabs().GetResultsPage()->ResultText(),
               QStringLiteral("GM(Verhulst)模型\nfrom model\n\n****计算结束****"));
 }
 
 TEST_F(ShellTest, TheVerhulstPagePaintsItsPlotFrame) {
-    Tabs().TabBar()->setCurrentIndex(5);
+    Tabs().TabBar()->setCurrentIndex(PageIndexOf("verhulst"));
     QApplication::processEvents();
-    const QImage shot = Page(5)->grab().toImage();
+    const QImage shot = Page("verhulst")->grab().toImage();
     // Inside the frame the fill colour, outside it the white page.
     EXPECT_EQ(QColor(shot.pixel(300, 150)), QColor(220, 230, 255));
     EXPECT_EQ(QColor(shot.pixel(30, 150)), QColor(Qt::white));
 }
 
 TEST_F(ShellTest, BoxesGoThroughTheHookWithTextCaptionAndFlags) {
-    auto model = std::make_unique<RecordingModel>(0, PageOutcome::Nothing);
+    auto model = std::make_unique<RecordingModel>(PageIndexOf("relational"), PageOutcome::Nothing);
     model->m_ask = true;
     RecordingModel* rec = model.get();
-    Page(0)->ReplaceModel(std::move(model));
+    Page("relational")->ReplaceModel(std::move(model));
     for (int answer : {IDYES, IDNO}) {
         m_answerQuestion = [answer] { return answer; };
-        Page(0)->OnCommand(IDC_COMPUTE);
+        Page("relational")->OnCommand(IDC_COMPUTE);
         EXPECT_EQ(rec->m_answer, answer);
     }
     ASSERT_EQ(m_boxes.size(), 2u);
     EXPECT_EQ(m_boxes[0].text, L"问题\r\n第二行");
     EXPECT_EQ(m_boxes[0].caption, L"信息提示");
     EXPECT_EQ(m_boxes[0].flags, MB_YESNO | MB_ICONQUESTION);
-    EXPECT_EQ(Page(3)->ShowMessage(CString(L"错"), CString(L"错误提示"), MB_OK | MB_ICONWARNING), IDOK);
+    EXPECT_EQ(Page("gm11")->ShowMessage(CString(L"错"), CString(L"错误提示"), MB_OK | MB_ICONWARNING), IDOK);
     EXPECT_EQ(m_boxes.size(), 3u);
 }
 

@@ -33,8 +33,8 @@ protected:
 
     // Computes the textbook GM(1,1) series so that the results page holds a report.
     void ComputeGm11() {
-        PasteTable(Page(3)->Grid(), QStringLiteral("2.874\t3.278\t3.337\t3.390\t3.679"));
-        Click(3, IDC_COMPUTE);
+        PasteTable(Page("gm11")->Grid(), QStringLiteral("2.874\t3.278\t3.337\t3.390\t3.679"));
+        Click("gm11", IDC_COMPUTE);
         ASSERT_FALSE(ResultText().isEmpty());
     }
 

@@ -29,8 +29,9 @@ TEST_F(RobustnessTest, NonFiniteResultShowsOneMessageAndKeepsTheResultsPage) {
         const char* table;
         const char* count;
     } cases[] = {
-        {4, "1\t2\t3\t4\t5\t6\t7\t8\n100\t107.8\t261.25\t366.15\t471.05\t575.95\t680.85\t785.75\t1\n", nullptr},
-        {5, "1e-8\t13.2819\t114566\t.5", "15"},
+        {PageIndexOf("gm1n"), "1\t2\t3\t4\t5\t6\t7\t8\n100\t107.8\t261.25\t366.15\t471.05\t575.95\t680.85\t785.75\t1\n",
+         nullptr},
+        {PageIndexOf("verhulst"), "1e-8\t13.2819\t114566\t.5", "15"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
@@ -51,12 +52,12 @@ TEST_F(RobustnessTest, NonFiniteResultShowsOneMessageAndKeepsTheResultsPage) {
     }
     // The Verhulst plot still shows the series that was read.
     QApplication::processEvents();
-    EXPECT_GT(RedPixels(Page(5)->grab().toImage()), 0);
+    EXPECT_GT(RedPixels(Page("verhulst")->grab().toImage()), 0);
 }
 
 TEST_F(RobustnessTest, CellsHoldAtMost4096Characters) {
-    grid_control& grid = Page(0)->Grid();
-    ShowTab(0);
+    grid_control& grid = Page("relational")->Grid();
+    SelectModelPage("relational");
     const QString fits(4096, QLatin1Char('7')), over(4097, QLatin1Char('7'));
     const struct {
         const char* name;
@@ -137,7 +138,7 @@ public:
 };
 
 TEST_F(RobustnessTest, DrawingALongCellLaysOutOnlyWhatFits) {
-    grid_control& grid = Page(0)->Grid();
+    grid_control& grid = Page("relational")->Grid();
     grid.SetCellText(0, 0, CString(std::wstring(4096, L'8')));
     ProbeDelegate probe(4096, nullptr);
     QStyleOptionViewItem option;

@@ -35,7 +35,7 @@ TEST_F(ScreenFitTest, EveryWindowFitsAndTheComputeButtonCanBeReached) {
     // Each model page's 计 算 button comes into view by scrolling.
     auto* scroll = m_dlg.findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
-    for (int page = 0; page < kModelPageCount; ++page) {
+    for (int page : ModelPageIndexes()) {
         ShowTab(page);
         QPushButton* compute = Button(page, IDC_COMPUTE);
         ASSERT_NE(compute, nullptr);
@@ -45,9 +45,9 @@ TEST_F(ScreenFitTest, EveryWindowFitsAndTheComputeButtonCanBeReached) {
         EXPECT_TRUE(m_dlg.rect().contains(shown)) << "page " << page;
     }
 
-    ShowTab(3);
-    PasteTable(Page(3)->Grid(), QStringLiteral("2.874\t3.278\t3.337\t3.39\t3.679"));
-    Click(3, IDC_COMPUTE);
+    SelectModelPage("gm11");
+    PasteTable(Page("gm11")->Grid(), QStringLiteral("2.874\t3.278\t3.337\t3.39\t3.679"));
+    Click("gm11", IDC_COMPUTE);
     ChartsWindow* charts = Results()->OpenChartsWindow();
     ASSERT_NE(charts, nullptr);
     QApplication::processEvents();

@@ -29,8 +29,8 @@ TEST_F(ShellTest, TabsCarryTheEightTitlesInOrderAndStartOnTheFirstPage) {
     QTabBar* bar = Tabs().TabBar();
     ASSERT_EQ(bar->count(), 8);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(bar->tabText(i), kTitles[i]) << i;
-    EXPECT_EQ(Tabs().GetCurSel(), 0);
-    EXPECT_EQ(VisiblePages(), std::vector<int>{0});
+    EXPECT_EQ(Tabs().GetCurSel(), PageIndexOf("relational"));
+    EXPECT_EQ(VisiblePages(), std::vector<int>{PageIndexOf("relational")});
     EXPECT_EQ(m_dlg.windowTitle(), QStringLiteral("Quorvant V1.0.2.1"));
     // Resizable, starting at the size the pages need.
     EXPECT_LT(m_dlg.minimumSize().width(), m_dlg.maximumSize().width());
@@ -40,7 +40,8 @@ TEST_F(ShellTest, TabsCarryTheEightTitlesInOrderAndStartOnTheFirstPage) {
 
 TEST_F(ShellTest, EachTabShowsExactlyItsPageInsideTheFrame) {
     const QRect client = Tabs().rect();
-    for (int i : {3, 7, 1, 6, 0, 5, 2, 4}) {
+    for (int i : {PageIndexOf("gm11"), AboutPage(), PageIndexOf("incidence"), ResultsPage(), PageIndexOf("relational"),
+                  PageIndexOf("verhulst"), PageIndexOf("superiority"), PageIndexOf("gm1n")}) {
         Tabs().TabBar()->setCurrentIndex(i);
         EXPECT_EQ(VisiblePages(), std::vector<int>{i}) << i;
         const QRect page = Tabs().GetPage(i)->geometry();
@@ -57,10 +58,10 @@ TEST_F(ShellTest, EachTabShowsExactlyItsPageInsideTheFrame) {
 }
 
 TEST_F(ShellTest, HandOverFromEachModelPageComposesTheResultsPage) {
-    for (int from = 0; from < 6; ++from) {
+    for (int from : ModelPageIndexes()) {
         SCOPED_TRACE(from);
         Tabs().TabBar()->setCurrentIndex(from);
-        for (int i = 0; i < 6; ++i)
+        for (int i : ModelPageIndexes())
             PageLogicTestAccess::Report(*Page(i)->Model()) = CString(L"report ") + CString(std::to_wstring(i));
         const QString before = Tabs().GetResultsPage()->ResultText();
 
@@ -71,44 +72,45 @@ TEST_F(ShellTest, HandOverFromEachModelPageComposesTheResultsPage) {
         QApplication::processEvents();
 
         QString expected = kTitles[from] + QStringLiteral("\nreport %1\n").arg(from);
-        if (from == 5) expected += QStringLiteral("\n");  // Verhulst: one more line break
+        if (from == PageIndexOf("verhulst")) expected += QStringLiteral("\n");  // Verhulst: one more line break
         expected += kEnd.mid(1);
         EXPECT_EQ(Tabs().GetResultsPage()->ResultText(), expected);
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(Page(i)->Model()->Report().IsEmpty(), i != from) << i;
-        EXPECT_EQ(Tabs().GetCurSel(), 6);
-        EXPECT_EQ(VisiblePages(), std::vector<int>{6});
+        for (int i : ModelPageIndexes()) EXPECT_EQ(Page(i)->Model()->Report().IsEmpty(), i != from) << i;
+        EXPECT_EQ(Tabs().GetCurSel(), ResultsPage());
+        EXPECT_EQ(VisiblePages(), std::vector<int>{ResultsPage()});
         EXPECT_EQ(m_dlg.focusWidget(), Tabs().GetResultsPage()->ResultEdit());
     }
 }
 
 TEST_F(ShellTest, HandOverReplacesTheWholePreviousReport) {
-    PageLogicTestAccess::Report(*Page(3)->Model()) = CString(L"first\r\nsecond line");
-    Tabs().OnPageResult(0, 3);
-    EXPECT_EQ(Tabs().GetResultsPage()->ResultText(), kTitles[3] + QStringLiteral("\nfirst\nsecond line") + kEnd);
-    PageLogicTestAccess::Report(*Page(0)->Model()) = CString(L"x");
-    Tabs().OnPageResult(0, 0);
-    EXPECT_EQ(Tabs().GetResultsPage()->ResultText(), kTitles[0] + QStringLiteral("\nx") + kEnd);
+    PageLogicTestAccess::Report(*Page("gm11")->Model()) = CString(L"first\r\nsecond line");
+    Tabs().OnPageResult(0, PageIndexOf("gm11"));
+    EXPECT_EQ(Tabs().GetResultsPage()->ResultText(),
+              kTitles[PageIndexOf("gm11")] + QStringLiteral("\nfirst\nsecond line") + kEnd);
+    PageLogicTestAccess::Report(*Page("relational")->Model()) = CString(L"x");
+    Tabs().OnPageResult(0, PageIndexOf("relational"));
+    EXPECT_EQ(Tabs().GetResultsPage()->ResultText(), kTitles[PageIndexOf("relational")] + QStringLiteral("\nx") + kEnd);
     // The report of the page that reported first has been emptied.
-    EXPECT_TRUE(Page(3)->Model()->Report().IsEmpty());
+    EXPECT_TRUE(Page("gm11")->Model()->Report().IsEmpty());
 }
 
 TEST_F(ShellTest, IndexOutsideTheModelPagesOnlySwitchesToTheResults) {
-    for (long long index : {6LL, 7LL, -1LL, 1000LL}) {
+    for (long long index : {static_cast<long long>(ResultsPage()), static_cast<long long>(AboutPage()), -1LL, 1000LL}) {
         SCOPED_TRACE(index);
         Tabs().GetResultsPage()->SetResultText(QStringLiteral("kept"));
-        Tabs().TabBar()->setCurrentIndex(2);
-        PageLogicTestAccess::Report(*Page(2)->Model()) = CString(L"mine");
+        Tabs().TabBar()->setCurrentIndex(PageIndexOf("superiority"));
+        PageLogicTestAccess::Report(*Page("superiority")->Model()) = CString(L"mine");
         PostWindowMessage(&Tabs(), WM_PAGE_RESULT, 0, index);
         QApplication::processEvents();
         EXPECT_EQ(Tabs().GetResultsPage()->ResultText(), QStringLiteral("kept"));
-        EXPECT_EQ(Page(2)->Model()->Report(), L"mine");
-        EXPECT_EQ(Tabs().GetCurSel(), 6);
-        EXPECT_EQ(VisiblePages(), std::vector<int>{6});
+        EXPECT_EQ(Page("superiority")->Model()->Report(), L"mine");
+        EXPECT_EQ(Tabs().GetCurSel(), ResultsPage());
+        EXPECT_EQ(VisiblePages(), std::vector<int>{ResultsPage()});
     }
 }
 
 TEST_F(ShellTest, ResultsOnTopEvenWhenTheAboutPageStaysShown) {
-    Tabs().TabBar()->setCurrentIndex(7);
+    Tabs().TabBar()->setCurrentIndex(AboutPage());
     Tabs().OnPageResult(0, 42);
     // The about page is not hidden by the hand-over, but the results page covers it.
     EXPECT_TRUE(Tabs().GetAboutPage()->isVisible());
@@ -122,8 +124,8 @@ TEST_F(ShellTest, ResultsEditIsReadOnlyUnwrappedAndScrollsBothWays) {
     EXPECT_EQ(edit->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(Qt::white));
     EXPECT_EQ(edit->frameShape(), QFrame::NoFrame);
-    PageLogicTestAccess::Report(*Page(4)->Model()) = CString(std::wstring(600, L'7') + std::wstring(200, L'\n'));
-    Tabs().OnPageResult(0, 4);
+    PageLogicTestAccess::Report(*Page("gm1n")->Model()) = CString(std::wstring(600, L'7') + std::wstring(200, L'\n'));
+    Tabs().OnPageResult(0, PageIndexOf("gm1n"));
     QApplication::processEvents();
     EXPECT_GT(edit->horizontalScrollBar()->maximum(), 0);
     EXPECT_GT(edit->verticalScrollBar()->maximum(), 0);
@@ -131,11 +133,11 @@ TEST_F(ShellTest, ResultsEditIsReadOnlyUnwrappedAndScrollsBothWays) {
 }
 
 TEST_F(ShellTest, EnterAndEscapeLeaveTheWindowOpenAndUnchanged) {
-    Tabs().TabBar()->setCurrentIndex(3);
-    CEdit* count = Page(3)->ParamEdit();
+    Tabs().TabBar()->setCurrentIndex(PageIndexOf("gm11"));
+    CEdit* count = Page("gm11")->ParamEdit();
     ASSERT_NE(count, nullptr);
-    const std::vector<QWidget*> targets = {&m_dlg, Tabs().TabBar(),  Page(3),
-                                           count,  &Page(3)->Grid(), Tabs().GetResultsPage()->ResultEdit()};
+    const std::vector<QWidget*> targets = {&m_dlg, Tabs().TabBar(),       Page("gm11"),
+                                           count,  &Page("gm11")->Grid(), Tabs().GetResultsPage()->ResultEdit()};
     for (QWidget* target : targets) {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
             QTest::keyClick(target, key);
@@ -144,7 +146,7 @@ TEST_F(ShellTest, EnterAndEscapeLeaveTheWindowOpenAndUnchanged) {
         }
     }
     EXPECT_EQ(count->text(), QStringLiteral("1"));
-    EXPECT_EQ(Tabs().GetCurSel(), 3);
+    EXPECT_EQ(Tabs().GetCurSel(), PageIndexOf("gm11"));
     EXPECT_TRUE(m_boxes.empty());
 }
 
@@ -155,7 +157,7 @@ TEST_F(ShellTest, TheCloseBoxEndsTheModalLoop) {
 }
 
 TEST_F(ShellTest, AboutPageShowsThePictureAtNaturalSize) {
-    Tabs().TabBar()->setCurrentIndex(7);
+    Tabs().TabBar()->setCurrentIndex(AboutPage());
     CTab7* about = Tabs().GetAboutPage();
     ASSERT_NE(about, nullptr);
     QLabel* picture = about->Picture();

@@ -22,17 +22,35 @@ struct GridRef {
     int page;
     bool second;
 };
-inline const GridRef kGrids[] = {{0, false}, {1, false}, {2, false}, {2, true}, {3, false}, {4, false}, {5, false}};
+inline const GridRef kGrids[] = {
+    {.page = PageIndexOf("relational"), .second = false},  {.page = PageIndexOf("incidence"), .second = false},
+    {.page = PageIndexOf("superiority"), .second = false}, {.page = PageIndexOf("superiority"), .second = true},
+    {.page = PageIndexOf("gm11"), .second = false},        {.page = PageIndexOf("gm1n"), .second = false},
+    {.page = PageIndexOf("verhulst"), .second = false},
+};
 
 // Tables each page computes without complaint, to reach the hand-over often.
-inline const char* const kValidTables[6][2] = {
-    {"10\t12\t15\t13\t18\n9\t11\t16\t14\t17\n12\t12\t13\t15\t16\n8\t13\t14\t12\t19", nullptr},
-    {"30.5\t34.7\t35.9\t38.2\t41\r\n22.1\t25.4\t27.1\t28.3\t31.5\r\n", nullptr},
-    {"8\t9\t11\t12\n5\t7\t8\t10\n6\t6\t9\t11", "2\t3\t3\t4\n4\t5\t7\t8\n1\t2\t2\t3\n3\t3\t5\t6"},
-    {"2.874\t3.278\t3.337\t3.390\t3.679", nullptr},
-    {"100\t120\t145\t175\t210\t252\n50\t55\t60\t65\t70\t75\t80\n20\t22\t25\t28\t30\t33\t35", nullptr},
-    {"4.93\t5.33\t5.87\t6.35\t6.63\t7.15\t7.37\t7.39\t7.81\t8.35", nullptr},
+struct ValidTable {
+    const char* model;
+    const char* grid;
+    const char* grid2 = nullptr;
 };
+inline const ValidTable kValidTables[] = {
+    {.model = "relational", .grid = "10\t12\t15\t13\t18\n9\t11\t16\t14\t17\n12\t12\t13\t15\t16\n8\t13\t14\t12\t19"},
+    {.model = "incidence", .grid = "30.5\t34.7\t35.9\t38.2\t41\r\n22.1\t25.4\t27.1\t28.3\t31.5\r\n"},
+    {.model = "superiority",
+     .grid = "8\t9\t11\t12\n5\t7\t8\t10\n6\t6\t9\t11",
+     .grid2 = "2\t3\t3\t4\n4\t5\t7\t8\n1\t2\t2\t3\n3\t3\t5\t6"},
+    {.model = "gm11", .grid = "2.874\t3.278\t3.337\t3.390\t3.679"},
+    {.model = "gm1n", .grid = "100\t120\t145\t175\t210\t252\n50\t55\t60\t65\t70\t75\t80\n20\t22\t25\t28\t30\t33\t35"},
+    {.model = "verhulst", .grid = "4.93\t5.33\t5.87\t6.35\t6.63\t7.15\t7.37\t7.39\t7.81\t8.35"},
+};
+// The valid table of page `page`, for its first or second grid.
+inline QString ValidTableText(int page, bool second) {
+    for (const ValidTable& t : kValidTables)
+        if (PageIndexOf(t.model) == page) return QString::fromLatin1(second ? t.grid2 : t.grid);
+    return QString();
+}
 
 // A cell text as the grid stores it (through UTF-16 and back).
 inline std::wstring Stored(const QString& text) { return text.toStdWString(); }
@@ -90,7 +108,7 @@ protected:
             m_shadow[k].cols = grid.GetNumberCols();
             m_shadow[k].cells.assign(static_cast<std::size_t>(m_shadow[k].rows * m_shadow[k].cols), L"");
         }
-        for (int p = 0; p < 6; ++p) m_edit[p] = Page(p)->ParamEdit() ? Page(p)->ParamEdit()->text() : QString();
+        for (int p : ModelPageIndexes()) m_edit[p] = Page(p)->ParamEdit() ? Page(p)->ParamEdit()->text() : QString();
         m_results = ResultText();
     }
 
@@ -111,8 +129,9 @@ protected:
     // A model page to act on: the shown one, or a random one switched to first.
     int ModelPageShown() {
         int page = Tabs().GetCurSel();
-        if (page < 0 || page > 5) {
-            page = Rand(6);
+        if (!IsModelPage(page)) {
+            const std::vector<int> pages = ModelPageIndexes();
+            page = pages[static_cast<std::size_t>(Rand(static_cast<int>(pages.size())))];
             ShowTab(page);
             Log("tab " + std::to_string(page));
         }
@@ -214,7 +233,7 @@ protected:
 
     std::mt19937 m_rng;
     Shadow m_shadow[std::size(kGrids)];
-    QString m_edit[6];
+    QString m_edit[kPageCount];  // by tab
     QString m_results;
     std::deque<std::string> m_log;
     int m_handOvers = 0, m_fills = 0;

@@ -23,8 +23,9 @@ void SoakTest::PressButton(int page, int id, bool accelerator) {
     const std::vector<int> handed(m_spy.m_from.begin() + static_cast<long>(handOversBefore), m_spy.m_from.end());
     bool yes = false;
     for (std::size_t i = boxesBefore; i < m_boxes.size(); ++i) yes |= m_boxes[i].answer == IDYES;
-    const bool compute = id == IDC_COMPUTE || (page == 2 && id == IDC_DETAILED);
-    const bool plot = page == 5 && id == IDC_PLOT;
+    const bool superiority = page == PageIndexOf("superiority");
+    const bool compute = id == IDC_COMPUTE || (superiority && id == IDC_DETAILED);
+    const bool plot = page == PageIndexOf("verhulst") && id == IDC_PLOT;
     if (compute || plot) {
         if (!handed.empty()) {
             ++m_handOvers;
@@ -32,11 +33,11 @@ void SoakTest::PressButton(int page, int id, bool accelerator) {
             EXPECT_EQ(handed, std::vector<int>{page});
             EXPECT_EQ(m_boxes.size(), boxesBefore) << "a calculation that showed a message handed over";
             EXPECT_EQ(ResultText(), ShownResult(page, Page(page)->Model()->Report()));
-            for (int i = 0; i < 6; ++i)
+            for (int i : ModelPageIndexes())
                 if (i != page) {
                     EXPECT_TRUE(Page(i)->Model()->Report().IsEmpty()) << "report of page " << i;
                 }
-            EXPECT_EQ(Tabs().GetCurSel(), 6);
+            EXPECT_EQ(Tabs().GetCurSel(), ResultsPage());
             m_results = ResultText();
         } else if (compute) {
             EXPECT_GT(m_boxes.size(), boxesBefore) << "a calculation stopped without a message";
@@ -59,14 +60,15 @@ void SoakTest::PressButton(int page, int id, bool accelerator) {
     // Clear buttons: no message, no hand-over; their cells and edits as the page says.
     EXPECT_EQ(m_boxes.size(), boxesBefore);
     EXPECT_TRUE(handed.empty());
-    const int k = GridsOf(page)[page == 2 && id == IDC_CLEAR ? 1 : 0];
-    const int rows = page == 2 ? 9 : m_shadow[k].rows;
+    const int k = GridsOf(page)[superiority && id == IDC_CLEAR ? 1 : 0];
+    const int rows = superiority ? 9 : m_shadow[k].rows;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < m_shadow[k].cols; ++c) m_shadow[k].At(c, r).clear();
-    if (page <= 1) m_edit[page] = QStringLiteral("5");
-    if (page == 3 || page == 5) m_edit[page] = QStringLiteral("1");
-    if (page == 4) {
-        EXPECT_TRUE(Page(4)->Model()->Report().IsEmpty());
+    // A clear button puts the edit back to the page's default, but on the superiority page.
+    if (const wchar_t* initial = FindPage(page)->editText; initial && !superiority)
+        m_edit[page] = QString::fromWCharArray(initial);
+    if (page == PageIndexOf("gm1n")) {
+        EXPECT_TRUE(Page("gm1n")->Model()->Report().IsEmpty());
     }
 }
 
@@ -81,24 +83,25 @@ void SoakTest::Step() {
     if (action < 36) {  // a button of the shown model page
         const int page = ModelPageShown();
         std::vector<int> ids = {IDC_COMPUTE, IDC_CLEAR};
-        if (page == 2) ids = {IDC_COMPUTE, IDC_DETAILED, IDC_CLEAR, IDC_CLEAR_MOTHER};
-        if (page == 5) ids.push_back(IDC_PLOT);
+        const bool superiority = page == PageIndexOf("superiority");
+        if (superiority) ids = {IDC_COMPUTE, IDC_DETAILED, IDC_CLEAR, IDC_CLEAR_MOTHER};
+        if (page == PageIndexOf("verhulst")) ids.push_back(IDC_PLOT);
         // Compute more often than clear, so that tables get a chance to grow.
         const int id = Rand(3) ? ids[0] : ids[static_cast<std::size_t>(Rand(static_cast<int>(ids.size())))];
-        PressButton(page, id == IDC_COMPUTE && page == 2 && Rand(2) ? IDC_DETAILED : id);
+        PressButton(page, id == IDC_COMPUTE && superiority && Rand(2) ? IDC_DETAILED : id);
         return;
     }
     if (action < 44) {  // a fresh table the page computes, and the edit at its default
         const int page = ModelPageShown();
         Log("valid table on page " + std::to_string(page));
         for (int k : GridsOf(page)) {
-            const QString text = QString::fromLatin1(kValidTables[page][k == 3 ? 1 : 0]);
+            const QString text = ValidTableText(page, kGrids[k].second);
             PasteTable(G(k), text);
             for (std::wstring& cell : m_shadow[k].cells) cell.clear();
             ShadowPaste(k, 0, 0, text);
         }
         if (CEdit* edit = Page(page)->ParamEdit()) {
-            m_edit[page] = page <= 2 ? QStringLiteral("5") : QStringLiteral("1");
+            m_edit[page] = QString::fromWCharArray(FindPage(page)->editText);
             edit->setText(m_edit[page]);
         }
         return;
@@ -156,8 +159,7 @@ void SoakTest::Step() {
     } else if (action < 74) {  // paste at a random cell, by Ctrl+V or the menu command
         const int c = Rand(s.cols), r = Rand(s.rows);
         if (Rand(5)) {
-            const QString text =
-                Rand(4) == 0 ? QString::fromLatin1(kValidTables[page][k == 3 ? 1 : 0]) : RandomPasteText();
+            const QString text = Rand(4) == 0 ? ValidTableText(page, kGrids[k].second) : RandomPasteText();
             QApplication::clipboard()->setText(text);
         }
         const QString clip = QApplication::clipboard()->text();

@@ -54,7 +54,7 @@ void SoakTest::TypeIntoOpenEditor(int k, int page) {
     }
     case 4: PressButton(page, IDC_COMPUTE, true); break;
     default: {  // a clear button of the page, pressed without taking the focus
-        const int id = page == 2 && then == 6 ? IDC_CLEAR_MOTHER : IDC_CLEAR;
+        const int id = page == PageIndexOf("superiority") && then == 6 ? IDC_CLEAR_MOTHER : IDC_CLEAR;
         PressButton(page, id);
         break;
     }
@@ -70,7 +70,7 @@ void SoakTest::CheckAll() {
                 ASSERT_EQ(Cell(G(static_cast<int>(k)), c, r), s.At(c, r))
                     << "grid " << k << " (page " << kGrids[k].page << ") cell " << c << "," << r;
     }
-    for (int p = 0; p < 6; ++p)
+    for (int p : ModelPageIndexes())
         if (Page(p)->ParamEdit()) {
             ASSERT_EQ(Page(p)->ParamEdit()->text(), m_edit[p]) << "edit of page " << p;
         }

@@ -3,6 +3,7 @@
 // button, the Ctrl shortcuts and Delete leave the cells holding the typed text.
 #include <QLineEdit>
 
+#include <string_view>
 #include <utility>
 
 #include "window_driver.h"
@@ -43,31 +44,57 @@ const char* const kSecondGrid = "2\t3\t3\t4\n4\t5\t7\t8\n1\t2\t2\t3\n3\t3\t5\t6"
 // Each model page's table, and the same with the value of one cell (the one
 // the case types back) left out.
 struct PageTables {
+    const char* model;
     const char* full;
     const char* gap;
     int col, row;
     const char* value;
 };
-const PageTables kPages[6] = {
-    {"10\t12\t15\t13\t18\n9\t11\t16\t14\t17\n12\t12\t13\t15\t16\n8\t13\t14\t12\t19",
+const PageTables kPages[] = {
+    {"relational", "10\t12\t15\t13\t18\n9\t11\t16\t14\t17\n12\t12\t13\t15\t16\n8\t13\t14\t12\t19",
      "10\t12\t15\t13\t18\n9\t11\t16\t14\t17\n12\t12\t13\t15\t16\n8\t13\t14\t12", 4, 3, "19"},
-    {"30.5\t34.7\t35.9\t38.2\t41\n22.1\t25.4\t27.1\t28.3\t31.5", "30.5\t34.7\t35.9\t38.2\t41\n22.1\t25.4\t27.1\t28.3",
-     4, 1, "31.5"},
-    {"8\t9\t11\t12\n5\t7\t8\t10\n6\t6\t9\t11", "8\t9\t11\t12\n5\t7\t8\t10\n6\t6\t9", 3, 2, "11"},
-    {"2.874\t3.278\t3.337\t3.390\t3.679", "2.874\t3.278\t3.337\t3.390", 4, 0, "3.679"},
-    {"100\t120\t145\t175\t210\t252\n50\t55\t60\t65\t70\t75\t80\n20\t22\t25\t28\t30\t33\t35",
+    {"incidence", "30.5\t34.7\t35.9\t38.2\t41\n22.1\t25.4\t27.1\t28.3\t31.5",
+     "30.5\t34.7\t35.9\t38.2\t41\n22.1\t25.4\t27.1\t28.3", 4, 1, "31.5"},
+    {"superiority", "8\t9\t11\t12\n5\t7\t8\t10\n6\t6\t9\t11", "8\t9\t11\t12\n5\t7\t8\t10\n6\t6\t9", 3, 2, "11"},
+    {"gm11", "2.874\t3.278\t3.337\t3.390\t3.679", "2.874\t3.278\t3.337\t3.390", 4, 0, "3.679"},
+    {"gm1n", "100\t120\t145\t175\t210\t252\n50\t55\t60\t65\t70\t75\t80\n20\t22\t25\t28\t30\t33\t35",
      "100\t120\t145\t175\t210\n50\t55\t60\t65\t70\t75\t80\n20\t22\t25\t28\t30\t33\t35", 5, 0, "252"},
-    {"4.93\t5.33\t5.87\t6.35\t6.63\t7.15\t7.37\t7.39\t7.81\t8.35",
+    {"verhulst", "4.93\t5.33\t5.87\t6.35\t6.63\t7.15\t7.37\t7.39\t7.81\t8.35",
      "4.93\t5.33\t5.87\t6.35\t6.63\t7.15\t7.37\t7.39\t7.81", 9, 0, "8.35"},
 };
 
 std::vector<TypedCase> Cases() {
     const char* six = "2.874\t3.278\t3.337\t3.390\t3.679\t5";
-    const char* five = kPages[3].full;
+    const char* five = nullptr;
+    for (const PageTables& t : kPages)
+        if (std::string_view(t.model) == "gm11") five = t.full;
     std::vector<TypedCase> cases = {
-        {"Delete empties the clicked cell and types nothing", 3, six, 5, 0, "", Finish::Delete, {{{5, 0}, ""}}, five},
-        {"Backspace empties the clicked cell", 3, six, 5, 0, "", Finish::Backspace, {{{5, 0}, ""}}, five},
-        {"Backspace in the open editor takes back one character", 3, "", 0, 0, "57\b", Finish::Enter, {{{0, 0}, "5"}}},
+        {"Delete empties the clicked cell and types nothing",
+         PageIndexOf("gm11"),
+         six,
+         5,
+         0,
+         "",
+         Finish::Delete,
+         {{{5, 0}, ""}},
+         five},
+        {"Backspace empties the clicked cell",
+         PageIndexOf("gm11"),
+         six,
+         5,
+         0,
+         "",
+         Finish::Backspace,
+         {{{5, 0}, ""}},
+         five},
+        {"Backspace in the open editor takes back one character",
+         PageIndexOf("gm11"),
+         "",
+         0,
+         0,
+         "57\b",
+         Finish::Enter,
+         {{{0, 0}, "5"}}},
         {"Delete in the open editor deletes in the editor only",
          3,
          "",
@@ -148,9 +175,9 @@ std::vector<TypedCase> Cases() {
     };
     // Every model page: the left-out value typed back, then the compute
     // button pressed three ways while the editor is still open.
-    for (int page = 0; page < 6; ++page)
+    for (const PageTables& t : kPages)
         for (Finish finish : {Finish::AltR, Finish::SpaceOnCompute, Finish::ClickCompute}) {
-            const PageTables& t = kPages[page];
+            const int page = PageIndexOf(t.model);
             cases.push_back({"typed value then compute",
                              page,
                              t.gap,

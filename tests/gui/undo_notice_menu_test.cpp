@@ -67,8 +67,8 @@ protected:
 // Each change is one step: Ctrl+Z brings back the cells before it, Ctrl+Y
 // and Ctrl+Shift+Z the cells after it.
 TEST_F(UndoMenuTest, EveryKindOfChangeIsOneStepBackAndForth) {
-    ShowTab(3);  // GM(1,1): one row of 15 cells
-    grid_control& grid = Page(3)->Grid();
+    SelectModelPage("gm11");  // GM(1,1): one row of 15 cells
+    grid_control& grid = Page("gm11")->Grid();
     m_answerQuestion = [] { return IDYES; };
     const struct {
         const char* what;
@@ -102,8 +102,8 @@ TEST_F(UndoMenuTest, EveryKindOfChangeIsOneStepBackAndForth) {
              Key(Qt::Key_D);
          },
          L"|||||"},
-        {"清空数据", QStringLiteral("1\t2\t3"), [&] { Click(3, IDC_CLEAR); }, L"|||||"},
-        {"fill before computing", QStringLiteral("1\t2\t\t\t5"), [&] { Click(3, IDC_COMPUTE); }, L"1|2|0|0|5|"},
+        {"清空数据", QStringLiteral("1\t2\t3"), [&] { Click("gm11", IDC_CLEAR); }, L"|||||"},
+        {"fill before computing", QStringLiteral("1\t2\t\t\t5"), [&] { Click("gm11", IDC_COMPUTE); }, L"1|2|0|0|5|"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,15 +123,15 @@ TEST_F(UndoMenuTest, EveryKindOfChangeIsOneStepBackAndForth) {
         Key(Qt::Key_Z);
         EXPECT_EQ(Row(grid, 0, 5), before);
     }
-    EXPECT_EQ(Tabs().GetCurSel(), 3);
+    EXPECT_EQ(Tabs().GetCurSel(), PageIndexOf("gm11"));
 }
 
 // The two grids of the superiority page keep their own steps, and 编辑 acts
 // on the grid last used; in the open editor Ctrl+Z stays the editor's own.
 TEST_F(UndoMenuTest, StacksArePerGridAndTheMenuFollowsTheGridLastUsed) {
-    ShowTab(2);
-    grid_control& mothers = Page(2)->Grid();
-    grid_control& children = *Page(2)->Grid2();
+    SelectModelPage("superiority");
+    grid_control& mothers = Page("superiority")->Grid();
+    grid_control& children = *Page("superiority")->Grid2();
     PasteTable(mothers, QStringLiteral("1"));
     PasteTable(children, QStringLiteral("2"));
     mothers.setFocus();
@@ -166,7 +166,7 @@ TEST_F(UndoMenuTest, StacksArePerGridAndTheMenuFollowsTheGridLastUsed) {
     EXPECT_EQ(Cell(children, 1, 1), L"");
 
     // No grid on the results page: the grid commands are off there.
-    ShowTab(kResultsPage);
+    ShowTab(ResultsPage());
     Menu().UpdateEditActions();
     EXPECT_EQ(Menu().ActiveGrid(), nullptr);
     EXPECT_FALSE(Menu().PasteAction()->isEnabled());
@@ -180,8 +180,8 @@ TEST_F(UndoMenuTest, StacksArePerGridAndTheMenuFollowsTheGridLastUsed) {
 TEST_F(UndoMenuTest, PasteBeyondTheGridShowsTheNoticeWithoutABox) {
     // First without a window that takes long series (TearDown restores the program's own).
     ClearCompanionWindows();
-    ShowTab(3);
-    grid_control& grid = Page(3)->Grid();
+    SelectModelPage("gm11");
+    grid_control& grid = Page("gm11")->Grid();
     QStringList values;
     for (int i = 1; i <= 25; ++i) values << QString::number(i);
     const QString pasted = values.join(QLatin1Char('\t'));
@@ -192,7 +192,7 @@ TEST_F(UndoMenuTest, PasteBeyondTheGridShowsTheNoticeWithoutABox) {
     EXPECT_TRUE(grid.Notice()->isVisible());
     EXPECT_TRUE(grid.Notice()->Text().contains(QStringLiteral("25 个数值中有 10 个超出表格")));
     EXPECT_FALSE(grid.Notice()->HasLink());
-    EXPECT_TRUE(Page(3)->rect().contains(grid.Notice()->geometry()));
+    EXPECT_TRUE(Page("gm11")->rect().contains(grid.Notice()->geometry()));
 
     // The next change takes it away; a paste that fits shows none.
     PasteTable(grid, QStringLiteral("1\t2"));
@@ -239,8 +239,8 @@ TEST_F(UndoMenuTest, OpenReadsIntoTheCurrentGridAndRemembersTheFile) {
         startedIn = folder;
         return path;
     });
-    ShowTab(4);
-    grid_control& grid = Page(4)->Grid();
+    SelectModelPage("gm1n");
+    grid_control& grid = Page("gm1n")->Grid();
     grid.GotoCell(2, 1);
     EXPECT_EQ(Menu().OpenAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     Menu().OpenAction()->trigger();
@@ -289,38 +289,13 @@ TEST_F(UndoMenuTest, MenuBarOffersTheCommandsAndTheCompanionWindows) {
         if (a->text() == QStringLiteral("测试窗口…")) entry = a;
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
-    second.Tabs().TabBar()->setCurrentIndex(1);
-    second.Tabs().GetModelPage(1)->Grid().SetCellText(0, 0, CString(L"1"));
-    second.Tabs().GetModelPage(1)->Grid().SetCellText(1, 1, CString(L"2"));
+    second.Tabs().TabBar()->setCurrentIndex(PageIndexOf("incidence"));
+    second.Tabs().GetModelPage(PageIndexOf("incidence"))->Grid().SetCellText(0, 0, CString(L"1"));
+    second.Tabs().GetModelPage(PageIndexOf("incidence"))->Grid().SetCellText(1, 1, CString(L"2"));
     entry->trigger();
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(got.pageIndex, 1);
+    EXPECT_EQ(got.pageIndex, PageIndexOf("incidence"));
     EXPECT_EQ(got.table, QStringLiteral("1\t\t\t\t\t\t\t\t\n\t2\t\t\t\t\t\t\t"));
-
-    // An entry offered in the context menus: after the grid's own four items
-    // and the page's own 模型比较… entry, and in the results page's menu with
-    // the reported page.
-    RegisterCompanionWindow(
-        {QStringLiteral("模型比较…"), {}, [&](QWidget*, const CompanionSeed& seed) { got = seed; }, {}, true, true});
-    QMenu* gridMenu = Page(3)->Grid().PrepareContextMenu(0, 0, CUGCtrl::AreaCells);
-    ASSERT_NE(gridMenu, nullptr);
-    QStringList items;
-    for (QAction* a : gridMenu->actions())
-        if (!a->isSeparator()) items << a->text();
-    EXPECT_EQ(items.size(), 6);
-    EXPECT_EQ(items.value(5), QStringLiteral("模型比较…"));
-    ShowTab(3);
-    PasteTable(Page(3)->Grid(), QStringLiteral("2.874\t3.278\t3.337\t3.39\t3.679"));
-    Click(3, IDC_COMPUTE);
-    std::unique_ptr<QMenu> results(Results()->CreateResultsMenu());
-    QAction* compare = nullptr;
-    for (QAction* a : results->actions())
-        if (a->text() == QStringLiteral("模型比较…")) compare = a;
-    ASSERT_NE(compare, nullptr);
-    compare->trigger();
-    EXPECT_EQ(got.pageIndex, 3);
-    EXPECT_EQ(Page(3)->Grid().TableText(),
-              QStringLiteral("2.874\t3.278\t3.337\t3.39\t3.679") + QString(10, QLatin1Char('\t')));
 
     Menu().HelpAction()->trigger();
     QApplication::processEvents();
@@ -338,8 +313,8 @@ TEST_F(UndoMenuTest, MenuBarOffersTheCommandsAndTheCompanionWindows) {
 // answering, the typed cells stay and the message names the reason; each
 // size limit has its own words.
 TEST_F(UndoMenuTest, ReadingAFileNeverBlocksOrEndsTheWindow) {
-    ShowTab(3);
-    grid_control& grid = Page(3)->Grid();
+    SelectModelPage("gm11");
+    grid_control& grid = Page("gm11")->Grid();
     PasteTable(grid, QStringLiteral("typed"));
     std::atomic<bool> release{false};
     SetTableFileReader([&](const std::string&) -> TableFile {

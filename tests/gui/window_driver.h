@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ctab6.h"
@@ -29,6 +30,21 @@
 #include "reference_runs.h"
 #include "test_doubles.h"
 #include "winconst.h"
+
+// The tab of the page that runs `model` (its quorvant-cli name), -1 for none:
+// the one place the window tests turn a model into a page position.
+inline int PageIndexOf(std::string_view model) {
+    const PageEntry* page = PageOf(model);
+    return page ? page->index : -1;
+}
+
+// The tabs of the pages that run a model, in tab order.
+inline std::vector<int> ModelPageIndexes() {
+    std::vector<int> pages;
+    for (const PageEntry& page : Pages())
+        if (page.model) pages.push_back(page.index);
+    return pages;
+}
 
 // Counts the report hand-overs (WM_USER+1) delivered to the tab control.
 class HandOverSpy : public QObject {
@@ -64,9 +80,12 @@ protected:
 
     tab_control& Tabs() { return m_dlg.Tabs(); }
     QtModelPage* Page(int i) { return Tabs().GetModelPage(i); }
+    QtModelPage* Page(const char* model) { return Page(PageIndexOf(model)); }
     CTab6* Results() { return Tabs().GetResultsPage(); }
     QString ResultText() { return Results()->ResultText(); }
     void ShowTab(int i) { Tabs().TabBar()->setCurrentIndex(i); }
+    // Shows the page that runs `model`.
+    void SelectModelPage(const char* model) { ShowTab(PageIndexOf(model)); }
 
     std::vector<int> VisiblePages() {
         std::vector<int> shown;
@@ -76,6 +95,7 @@ protected:
     }
 
     QPushButton* Button(int page, int id) { return qobject_cast<QPushButton*>(Page(page)->GetDlgItem(id)); }
+    QPushButton* Button(const char* model, int id) { return Button(PageIndexOf(model), id); }
     // Clicks the button and lets the posted hand-over arrive.
     void Click(int page, int id) {
         QPushButton* button = Button(page, id);
@@ -83,6 +103,7 @@ protected:
         button->click();
         QApplication::processEvents();
     }
+    void Click(const char* model, int id) { Click(PageIndexOf(model), id); }
 
     // Empties the grid and pastes `text` at its top-left cell with Ctrl+V.
     static void PasteTable(grid_control& grid, const QString& text) {

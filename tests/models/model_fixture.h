@@ -117,7 +117,10 @@ inline void ExpectGoldenResult(const std::filesystem::path& dir, const PageLogic
         err += "\n";
     }
     const bool ok = outcome == PageOutcome::HandOver;
-    EXPECT_EQ(ok ? CrLfToLf(ComposeResult(model.PageIndex(), model.Report()).ToUtf8()) : std::string(),
+    // The run's arguments name its model, and so the page whose title heads the result.
+    const PageEntry* page = PageOf(ReadReferenceArgs(dir).model);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(ok ? CrLfToLf(ComposeResult(page->index, model.Report()).ToUtf8()) : std::string(),
               ReadFile(dir / "expected.out"));
     EXPECT_EQ(err, ReadFile(dir / "expected.err"));
     EXPECT_EQ(ok ? "0\n" : "1\n", ReadFile(dir / "expected.exit"));

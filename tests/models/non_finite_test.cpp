@@ -19,9 +19,9 @@ using namespace model_fixture;
 
 struct Case {
     const char* name;
-    int page;
-    const wchar_t* table;  // paste text for the page's grid
-    const wchar_t* edit;   // the forecast count, where the page has one
+    const char* model;              // the page's model
+    const wchar_t* table;           // paste text for the page's grid
+    const wchar_t* edit = nullptr;  // the forecast count, where the page has one
     PageOutcome outcome;
     const wchar_t* lastMessage;  // start of the last message box, or null for none
 };
@@ -37,19 +37,47 @@ const wchar_t kOverflowingA[] =
 const wchar_t kVerhulstOverflow[] = L"1e-8\t13.2819\t114566\t.5";
 
 const Case kCases[] = {
-    {"nan determinant", 4, kNanDeterminant, nullptr, PageOutcome::Nothing, L"数据不合法，行列式值为0，没有逆矩阵"},
-    {"gm1n a = -104.9", 4, kOverflowingA, nullptr, PageOutcome::Nothing, kNonFiniteResult},
-    {"verhulst, 15 forecasts", 5, kVerhulstOverflow, L"15", PageOutcome::Nothing, kNonFiniteResult},
-    {"verhulst, 1 forecast", 5, kVerhulstOverflow, L"1", PageOutcome::Nothing, kNonFiniteResult},
-    {"gm1n finite", 4, L"1\t2\t3\t4\n2\t3\t5\t8\t9\n", nullptr, PageOutcome::HandOver, nullptr},
-    {"verhulst finite", 5, L"1\t3\t7\t12\t16\t18", L"3", PageOutcome::HandOver, nullptr},
+    {.name = "nan determinant",
+     .model = "gm1n",
+     .table = kNanDeterminant,
+     .outcome = PageOutcome::Nothing,
+     .lastMessage = L"数据不合法，行列式值为0，没有逆矩阵"},
+    {.name = "gm1n a = -104.9",
+     .model = "gm1n",
+     .table = kOverflowingA,
+     .outcome = PageOutcome::Nothing,
+     .lastMessage = kNonFiniteResult},
+    {.name = "verhulst, 15 forecasts",
+     .model = "verhulst",
+     .table = kVerhulstOverflow,
+     .edit = L"15",
+     .outcome = PageOutcome::Nothing,
+     .lastMessage = kNonFiniteResult},
+    {.name = "verhulst, 1 forecast",
+     .model = "verhulst",
+     .table = kVerhulstOverflow,
+     .edit = L"1",
+     .outcome = PageOutcome::Nothing,
+     .lastMessage = kNonFiniteResult},
+    {.name = "gm1n finite",
+     .model = "gm1n",
+     .table = L"1\t2\t3\t4\n2\t3\t5\t8\t9\n",
+     .outcome = PageOutcome::HandOver,
+     .lastMessage = nullptr},
+    {.name = "verhulst finite",
+     .model = "verhulst",
+     .table = L"1\t3\t7\t12\t16\t18",
+     .edit = L"3",
+     .outcome = PageOutcome::HandOver,
+     .lastMessage = nullptr},
 };
 
 TEST(NonFiniteResults, RefusedWithTheirOwnMessageAndNothingHandedOver) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<PageLogic> page = CreatePageLogic(c.page);
-        MemoryTable grid(c.page == 4 ? 15 : 1, 15);
+        const PageEntry& entry = *PageOf(c.model);
+        std::unique_ptr<PageLogic> page = entry.create();
+        MemoryTable grid(entry.rows, entry.cols);
         grid.Paste(CString(c.table));
         MemoryEdit edit(CString(c.edit ? c.edit : L""));
         ScriptedBoxes boxes;
@@ -81,7 +109,7 @@ TEST(NonFiniteResults, RefusedWithTheirOwnMessageAndNothingHandedOver) {
 TEST(NonFiniteResults, EarlierMessagesStayAndAStoppedRunIsUnchanged) {
     // The simulated values already printed inf when the run stops at the
     // forecast count: a run that stops keeps its one message and its report.
-    std::unique_ptr<PageLogic> page = CreatePageLogic(5);
+    std::unique_ptr<PageLogic> page = PageOf("verhulst")->create();
     MemoryTable grid(1, 15);
     grid.Paste(CString(kVerhulstOverflow));
     MemoryEdit edit(CString(L"0"));

@@ -46,11 +46,41 @@ TEST(Registry, RowsAreUniqueAndMatchTheirPages) {
 // A row run as one series points at its definition; a definition agrees
 // with its row on name, title, checks and the option that fixes its shape
 // parameter, and is complete; the lookups of the definitions read the rows.
+// The page table alone knows positions: each row sits at its own index, one
+// row each is the results and the about page, and only model rows have logic.
+TEST(Registry, PageTableRowsSitAtTheirIndexAndNameTheirRole) {
+    int results = 0, about = 0, place = 0;
+    for (const PageEntry& page : Pages()) {
+        SCOPED_TRACE(page.index);
+        EXPECT_EQ(page.index, place++);
+        EXPECT_EQ(FindPage(page.index), &page);
+        EXPECT_EQ(IsModelPage(page.index), page.model != nullptr);
+        EXPECT_EQ(page.role == PageRole::Model, page.model != nullptr);
+        EXPECT_EQ(page.create != nullptr, page.model != nullptr);
+        EXPECT_EQ(CreatePageLogic(page.index) != nullptr, page.model != nullptr);
+        if (page.model) {
+            EXPECT_EQ(PageOf(page.model), &page);
+        }
+        results += page.role == PageRole::Results;
+        about += page.role == PageRole::About;
+    }
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(about, 1);
+    EXPECT_EQ(FindPage(ResultsPage())->role, PageRole::Results);
+    EXPECT_EQ(FindPage(AboutPage())->role, PageRole::About);
+    // An index outside the table finds nothing and composes nothing.
+    for (int outside : {-1, static_cast<int>(Pages().size()), ResultsPage(), AboutPage()}) {
+        EXPECT_FALSE(IsModelPage(outside)) << outside;
+        EXPECT_EQ(CreatePageLogic(outside), nullptr) << outside;
+        EXPECT_TRUE(ComposeResult(outside, CString(L"x")).IsEmpty()) << outside;
+    }
+}
+
 TEST(Registry, SeriesRowsPointAtDefinitionsThatAgreeWithThem) {
     std::vector<const SeriesModelDef*> defined;
     for (const ModelEntry* row : AllModels()) {
         SCOPED_TRACE(row->cliName);
-        EXPECT_EQ(row->cliRun == CliRun::WholeTable, row->ownOptions != nullptr);
+        EXPECT_EQ(row->cliRun == CliRun::WholeTable, row->analysis != nullptr);
         if (row->cliRun == CliRun::PageGrids) {
             EXPECT_NE(PageOf(*row), nullptr);
         }

@@ -12,7 +12,6 @@
 
 #include "gra_analysis.h"
 
-class CTab6;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -58,11 +57,9 @@ public:
     QComboBox* Reference() const { return m_reference; }
     QDoubleSpinBox* Rho() const { return m_rho; }
     QComboBox* Weights() const { return m_weights; }
-    QLineEdit* WeightList() const { return m_weightList; }
     QTabWidget* Views() const { return m_views; }
     QTableView* RankingTable() const { return m_rankingTable; }
     QTableView* HeatMap() const { return m_heat; }
-    QWidget* RankingChart() const { return m_chart; }
     QPushButton* ButtonByText(const QString& text) const;
 
     void CopyPictureToClipboard();
@@ -98,5 +95,6 @@ private:
 GraWindow* GraWindowOf(QWidget* anchor);
 // Shows it; a non-empty `seed` replaces its table first.
 GraWindow* OpenGraWindow(QWidget* anchor, const QString& seed = QString());
-// "关联分析…" for the results page's context menu.
-void AddGraEntry(QMenu* menu, CTab6* page);
+// "关联分析…" for a context menu (the results page's), opening the window
+// of `anchor`'s main window.
+void AddGraEntry(QMenu* menu, QWidget* anchor);

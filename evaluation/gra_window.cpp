@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -21,15 +22,15 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "atomic_file.h"
 #include "charts_common.h"
 #include "charts_gra.h"
-#include "ctab6.h"
 #include "file_paste.h"
 #include "gra_job.h"
 #include "grid_control.h"
 #include "message_box.h"
 #include "picture_output.h"
-#include "report_saving.h"
+#include "qt_string.h"
 #include "save_dialog.h"
 #include "winconst.h"
 
@@ -38,6 +39,26 @@ namespace {
 constexpr double kSaveScale = 2.0;  // saved pictures have twice the screen's pixels
 constexpr int kMaxBars = 30;        // the bar chart shows the first 30 of the ranking
 const char* const kWindowName = "graWindow";
+
+// "<title> <date time>.txt", the title being the report's first line, as
+// the results page proposes it.
+QString ProposedReportName(const QString& report) {
+    QString title = report.section(QLatin1Char('\n'), 0, 0).trimmed();
+    // Characters that Windows refuses in a file name.
+    for (QChar& c : title)
+        if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32) c = QLatin1Char('_');
+    if (title.isEmpty()) title = QStringLiteral("关联分析");
+    return title + QLatin1Char(' ') + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) +
+           QStringLiteral(".txt");
+}
+
+// The report as UTF-8 with a byte-order mark and CR LF line ends, the file
+// appearing only when complete.
+bool WriteReportFile(const QString& path, const QString& report, QString& error) {
+    QString text = WithLfBreaks(report);
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return WriteFileAtomically(path, QByteArray("\xEF\xBB\xBF") + text.toUtf8(), error);
+}
 
 // The input table: grows to take whatever is pasted or dropped into it, up
 // to one row and column more than the analysis takes (so that it can say so).
@@ -356,7 +377,7 @@ GraWindow* OpenGraWindow(QWidget* anchor, const QString& seed) {
     return window;
 }
 
-void AddGraEntry(QMenu* menu, CTab6* page) {
+void AddGraEntry(QMenu* menu, QWidget* anchor) {
     QAction* action = menu->addAction(QStringLiteral("关联分析…"));
-    QObject::connect(action, &QAction::triggered, page, [page] { OpenGraWindow(page); });
+    QObject::connect(action, &QAction::triggered, anchor, [anchor] { OpenGraWindow(anchor); });
 }

@@ -1,0 +1,163 @@
+// The command of a whole-table analysis (see analysis_command.h): its
+// options checked against the row's definition, the table, the run, and
+// its report or JSON object.
+#include "analysis_command.h"
+
+#include <cstdlib>
+#include <set>
+#include <string_view>
+
+#include "cstring.h"
+#include "json_out.h"
+#include "table_formats.h"
+
+namespace {
+
+struct CommandArgs {
+    AnalysisArgs args;
+    bool json = false;
+    std::string file = "-";
+};
+
+CliResult Usage(const ModelEntry& row, const std::string& problem) {
+    CliResult result;
+    result.exitCode = 2;
+    std::string line = problem;
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < 0x20) c = '?';
+    result.err = "quorvant-cli: " + line + "; " + AnalysisUsageLine(row) + "\n";
+    return result;
+}
+
+bool WholeNumber(const std::string& text, double& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size();
+}
+
+const AnalysisOption* FindOption(const AnalysisDef& def, const std::string& name) {
+    for (const AnalysisOption& option : def.options)
+        if (name == option.name) return &option;
+    return nullptr;
+}
+
+// Whether `value` is one of the alternatives of "a|b|c".
+bool IsChoice(std::string_view choices, const std::string& value) {
+    std::size_t start = 0;
+    while (start <= choices.size()) {
+        const std::size_t bar = std::min(choices.find('|', start), choices.size());
+        if (choices.substr(start, bar - start) == value) return true;
+        start = bar + 1;
+    }
+    return false;
+}
+
+bool ValueFits(const AnalysisOption& option, const std::string& value) {
+    double number = 0;
+    switch (option.value) {
+    case OptionValue::Choice: return IsChoice(option.shown, value);
+    case OptionValue::Number: return WholeNumber(value, number);
+    default: return !value.empty();
+    }
+}
+
+// Checks the options against the definition; the table file is read later.
+bool ParseArgs(const AnalysisDef& def, const std::vector<std::string>& args, CommandArgs& c, std::string& error) {
+    std::set<std::string> seen;
+    bool haveFile = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.size() > 2 && a.rfind("--", 0) == 0) {
+            if (!seen.insert(a).second) {
+                error = a + " given twice";
+                return false;
+            }
+            const AnalysisOption* option = FindOption(def, a);
+            if (a == "--json" || (option && option->value == OptionValue::Flag)) {
+                if (option) c.args.given.emplace_back(a, std::string());
+                else c.json = true;
+                continue;
+            }
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            const std::string& v = args[++i];
+            if (!option) {
+                error = "unknown option " + a;
+                return false;
+            }
+            if (!ValueFits(*option, v)) {
+                error = a + " does not take \"" + v + "\"";
+                return false;
+            }
+            c.args.given.emplace_back(a, v);
+            continue;
+        }
+        if (haveFile) {
+            error = "more than one FILE";
+            return false;
+        }
+        c.file = a;
+        haveFile = true;
+    }
+    return true;
+}
+
+CliResult Finish(const ModelEntry& row, const CommandArgs& c, const AnalysisRun& run) {
+    const bool ok = run.outcome == AnalysisOutcome::Done;
+    CliResult result;
+    result.exitCode = ok ? 0 : 1;
+    if (!ok) {
+        result.messages.push_back({"错误提示", CString(run.message).ToUtf8(), nullptr});
+        result.err = "错误提示: " + result.messages.back().text + "\n";
+    }
+    const std::string report = ok ? ToOutputText(CString(run.report)) : std::string();
+    if (!c.json) {
+        result.out = report;
+        return result;
+    }
+    const ResultView view = run.result ? ResultView(run.result.get()) : ResultView();
+    result.out = RunJson(row, ok, result.messages, report, view) + "\n";
+    return result;
+}
+
+}  // namespace
+
+std::string AnalysisUsageLine(const ModelEntry& row) {
+    std::string line = std::string("usage: quorvant-cli ") + row.cliName;
+    for (const AnalysisOption& option : row.analysis->options) {
+        line += std::string(" [") + option.name;
+        if (option.shown) line += std::string(" ") + option.shown;
+        line += ']';
+    }
+    return line + " [--json] [FILE]";
+}
+
+std::string AnalysisOptionNames(const ModelEntry& row) {
+    std::string names;
+    for (const AnalysisOption& option : row.analysis->options) names += std::string(option.name) + " ";
+    return names + "--json";
+}
+
+CliResult RunAnalysisOnText(const ModelEntry& row, const std::vector<std::string>& args,
+                            const std::wstring& tableText) {
+    CommandArgs c;
+    std::string error;
+    if (!ParseArgs(*row.analysis, args, c, error)) return Usage(row, error);
+    AnalysisRun run;
+    row.analysis->run(c.args, tableText, run);
+    if (run.outcome == AnalysisOutcome::BadOption) return Usage(row, run.problem);
+    return Finish(row, c, run);
+}
+
+CliResult RunAnalysis(const ModelEntry& row, int argc, const char* const* argv) {
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    CommandArgs c;
+    std::string error;
+    if (!ParseArgs(*row.analysis, args, c, error)) return Usage(row, error);
+    std::wstring text;
+    if (!ReadAnyTableFile(c.file, row.analysis->maxRows, row.analysis->maxCols, text, error)) return Usage(row, error);
+    return RunAnalysisOnText(row, args, text);
+}

@@ -1,0 +1,23 @@
+// `quorvant-cli ANALYSIS`: a whole-table analysis (a row run as
+// CliRun::WholeTable) on one table file, its options checked against its
+// definition, printed as its report or as one JSON object.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli_run.h"
+
+// "usage: quorvant-cli NAME [OPTION VALUE]... [--json] [FILE]" (without the
+// line break), from the row's options.
+std::string AnalysisUsageLine(const ModelEntry& row);
+// The options as --help lists them, separated by spaces.
+std::string AnalysisOptionNames(const ModelEntry& row);
+
+// Runs the analysis with the arguments after its name on the table text
+// (paste text: tab between cells, LF between rows).
+CliResult RunAnalysisOnText(const ModelEntry& row, const std::vector<std::string>& args, const std::wstring& tableText);
+
+// The whole command: argv[0] is the program, argv[1] the analysis; reads
+// FILE (standard input when none or "-").
+CliResult RunAnalysis(const ModelEntry& row, int argc, const char* const* argv);

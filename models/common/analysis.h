@@ -1,0 +1,64 @@
+// A whole-table analysis (gra, ...): what its registry row points at. The
+// options it takes (which the command line lists in --help and its usage
+// line and checks before the run), the size of table it reads, its run from
+// the option values and the table text to a report and a typed result, and
+// the 工具 menu's entry of its companion window. Standard C++ only.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "model_result.h"
+
+// What an option's value must be before the analysis sees it.
+enum class OptionValue {
+    Flag,    // no value
+    Choice,  // one of the alternatives `shown` lists ("rows|columns")
+    Number,  // a number, the whole text
+    Text,    // any text but the empty one; the analysis reads it
+};
+
+// One option of an analysis (--json is every analysis's and not listed).
+struct AnalysisOption {
+    const char* name = nullptr;  // with its dashes: "--orientation"
+    OptionValue value = OptionValue::Flag;
+    const char* shown = nullptr;  // the value as the usage line shows it ("rows|columns", "LIST")
+};
+
+// The options as given, checked against the definition's list.
+struct AnalysisArgs {
+    std::vector<std::pair<std::string, std::string>> given;  // name, value ("" for a flag)
+
+    bool Has(std::string_view name) const { return Value(name) != nullptr; }
+    const std::string* Value(std::string_view name) const {
+        for (const auto& option : given)
+            if (option.first == name) return &option.second;
+        return nullptr;
+    }
+};
+
+enum class AnalysisOutcome {
+    Done,       // `report` and `result` hold the analysis
+    Refused,    // `message` is the one text shown (the table or the options do not fit)
+    BadOption,  // `problem` is a usage error (an option's value does not name a part of the table)
+};
+
+struct AnalysisRun {
+    AnalysisOutcome outcome = AnalysisOutcome::Done;
+    std::string problem;  // UTF-8
+    std::wstring message;
+    std::wstring report;  // title, report and end marker, CR LF line ends
+    std::shared_ptr<const AnalysisResult> result;
+};
+
+struct AnalysisDef {
+    std::span<const AnalysisOption> options;  // in the order --help and the usage line list them
+    // Runs the analysis on the table text (tab between cells, LF between rows).
+    void (*run)(const AnalysisArgs& args, const std::wstring& table, AnalysisRun& out) = nullptr;
+    int maxRows = 0, maxCols = 0;          // the largest table file read (names included)
+    const wchar_t* windowEntry = nullptr;  // the 工具 menu's text of its companion window (null: none)
+};

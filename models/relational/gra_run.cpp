@@ -1,0 +1,174 @@
+// gra's options, its run and its result's fields (see gra_run.h).
+#include "gra_run.h"
+
+#include <cstdlib>
+
+#include "cstring.h"
+#include "gra_analysis.h"
+#include "gra_table.h"
+
+namespace gra {
+
+namespace {
+
+// The options in the order --help and the usage line list them.
+const AnalysisOption kOptions[] = {
+    {.name = "--orientation", .value = OptionValue::Choice, .shown = "rows|columns"},
+    {.name = "--normalize", .value = OptionValue::Choice, .shown = "none|initial|mean|interval|sum"},
+    {.name = "--along", .value = OptionValue::Choice, .shown = "sequences|indicators"},
+    {.name = "--cost", .value = OptionValue::Text, .shown = "LIST"},
+    {.name = "--reference", .value = OptionValue::Text, .shown = "N|ideal"},
+    {.name = "--rho", .value = OptionValue::Number, .shown = "R"},
+    {.name = "--weights", .value = OptionValue::Text, .shown = "equal|entropy|LIST"},
+    {.name = "--labels"},
+};
+
+std::vector<std::string> Items(const std::string& list) {
+    std::vector<std::string> items(1);
+    for (char c : list) {
+        if (c == ',') items.emplace_back();
+        else items.back() += c;
+    }
+    return items;
+}
+
+// The whole text as a number (as the option checks read --rho).
+bool Number(const std::string& text, double& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size();
+}
+
+// A 1-based number or a name among `names` (as the table labels them);
+// -1 when neither.
+int Position(const std::string& item, int count, const std::vector<std::wstring>& names) {
+    double v = 0;
+    if (Number(item, v) && v >= 1 && v <= count && v == static_cast<int>(v)) return static_cast<int>(v) - 1;
+    const std::wstring wide = CString::FromUtf8(item).str();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (!wide.empty() && names[i] == wide) return static_cast<int>(i);
+    return -1;
+}
+
+std::string Given(const AnalysisArgs& args, const char* name, const char* otherwise) {
+    const std::string* value = args.Value(name);
+    return value ? *value : std::string(otherwise);
+}
+
+// The choices, which the command line has checked already.
+Options ChosenOptions(const AnalysisArgs& args) {
+    Options o;
+    o.orientation = Given(args, "--orientation", "rows") == "rows" ? Orientation::Rows : Orientation::Columns;
+    const std::string n = Given(args, "--normalize", "initial");
+    o.normalization = n == "none"       ? Normalization::None
+                      : n == "initial"  ? Normalization::Initial
+                      : n == "mean"     ? Normalization::Mean
+                      : n == "interval" ? Normalization::Interval
+                                        : Normalization::Sum;
+    o.along = Given(args, "--along", "sequences") == "sequences" ? Along::Sequences : Along::Indicators;
+    if (const std::string* rho = args.Value("--rho")) Number(*rho, o.rho);
+    return o;
+}
+
+// Turns the LIST options into positions once the table and its names are known.
+bool ResolveLists(const AnalysisArgs& args, const Table& t, Options& o, std::string& error) {
+    const bool byRows = o.orientation == Orientation::Rows;
+    const int sequences = byRows ? t.rows : t.cols, indicators = byRows ? t.cols : t.rows;
+    const std::vector<std::wstring>& seqNames = byRows ? t.rowLabels : t.colLabels;
+    const std::vector<std::wstring>& indNames = byRows ? t.colLabels : t.rowLabels;
+    if (const std::string* cost = args.Value("--cost")) {
+        for (const std::string& item : Items(*cost)) {
+            const int k = Position(item, indicators, indNames);
+            if (k < 0) {
+                error = "--cost: no indicator \"" + item + "\"";
+                return false;
+            }
+            o.cost.push_back(k);
+        }
+    }
+    const std::string reference = Given(args, "--reference", "1");
+    if (reference == "ideal") {
+        o.reference = Options::kIdeal;
+    } else {
+        const int i = Position(reference, sequences, seqNames);
+        double v = 0;
+        // A number beyond the table is left to the analysis, which says so.
+        if (i < 0 && !(Number(reference, v) && v == static_cast<int>(v))) {
+            error = "--reference: no sequence \"" + reference + "\"";
+            return false;
+        }
+        o.reference = i >= 0 ? i : static_cast<int>(v) - 1;
+    }
+    const std::string weights = Given(args, "--weights", "equal");
+    if (weights == "equal") {
+        o.weighting = Weighting::Equal;
+    } else if (weights == "entropy") {
+        o.weighting = Weighting::Entropy;
+    } else {
+        o.weighting = Weighting::Given;
+        for (const std::string& item : Items(weights)) {
+            double w = 0;
+            if (!Number(item, w)) {
+                error = "--weights: \"" + item + "\" is not a number";
+                return false;
+            }
+            o.given.push_back(w);
+        }
+    }
+    return true;
+}
+
+void Run(const AnalysisArgs& args, const std::wstring& text, AnalysisRun& out) {
+    Options options = ChosenOptions(args);
+    Table table;
+    out.outcome = AnalysisOutcome::Refused;
+    if (!ParseTable(text, args.Has("--labels"), table, out.message)) return;
+    if (!ResolveLists(args, table, options, out.problem)) {
+        out.outcome = AnalysisOutcome::BadOption;
+        return;
+    }
+    auto result = std::make_shared<Result>();
+    if (!Analyse(table, options, *result, out.message)) return;
+    out.outcome = AnalysisOutcome::Done;
+    out.report = ComposeReport(Report(table, options, *result));
+    out.result = std::move(result);
+}
+
+}  // namespace
+
+const AnalysisDef kAnalysis = {
+    .options = kOptions,
+    .run = &Run,
+    .maxRows = kMaxRows + 2,
+    .maxCols = kMaxCols + 2,
+    .windowEntry = L"关联分析…",
+};
+
+void Result::Fields(ResultFields& out) const {
+    const std::size_t n = static_cast<std::size_t>(positions);
+    std::vector<int> comparedNumbers, rankingNumbers;
+    for (int s : compared) comparedNumbers.push_back(s + 1);
+    for (int p : ranking) rankingNumbers.push_back(compared[static_cast<std::size_t>(p)] + 1);
+    out.Rows("normalized", normalized.data(), static_cast<std::size_t>(sequences), n);
+    out.Numbers("reference", reference.data(), n);
+    out.Ints("compared", comparedNumbers);
+    out.Number("delta_min", deltaMin);
+    out.Number("delta_max", deltaMax);
+    out.Rows("coefficients", coefficients.data(), compared.size(), n);
+    if (!entropy.empty()) out.Numbers("entropy", entropy.data(), entropy.size());
+    out.Numbers("weights", weights.data(), weights.size());
+    out.Numbers("degrees", degrees.data(), degrees.size());
+    out.Ints("ranking", rankingNumbers);
+    out.Ints("ranks", ranks);
+    if (!sequenceLabels.empty() || !indicatorLabels.empty()) {
+        out.Begin("labels");
+        out.Texts("sequences", sequenceLabels);
+        out.Texts("indicators", indicatorLabels);
+        out.End();
+    }
+}
+
+std::shared_ptr<const AnalysisResult> Result::Copy() const { return std::make_shared<Result>(*this); }
+
+}  // namespace gra
