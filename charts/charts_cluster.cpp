@@ -25,9 +25,8 @@ QString Name(std::wstring name) { return QString::fromStdWString(name); }
 
 // Ten distinct colours, repeated past ten classes.
 QColor ClassColor(int k) {
-    static const QColor colors[] = {{31, 119, 180}, {255, 127, 14}, {44, 160, 44},  {214, 39, 40},
-                                    {148, 103, 189}, {140, 86, 75}, {227, 119, 194}, {127, 127, 127},
-                                    {188, 189, 34}, {23, 190, 207}};
+    static const QColor colors[] = {{31, 119, 180}, {255, 127, 14},  {44, 160, 44},   {214, 39, 40},  {148, 103, 189},
+                                    {140, 86, 75},  {227, 119, 194}, {127, 127, 127}, {188, 189, 34}, {23, 190, 207}};
     return colors[k % 10];
 }
 
@@ -36,9 +35,7 @@ public:
     CoefficientModel(std::shared_ptr<const cluster::Result> r, QObject* parent)
         : QAbstractTableModel(parent), m_keep(std::move(r)), m_r(*m_keep) {}
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : m_r.objects; }
-    int columnCount(const QModelIndex& parent) const override {
-        return parent.isValid() ? 0 : 2 * m_r.classCount + 2;
-    }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 2 * m_r.classCount + 2; }
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid()) return {};
         const int i = index.row(), c = index.column(), s = m_r.classCount;
@@ -100,7 +97,8 @@ QWidget* BuildClusterDeltaChart(const cluster::Result& r, int maxObjects) {
     chart->addSeries(series);
     QStringList categories;
     // Categories must differ: the number keeps equal names apart.
-    for (int i = 0; i < shown; ++i) categories << QStringLiteral("%1. %2").arg(i + 1).arg(Name(cluster::ObjectName(r, i)));
+    for (int i = 0; i < shown; ++i)
+        categories << QStringLiteral("%1. %2").arg(i + 1).arg(Name(cluster::ObjectName(r, i)));
     auto* x = new QBarCategoryAxis;
     x->append(categories);
     UseInterfaceFont(x);
@@ -160,7 +158,8 @@ QString ClusterCoefficientText(const cluster::Result& r) {
     const CoefficientModel model(std::shared_ptr<const cluster::Result>(std::shared_ptr<void>(), &r), nullptr);
     QString text;
     for (int c = 0; c < model.columnCount({}); ++c)
-        text += (c ? QStringLiteral("\t") : QString()) + model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        text +=
+            (c ? QStringLiteral("\t") : QString()) + model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     text += QLatin1Char('\n');
     for (int i = 0; i < r.objects; ++i) {
         for (int c = 0; c < model.columnCount({}); ++c)

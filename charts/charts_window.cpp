@@ -64,6 +64,7 @@ QWidget* BuildViews(ChartKind kind, const ReportSnapshot& snapshot, QWidget*& pi
             return scroll;
         }
         break;
+    case ChartKind::ClassBars: break;  // no page hands such a result over
     }
     return nullptr;
 }
@@ -200,6 +201,7 @@ QString ChartsWindow::DataText() const {
         if (const auto* superiority = std::get_if<SuperiorityResult>(&m_snapshot.result))
             return SuperiorityDataText(*superiority);
         break;
+    case ChartKind::ClassBars: break;  // no page hands such a result over
     }
     return QString();
 }

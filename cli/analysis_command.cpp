@@ -17,6 +17,7 @@ struct CommandArgs {
     AnalysisArgs args;
     bool json = false;
     std::string file = "-";
+    std::string second;  // the second table file of a definition that reads one
 };
 
 CliResult Usage(const ModelEntry& row, const std::string& problem) {
@@ -95,12 +96,24 @@ bool ParseArgs(const AnalysisDef& def, const std::vector<std::string>& args, Com
             c.args.given.emplace_back(a, v);
             continue;
         }
+        if (haveFile && def.secondFile && c.second.empty()) {
+            c.second = a;
+            continue;
+        }
         if (haveFile) {
-            error = "more than one FILE";
+            error = def.secondFile ? std::string("more than TABLE and ") + def.secondFile : "more than one FILE";
             return false;
         }
         c.file = a;
         haveFile = true;
+    }
+    if (def.secondFile && c.second.empty()) {
+        error = std::string("needs TABLE and ") + def.secondFile;
+        return false;
+    }
+    if (def.secondFile && c.second == "-") {
+        error = std::string(def.secondFile) + " cannot be standard input";
+        return false;
     }
     return true;
 }
@@ -132,6 +145,7 @@ std::string AnalysisUsageLine(const ModelEntry& row) {
         if (option.shown) line += std::string(" ") + option.shown;
         line += ']';
     }
+    if (row.analysis->secondFile) return line + " [--json] TABLE " + row.analysis->secondFile;
     return line + " [--json] [FILE]";
 }
 
@@ -141,11 +155,12 @@ std::string AnalysisOptionNames(const ModelEntry& row) {
     return names + "--json";
 }
 
-CliResult RunAnalysisOnText(const ModelEntry& row, const std::vector<std::string>& args,
-                            const std::wstring& tableText) {
+CliResult RunAnalysisOnText(const ModelEntry& row, const std::vector<std::string>& args, const std::wstring& tableText,
+                            const std::wstring& secondText) {
     CommandArgs c;
     std::string error;
     if (!ParseArgs(*row.analysis, args, c, error)) return Usage(row, error);
+    c.args.secondTable = secondText;
     AnalysisRun run;
     row.analysis->run(c.args, tableText, run);
     if (run.outcome == AnalysisOutcome::BadOption) return Usage(row, run.problem);
@@ -159,5 +174,9 @@ CliResult RunAnalysis(const ModelEntry& row, int argc, const char* const* argv) 
     if (!ParseArgs(*row.analysis, args, c, error)) return Usage(row, error);
     std::wstring text;
     if (!ReadAnyTableFile(c.file, row.analysis->maxRows, row.analysis->maxCols, text, error)) return Usage(row, error);
-    return RunAnalysisOnText(row, args, text);
+    std::wstring second;
+    if (row.analysis->secondFile &&
+        !ReadAnyTableFile(c.second, row.analysis->secondMaxRows, row.analysis->secondMaxCols, second, error))
+        return Usage(row, error);
+    return RunAnalysisOnText(row, args, text, second);
 }

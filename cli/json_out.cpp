@@ -188,15 +188,36 @@ public:
         AppendArray(m_out, values,
                     [](std::string& o, const std::wstring& v) { AppendJsonString(o, CString(v).ToUtf8()); });
     }
-    void Begin(const char* name) override {
+    void Text(const char* name, const std::wstring& value) override {
         JsonKey(m_out, name, Next());
+        AppendJsonString(m_out, CString(value).ToUtf8());
+    }
+    void Begin(const char* name) override {
+        Key(name);
         m_out += '{';
         m_first = true;
     }
-    void End() override { m_out += '}'; }
+    void End() override {
+        m_out += '}';
+        m_first = false;
+    }
+    void BeginList(const char* name) override {
+        Key(name);
+        m_out += '[';
+        m_first = true;
+    }
+    void EndList() override {
+        m_out += ']';
+        m_first = false;
+    }
 
 private:
     bool Next() { return std::exchange(m_first, false); }
+    // A member's key, or for an item of a list only the comma before it.
+    void Key(const char* name) {
+        if (name) JsonKey(m_out, name, Next());
+        else if (!Next()) m_out += ',';
+    }
     void AppendNumbers(const double* values, std::size_t count) {
         m_out += '[';
         for (std::size_t i = 0; i < count; ++i) {

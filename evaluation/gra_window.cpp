@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -12,7 +11,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -22,15 +20,16 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include "atomic_file.h"
+#include "analysis_windows.h"
 #include "charts_common.h"
 #include "charts_gra.h"
 #include "file_paste.h"
 #include "gra_job.h"
+#include "gra_run.h"
 #include "grid_control.h"
 #include "message_box.h"
 #include "picture_output.h"
-#include "qt_string.h"
+#include "report_file.h"
 #include "save_dialog.h"
 #include "winconst.h"
 
@@ -39,26 +38,6 @@ namespace {
 constexpr double kSaveScale = 2.0;  // saved pictures have twice the screen's pixels
 constexpr int kMaxBars = 30;        // the bar chart shows the first 30 of the ranking
 const char* const kWindowName = "graWindow";
-
-// "<title> <date time>.txt", the title being the report's first line, as
-// the results page proposes it.
-QString ProposedReportName(const QString& report) {
-    QString title = report.section(QLatin1Char('\n'), 0, 0).trimmed();
-    // Characters that Windows refuses in a file name.
-    for (QChar& c : title)
-        if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32) c = QLatin1Char('_');
-    if (title.isEmpty()) title = QStringLiteral("关联分析");
-    return title + QLatin1Char(' ') + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) +
-           QStringLiteral(".txt");
-}
-
-// The report as UTF-8 with a byte-order mark and CR LF line ends, the file
-// appearing only when complete.
-bool WriteReportFile(const QString& path, const QString& report, QString& error) {
-    QString text = WithLfBreaks(report);
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return WriteFileAtomically(path, QByteArray("\xEF\xBB\xBF") + text.toUtf8(), error);
-}
 
 // The input table: grows to take whatever is pasted or dropped into it, up
 // to one row and column more than the analysis takes (so that it can say so).
@@ -191,6 +170,7 @@ GraWindow::GraWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_views->addTab(m_report, QStringLiteral("报告"));
     outputLayout->addWidget(m_views, 1);
     auto* buttons = new QHBoxLayout;
+    AddAnalysisButtons(buttons, this, &gra::kAnalysis, [this] { return TableText(); });
     buttons->addStretch(1);
     auto add = [&](const QString& text, void (GraWindow::*slot)()) {
         auto* button = new QPushButton(text, output);
@@ -346,7 +326,8 @@ void GraWindow::SaveReportToFile() {
     if (!m_result) return;
     const QString report = ReportText();
     const QString path =
-        AskSavePath(this, QStringLiteral("保存报告"), ProposedReportName(report), QStringLiteral("文本文件 (*.txt)"));
+        AskSavePath(this, QStringLiteral("保存报告"), ProposedReportName(report, QStringLiteral("关联分析")),
+                    QStringLiteral("文本文件 (*.txt)"));
     if (path.isEmpty()) return;
     QString error;
     if (!WriteReportFile(path, report, error)) {
@@ -357,6 +338,8 @@ void GraWindow::SaveReportToFile() {
 
 GraWindow* GraWindowOf(QWidget* anchor) {
     QWidget* top = anchor ? anchor->window() : nullptr;
+    // From another companion window: the main window that owns it.
+    while (top && top->parentWidget()) top = top->parentWidget()->window();
     if (!top) return nullptr;
     auto* window = top->findChild<GraWindow*>(QLatin1String(kWindowName), Qt::FindDirectChildrenOnly);
     if (!window) {
@@ -375,9 +358,4 @@ GraWindow* OpenGraWindow(QWidget* anchor, const QString& seed) {
     window->raise();
     window->activateWindow();
     return window;
-}
-
-void AddGraEntry(QMenu* menu, QWidget* anchor) {
-    QAction* action = menu->addAction(QStringLiteral("关联分析…"));
-    QObject::connect(action, &QAction::triggered, anchor, [anchor] { OpenGraWindow(anchor); });
 }

@@ -17,7 +17,6 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -95,6 +94,3 @@ private:
 GraWindow* GraWindowOf(QWidget* anchor);
 // Shows it; a non-empty `seed` replaces its table first.
 GraWindow* OpenGraWindow(QWidget* anchor, const QString& seed = QString());
-// "关联分析…" for a context menu (the results page's), opening the window
-// of `anchor`'s main window.
-void AddGraEntry(QMenu* menu, QWidget* anchor);

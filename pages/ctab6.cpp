@@ -4,10 +4,10 @@
 #include <QAction>
 #include <QMenu>
 
+#include "analysis_windows.h"
 #include "charts_window.h"
 #include "compare_entry.h"
 #include "dialog_templates.h"
-#include "gra_window.h"
 #include "page_catalog.h"
 #include "qt_string.h"
 #include "report_saving.h"
@@ -59,7 +59,7 @@ QMenu* CTab6::CreateResultsMenu() {
     QPlainTextEdit* edit = ResultEdit();
     QMenu* menu = edit ? edit->createStandardContextMenu() : new QMenu(this);
     menu->addSeparator();
-    AddGraEntry(menu, this);
+    AddAnalysisEntries(menu, this);
     menu->addSeparator();
     m_saveAction->setEnabled(!ResultText().isEmpty());
     menu->addAction(m_saveAction);

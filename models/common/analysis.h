@@ -32,6 +32,7 @@ struct AnalysisOption {
 // The options as given, checked against the definition's list.
 struct AnalysisArgs {
     std::vector<std::pair<std::string, std::string>> given;  // name, value ("" for a flag)
+    std::wstring secondTable;  // the second table file's text, for a definition that reads one
 
     bool Has(std::string_view name) const { return Value(name) != nullptr; }
     const std::string* Value(std::string_view name) const {
@@ -61,4 +62,8 @@ struct AnalysisDef {
     void (*run)(const AnalysisArgs& args, const std::wstring& table, AnalysisRun& out) = nullptr;
     int maxRows = 0, maxCols = 0;          // the largest table file read (names included)
     const wchar_t* windowEntry = nullptr;  // the 工具 menu's text of its companion window (null: none)
+    // A second table file after the first, as the usage line names it (null:
+    // none; the first is then TABLE and both are needed), and its largest size.
+    const char* secondFile = nullptr;
+    int secondMaxRows = 0, secondMaxCols = 0;
 };

@@ -27,8 +27,9 @@ enum class CliRun {
     WholeTable,  // a whole table through its AnalysisDef: report or --json (analysis_command)
 };
 
-// What the chart window draws for the model's result.
-enum class ChartKind { Forecast, DegreeBars, HeatMaps };
+// What the chart window draws for the model's result. ClassBars (stacked bars
+// of each object's share of every class) is drawn by its analysis's window only.
+enum class ChartKind { Forecast, DegreeBars, HeatMaps, ClassBars };
 
 // The command-line options a model takes, one bit each (--json is every model's).
 enum ModelOption : unsigned {

@@ -31,8 +31,11 @@ public:
     }
     void Ints(const char*, const std::vector<int>&) override {}
     void Texts(const char*, const std::vector<std::wstring>&) override {}
+    void Text(const char*, const std::wstring&) override {}
     void Begin(const char*) override {}
     void End() override {}
+    void BeginList(const char*) override {}
+    void EndList() override {}
 };
 
 bool IsFinite(std::monostate) { return true; }

@@ -70,9 +70,14 @@ public:
     virtual void Rows(const char* name, const double* values, std::size_t rows, std::size_t cols) = 0;
     virtual void Ints(const char* name, const std::vector<int>& values) = 0;
     virtual void Texts(const char* name, const std::vector<std::wstring>& values) = 0;
+    virtual void Text(const char* name, const std::wstring& value) = 0;
     // The fields between Begin and End form one nested object.
     virtual void Begin(const char* name) = 0;
     virtual void End() = 0;
+    // The objects (Begin) or lists between BeginList and EndList form one
+    // list; its items have no name (null).
+    virtual void BeginList(const char* name) = 0;
+    virtual void EndList() = 0;
 };
 
 // The result of a whole-table analysis (models/common/analysis.h): the

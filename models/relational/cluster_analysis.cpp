@@ -127,6 +127,7 @@ bool Analyse(const Table& t, const Functions& fs, const Options& o, Result& r, s
     r.objectLabels = t.rowLabels;
     r.indicatorLabels = t.colLabels;
     r.classNames = fs.names;
+    r.functions = fs.f;
 
     if (n < 1 || m < 1) return Refuse(message, kNoDataMessage);
     if (s < 1) return Refuse(message, L"白化权函数表中没有灰类，请至少输入一个灰类！");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gra_analysis.h"
+#include "model_result.h"
 
 namespace cluster {
 
@@ -57,11 +58,13 @@ struct Options {
     std::vector<double> weights;  // one per indicator, fixed weights only
 };
 
-// Everything the report, the window and the JSON output show. Objects,
+// Everything the report, the window and the JSON output show (its fields in
+// the order of quorvant-cli's JSON object, cluster_run.cpp). Objects,
 // indicators and classes are numbered from 0 here; `classes` from 1.
-struct Result {
+struct Result : AnalysisResult {
     int objects = 0, indicators = 0, classCount = 0;
     std::vector<std::wstring> objectLabels, indicatorLabels, classNames;
+    std::vector<Function> functions;   // s x m, as analysed
     std::vector<double> lambda;        // s x m
     std::vector<double> weights;       // s x m: η_j^k
     bool weightsScaled = false;        // fixed weights that did not sum to 1
@@ -72,6 +75,9 @@ struct Result {
     double Sigma(int i, int k) const { return coefficients[Index(i, classCount, k)]; }
     double Delta(int i, int k) const { return normalized[Index(i, classCount, k)]; }
     double Weight(int k, int j) const { return weights[Index(k, indicators, j)]; }
+
+    void Fields(ResultFields& out) const override;
+    std::shared_ptr<const AnalysisResult> Copy() const override;
 };
 
 // Checks one function's points: the kind's points present, finite, not

@@ -1,9 +1,11 @@
-// The relational models: the three relational pages and the grey relational
-// analysis for evaluations (gra, a whole-table analysis without a page:
-// quorvant-cli and the 关联分析 window, its options in its definition). They read tables, not series, so none of
-// them runs in a batch or has a numbers-first fit.
+// The relational models: the three relational pages and the whole-table
+// analyses for evaluations without a page (gra and cluster: quorvant-cli and
+// the 关联分析 and 灰色聚类评估 windows, their options in their definitions).
+// They read tables, not series, so none of them runs in a batch or has a
+// numbers-first fit.
 #include "relational_registry.h"
 
+#include "cluster_run.h"
 #include "gra_run.h"
 #include "incidence_model.h"
 #include "relational_model.h"
@@ -33,6 +35,12 @@ const ModelEntry kRelationalModels[] = {
      .chart = ChartKind::DegreeBars,
      .cliRun = CliRun::WholeTable,
      .analysis = &gra::kAnalysis},
+    {.cliName = "cluster",
+     .title = L"灰色聚类评估",
+     .family = ModelFamily::Relational,
+     .chart = ChartKind::ClassBars,
+     .cliRun = CliRun::WholeTable,
+     .analysis = &cluster::kAnalysis},
 };
 
 }  // namespace

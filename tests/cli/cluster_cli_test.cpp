@@ -73,7 +73,10 @@ TEST(ClusterCli, RefusalsOfTheDataAreRefusedCalculations) {
         {"1\tx\n", two, {}, "表格第1行,第2列不是数字"},
         {"", two, {}, "表格中没有数据"},
         {"1\t2\t3\n", two, {}, "灰类 好 有 2 个指标的白化权函数，表格有 3 个指标"},
-        {"1\t2\n", scratch.Write("order.tsv", "好\t0,1,-,-\t2,1,-,-\n"), {}, "灰类 好、指标 2 的转折点 2,1,-,- 不是递增的"},
+        {"1\t2\n",
+         scratch.Write("order.tsv", "好\t0,1,-,-\t2,1,-,-\n"),
+         {},
+         "灰类 好、指标 2 的转折点 2,1,-,- 不是递增的"},
         {"1\t2\n", two, {"--weights", "1"}, "权重的个数(1)与指标的个数(2)不一致"},
         {"1\t2\n", two, {"--weights", "0,0"}, "权重之和不能为 0"},
     };
@@ -136,7 +139,7 @@ double F(const std::vector<double>& p, double x) {
         return x < p[1] ? (x - p[0]) / (p[1] - p[0]) : x <= p[2] ? 1 : (p[3] - x) / (p[3] - p[2]);
     }
     if (!has1) return x > p[3] ? 0 : x <= p[2] ? 1 : (p[3] - x) / (p[3] - p[2]);  // lower
-    if (has4) {                                                                    // moderate
+    if (has4) {                                                                   // moderate
         if (x < p[0] || x > p[3]) return 0;
         return x <= p[1] ? (x - p[0]) / (p[1] - p[0]) : (p[3] - x) / (p[3] - p[1]);
     }
@@ -145,9 +148,9 @@ double F(const std::vector<double>& p, double x) {
 
 // λ by the kind the absent points give.
 double Lambda(const std::vector<double>& p) {
-    if (std::isnan(p[0])) return p[2];                     // lower
-    if (!std::isnan(p[2])) return (p[1] + p[2]) / 2;       // typical
-    return p[1];                                           // moderate, upper
+    if (std::isnan(p[0])) return p[2];                // lower
+    if (!std::isnan(p[2])) return (p[1] + p[2]) / 2;  // typical
+    return p[1];                                      // moderate, upper
 }
 
 TEST(ClusterCli, RandomTablesGiveTheDefinitionsNumbers) {
@@ -185,7 +188,8 @@ TEST(ClusterCli, RandomTablesGiveTheDefinitionsNumbers) {
                 if (kind == 3) q[2] = q[3] = nan;
                 std::string cell;
                 for (std::size_t c = 0; c < 4; ++c)
-                    cell += (c ? "," : "") + (std::isnan(q[c]) ? std::string("-") : std::to_string(static_cast<int>(q[c])));
+                    cell +=
+                        (c ? "," : "") + (std::isnan(q[c]) ? std::string("-") : std::to_string(static_cast<int>(q[c])));
                 functions += "\t" + cell;
                 p[k].push_back(q);
             }

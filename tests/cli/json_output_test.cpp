@@ -153,6 +153,21 @@ void CheckResult(const std::string& model, const json& r, const json& doc, const
         double sum = 0;
         for (const json& w : r["weights"]) sum += w.get<double>();
         EXPECT_NEAR(sum, 1.0, 1e-12);
+    } else if (model == "cluster") {
+        // Every σ and δ as the report prints it; each object's class has the
+        // largest σ (0 when every σ is 0, its δ then null).
+        ASSERT_EQ(r["classes"].size(), r["coefficients"].size());
+        for (std::size_t i = 0; i < r["coefficients"].size(); ++i) {
+            const json& sigma = r["coefficients"][i];
+            double best = 0;
+            for (const json& v : sigma) {
+                EXPECT_TRUE(Printed(report, "%f", v));
+                best = std::max(best, v.get<double>());
+            }
+            const int c = r["classes"][i].get<int>();
+            if (c == 0) EXPECT_TRUE(r["normalized"][i][0].is_null());
+            else EXPECT_EQ(sigma[static_cast<std::size_t>(c - 1)].get<double>(), best);
+        }
     } else if (model == "incidence") {
         for (std::size_t i = 0; i < r["absolute"].size(); ++i) {
             const std::string j = std::to_string(i + 1);

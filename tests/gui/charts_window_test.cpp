@@ -272,6 +272,7 @@ TEST_F(ChartsWindowTest, EveryPageRowDrawsTheChartItsRowNames) {
             EXPECT_EQ(tables.size(), 3);
             EXPECT_EQ(window->ChecksTable(), nullptr);
             break;
+        case ChartKind::ClassBars: ADD_FAILURE() << "a page row with an analysis's chart"; break;
         }
         EXPECT_FALSE(window->DataText().isEmpty());
         EXPECT_TRUE(window->ButtonByText(QStringLiteral("保存图片…"))->isEnabled());

@@ -38,9 +38,10 @@ TEST(Registry, RowsAreUniqueAndMatchTheirPages) {
         EXPECT_TRUE(!row->Takes(kOptionCheck) || row->IsForecasting());
     }
     EXPECT_EQ(FindModel("gm12"), nullptr);
-    EXPECT_EQ(ModelNameList(),
-              "relational, incidence, superiority, gra, gm11, gm1n, verhulst, dgm11, ndgm11, ngbm11, fgm11, dgm21, "
-              "verhulst-ago");
+    EXPECT_EQ(
+        ModelNameList(),
+        "relational, incidence, superiority, gra, cluster, gm11, gm1n, verhulst, dgm11, ndgm11, ngbm11, fgm11, dgm21, "
+        "verhulst-ago");
 }
 
 // A row run as one series points at its definition; a definition agrees

@@ -1,0 +1,478 @@
+// The 灰色聚类评估 window (see cluster_window.h).
+#include "cluster_window.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QThread>
+#include <QTimer>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+#include "analysis_windows.h"
+#include "charts_cluster.h"
+#include "cluster_job.h"
+#include "cluster_run.h"
+#include "cluster_table.h"
+#include "file_paste.h"
+#include "grid_control.h"
+#include "message_box.h"
+#include "picture_output.h"
+#include "report_file.h"
+#include "save_dialog.h"
+#include "winconst.h"
+
+namespace {
+
+constexpr double kSaveScale = 2.0;  // saved pictures have twice the screen's pixels
+constexpr int kMaxBars = 40;        // the chart shows δ of the first 40 objects
+const char* const kWindowName = "clusterWindow";
+
+// A table that grows to take whatever is pasted or dropped into it, up to one
+// row and column more than the analysis takes (so that it can say so).
+class GrowingGrid : public grid_control {
+public:
+    GrowingGrid(int maxRows, int maxCols) : m_maxRows(maxRows), m_maxCols(maxCols) {}
+
+protected:
+    void OnBeforePaste(const QString& text) override {
+        int rows = 0, cols = 0, col = 1;
+        bool any = false;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c == QLatin1Char('\t')) {
+                ++col;
+            } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+                if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+                ++rows;
+                cols = std::max(cols, col);
+                col = 1;
+                any = false;
+                continue;
+            }
+            any = true;
+        }
+        if (any || col > 1) {
+            ++rows;
+            cols = std::max(cols, col);
+        }
+        const int needRows = std::min(GetCurrentRow() + rows + 1, m_maxRows);
+        const int needCols = std::min(GetCurrentCol() + cols + 1, m_maxCols);
+        if (needRows > GetNumberRows()) SetNumberRows(needRows);
+        if (needCols > GetNumberCols()) SetNumberCols(needCols);
+    }
+
+private:
+    int m_maxRows, m_maxCols;
+};
+
+grid_control* NewGrid(QWidget* parent, int id, int rows, int cols, int maxRows, int maxCols) {
+    auto* grid = new GrowingGrid(maxRows, maxCols);
+    grid->CreateGrid(QRect(0, 0, 400, 200), parent, id, rows, cols);
+    grid->SetTopHeadingRows(1);
+    grid->SetTopHeadingHeight(20);
+    grid->SetSideHeadingCols(1);
+    grid->SetSideHeadingWidth(40);
+    EnableFileDrops(grid);
+    return grid;
+}
+
+void Paste(grid_control* grid, const QString& text) {
+    grid->ClearAllCells();
+    grid->GotoCell(0, 0);
+    grid->PasteFromText(text);
+    grid->GotoCell(0, 0);
+}
+
+// The used block of a grid as tab-separated rows: up to the last row and
+// column holding any text.
+QString UsedText(const grid_control* grid) {
+    int rows = 0, cols = 0;
+    for (int r = 0; r < grid->GetNumberRows(); ++r)
+        for (int c = 0; c < grid->GetNumberCols(); ++c)
+            if (!grid->CellText(c, r).isEmpty()) {
+                rows = r + 1;
+                cols = std::max(cols, c + 1);
+            }
+    QString text;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            if (c) text += QLatin1Char('\t');
+            text += grid->CellText(c, r);
+        }
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+QLabel* Caption(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+}  // namespace
+
+ClusterWindow::ClusterWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(QStringLiteral("灰色聚类评估"));
+    QSize size(1180, 760);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
+
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    auto* inputs = new QSplitter(Qt::Vertical, split);
+
+    auto* objects = new QWidget(inputs);
+    auto* objectsLayout = new QVBoxLayout(objects);
+    objectsLayout->setContentsMargins(0, 0, 0, 0);
+    objectsLayout->addWidget(Caption(QStringLiteral("聚类对象：每行一个对象，每列一个指标（指标值不能为负数）"), objects));
+    m_table = NewGrid(objects, 1, 30, 8, cluster::kMaxObjects + 2, cluster::kMaxIndicators + 2);
+    objectsLayout->addWidget(m_table, 1);
+    m_labels = new QCheckBox(QStringLiteral("首行为指标名称，首列为对象名称"), objects);
+    objectsLayout->addWidget(m_labels);
+
+    auto* classes = new QWidget(inputs);
+    auto* classesLayout = new QVBoxLayout(classes);
+    classesLayout->setContentsMargins(0, 0, 0, 0);
+    classesLayout->addWidget(Caption(QStringLiteral("灰类：每行一个灰类，第 1 列为名称，其后每列为一个指标的转折点 "
+                                                    "x1,x2,x3,x4（不用的点写 -）"),
+                                     classes));
+    m_classes = NewGrid(classes, 2, 4, 8, cluster::kMaxClasses + 1, cluster::kMaxIndicators + 2);
+    classesLayout->addWidget(m_classes, 1);
+    auto* classButtons = new QHBoxLayout;
+    auto* add = new QPushButton(QStringLiteral("添加灰类"), classes);
+    auto* remove = new QPushButton(QStringLiteral("删除灰类"), classes);
+    connect(add, &QPushButton::clicked, this, &ClusterWindow::AddClass);
+    connect(remove, &QPushButton::clicked, this, &ClusterWindow::RemoveClass);
+    classButtons->addWidget(add);
+    classButtons->addWidget(remove);
+    classButtons->addStretch(1);
+    classButtons->addWidget(new QLabel(QStringLiteral("函数图：指标"), classes));
+    m_plotIndicator = new QSpinBox(classes);
+    m_plotIndicator->setRange(1, cluster::kMaxIndicators);
+    classButtons->addWidget(m_plotIndicator);
+    classesLayout->addLayout(classButtons);
+
+    auto* plot = new QWidget(inputs);
+    m_plotBox = new QVBoxLayout(plot);
+    m_plotBox->setContentsMargins(0, 0, 0, 0);
+
+    auto* controls = new QWidget(inputs);
+    auto* controlsLayout = new QVBoxLayout(controls);
+    controlsLayout->setContentsMargins(0, 0, 0, 0);
+    auto* weightRow = new QHBoxLayout;
+    weightRow->addWidget(new QLabel(QStringLiteral("聚类权："), controls));
+    m_weights = new QComboBox(controls);
+    m_weights->addItems({QStringLiteral("变权聚类（η=λ/Σλ）"), QStringLiteral("定权聚类")});
+    weightRow->addWidget(m_weights);
+    m_weightList = new QLineEdit(controls);
+    m_weightList->setPlaceholderText(QStringLiteral("各指标的权重，以逗号分隔"));
+    m_weightList->setEnabled(false);
+    connect(m_weights, &QComboBox::currentIndexChanged, this, [this](int i) { m_weightList->setEnabled(i == 1); });
+    weightRow->addWidget(m_weightList, 1);
+    controlsLayout->addLayout(weightRow);
+    auto* computeRow = new QHBoxLayout;
+    m_fullReport = new QCheckBox(QStringLiteral("完整报告"), controls);
+    m_fullReport->setToolTip(QStringLiteral("报告列出全部白化权函数值（多于 100000 个时默认略去）"));
+    computeRow->addWidget(m_fullReport);
+    m_status = new QLabel(controls);
+    computeRow->addWidget(m_status, 1);
+    m_busyBar = new QProgressBar(controls);
+    m_busyBar->setRange(0, 0);
+    m_busyBar->setMaximumWidth(160);
+    m_busyBar->hide();
+    computeRow->addWidget(m_busyBar);
+    m_cancel = new QPushButton(QStringLiteral("取消"), controls);
+    m_cancel->hide();
+    connect(m_cancel, &QPushButton::clicked, this, &ClusterWindow::Cancel);
+    computeRow->addWidget(m_cancel);
+    m_compute = new QPushButton(QStringLiteral("计 算"), controls);
+    connect(m_compute, &QPushButton::clicked, this, &ClusterWindow::Compute);
+    computeRow->addWidget(m_compute);
+    controlsLayout->addLayout(computeRow);
+    inputs->setStretchFactor(0, 3);
+    inputs->setStretchFactor(1, 2);
+    inputs->setStretchFactor(2, 2);
+    inputs->setStretchFactor(3, 0);
+    inputs->setChildrenCollapsible(false);
+
+    auto* output = new QWidget(split);
+    auto* outputLayout = new QVBoxLayout(output);
+    outputLayout->setContentsMargins(0, 0, 0, 0);
+    m_views = new QTabWidget(output);
+    m_coefficients = new QTableView;
+    m_coefficients->verticalHeader()->hide();
+    m_coefficients->verticalHeader()->setDefaultSectionSize(m_coefficients->fontMetrics().height() + 6);
+    m_views->addTab(m_coefficients, QStringLiteral("聚类系数"));
+    auto* chartPage = new QWidget;
+    m_chartBox = new QVBoxLayout(chartPage);
+    m_views->addTab(chartPage, QStringLiteral("图表"));
+    m_report = new QPlainTextEdit;
+    m_report->setReadOnly(true);
+    m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_views->addTab(m_report, QStringLiteral("报告"));
+    outputLayout->addWidget(m_views, 1);
+    auto* buttons = new QHBoxLayout;
+    AddAnalysisButtons(buttons, this, &cluster::kAnalysis, [this] { return TableText(); });
+    buttons->addStretch(1);
+    auto button = [&](const QString& text, void (ClusterWindow::*slot)()) {
+        auto* b = new QPushButton(text, output);
+        connect(b, &QPushButton::clicked, this, slot);
+        buttons->addWidget(b);
+        m_buttons << b;
+    };
+    button(QStringLiteral("复制图片"), &ClusterWindow::CopyPictureToClipboard);
+    button(QStringLiteral("保存图片…"), &ClusterWindow::SavePictureToFile);
+    button(QStringLiteral("复制数据"), &ClusterWindow::CopyDataToClipboard);
+    button(QStringLiteral("保存报告…"), &ClusterWindow::SaveReportToFile);
+    outputLayout->addLayout(buttons);
+    connect(m_views, &QTabWidget::currentChanged, this, [this] { UpdateButtons(); });
+
+    split->addWidget(inputs);
+    split->addWidget(output);
+    split->setStretchFactor(0, 2);
+    split->setStretchFactor(1, 3);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(split);
+
+    // The plot follows the class table's cells and the indicator of its current cell.
+    // A paste changes many cells: the plot is drawn once they are all in.
+    auto* replot = new QTimer(this);
+    replot->setSingleShot(true);
+    replot->setInterval(0);
+    connect(replot, &QTimer::timeout, this, &ClusterWindow::UpdatePlot);
+    connect(m_classes->model(), &QAbstractItemModel::dataChanged, replot, qOverload<>(&QTimer::start));
+    connect(m_classes->UndoStack(), &QUndoStack::indexChanged, replot, qOverload<>(&QTimer::start));
+    connect(m_classes->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid() && current.column() > 0) m_plotIndicator->setValue(current.column());
+            });
+    connect(m_plotIndicator, &QSpinBox::valueChanged, this, [this] { UpdatePlot(); });
+    m_classes->QuickSetText(0, 0, L"优");
+    m_classes->QuickSetText(0, 1, L"中");
+    m_classes->QuickSetText(0, 2, L"差");
+    UpdatePlot();
+    UpdateButtons();
+}
+
+void ClusterWindow::SetTableText(const QString& text) { Paste(m_table, text); }
+
+void ClusterWindow::SetClassText(const QString& text) {
+    Paste(m_classes, text);
+    UpdatePlot();
+}
+
+QString ClusterWindow::TableText() const { return UsedText(m_table); }
+QString ClusterWindow::ClassText() const { return UsedText(m_classes); }
+
+void ClusterWindow::AddClass() {
+    int used = 0;
+    for (int r = 0; r < m_classes->GetNumberRows(); ++r)
+        for (int c = 0; c < m_classes->GetNumberCols(); ++c)
+            if (!m_classes->CellText(c, r).isEmpty()) used = r + 1;
+    if (used >= cluster::kMaxClasses) return;
+    if (used + 1 > m_classes->GetNumberRows()) m_classes->SetNumberRows(used + 1);
+    m_classes->QuickSetText(0, used, CString(std::to_wstring(used + 1)));
+    m_classes->GotoCell(0, used);
+    UpdatePlot();
+}
+
+void ClusterWindow::RemoveClass() {
+    m_classes->CommitOpenEditor();
+    const int row = m_classes->GetCurrentRow();
+    const int rows = m_classes->GetNumberRows(), cols = m_classes->GetNumberCols();
+    if (row < 0 || row >= rows) return;
+    for (int r = row; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            m_classes->QuickSetText(c, r, r + 1 < rows ? m_classes->QuickGetText(c, r + 1) : CString());
+    UpdatePlot();
+}
+
+void ClusterWindow::UpdatePlot() {
+    const int col = m_plotIndicator->value();
+    std::vector<ClusterCurve> curves;
+    for (int r = 0; r < m_classes->GetNumberRows(); ++r) {
+        const QString name = m_classes->CellText(0, r).trimmed();
+        const QString cell = col < m_classes->GetNumberCols() ? m_classes->CellText(col, r) : QString();
+        if (name.isEmpty() && cell.isEmpty()) continue;
+        ClusterCurve curve;
+        curve.name = name.isEmpty() ? QString::number(r + 1) : name;
+        std::wstring why;
+        curve.valid = cluster::ParsePoints(cell.toStdWString(), curve.function, why);
+        curves.push_back(curve);
+    }
+    delete m_plot;
+    QString indicator = QString::number(col);
+    if (m_labels->isChecked() && col < m_table->GetNumberCols() && !m_table->CellText(col, 0).isEmpty())
+        indicator = m_table->CellText(col, 0);
+    m_plot = BuildClusterFunctionPlot(curves, indicator);
+    m_plot->setMinimumHeight(120);
+    m_plotBox->addWidget(m_plot);
+}
+
+void ClusterWindow::Compute() {
+    if (m_job) return;
+    m_table->CommitOpenEditor();
+    m_classes->CommitOpenEditor();
+    auto job = std::make_shared<ClusterJob>();
+    job->tableText = TableText().toStdWString();
+    job->functionsText = ClassText().toStdWString();
+    job->labels = m_labels->isChecked();
+    job->fixed = m_weights->currentIndex() == 1;
+    job->weights = m_weightList->text().toStdWString();
+    job->fullReport = m_fullReport->isChecked();
+    m_job = job;
+    SetBusy(true);
+    // The work runs on a thread of its own; the window keeps responding and
+    // shows the outcome when the thread has finished, unless it was cancelled.
+    QThread* thread = QThread::create([job] { job->Run(); });
+    connect(thread, &QThread::finished, this, [this, job] {
+        if (m_job != job) return;  // cancelled: the window moved on already
+        m_job.reset();
+        SetBusy(false);
+        Show(*job);
+        if (m_onFinished) m_onFinished();
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
+void ClusterWindow::Cancel() {
+    if (!m_job) return;
+    m_job->cancelled = true;
+    m_job.reset();
+    SetBusy(false);
+    m_status->setText(QStringLiteral("已取消。"));
+    if (m_onFinished) m_onFinished();
+}
+
+void ClusterWindow::SetBusy(bool busy) {
+    m_compute->setEnabled(!busy);
+    m_busyBar->setVisible(busy);
+    m_cancel->setVisible(busy);
+    m_status->setText(busy ? QStringLiteral("正在计算…") : QString());
+}
+
+void ClusterWindow::Show(const ClusterJob& job) {
+    if (!job.message.empty()) {
+        ShowMessageBox(this, CString(job.message), L"错误提示", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    m_result = job.result;
+    QAbstractItemModel* old = m_coefficients->model();
+    m_coefficients->setModel(NewClusterCoefficientModel(m_result, m_coefficients));
+    delete old;
+    m_coefficients->horizontalHeader()->setDefaultSectionSize(
+        m_coefficients->fontMetrics().horizontalAdvance(QStringLiteral("0.00000000")) + 8);
+    delete m_chart;
+    m_chart = BuildClusterDeltaChart(*m_result, kMaxBars);
+    m_chartBox->addWidget(m_chart);
+    QString report = QString::fromStdWString(job.report);
+    report.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_report->setPlainText(report);
+    UpdateButtons();
+}
+
+void ClusterWindow::UpdateButtons() {
+    const bool have = m_result != nullptr;
+    const int view = m_views->currentIndex();
+    for (QPushButton* b : m_buttons) {
+        const QString t = b->text();
+        const bool picture = t == QStringLiteral("复制图片") || t == QStringLiteral("保存图片…");
+        b->setEnabled(have && (!picture || view < 2));
+    }
+}
+
+QPushButton* ClusterWindow::ButtonByText(const QString& text) const {
+    for (QPushButton* b : m_buttons)
+        if (b->text() == text) return b;
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->text() == text) return b;
+    return nullptr;
+}
+
+QString ClusterWindow::ReportText() const { return m_report->toPlainText(); }
+
+QString ClusterWindow::DataText() const {
+    if (!m_result) return {};
+    return m_views->currentIndex() == 2 ? ReportText() : ClusterCoefficientText(*m_result);
+}
+
+PictureSource ClusterWindow::Picture() const {
+    if (m_views->currentIndex() == 0) return WidgetPicture(m_coefficients, QStringLiteral("灰色聚类评估 聚类系数"));
+    return WidgetPicture(m_chart, QStringLiteral("灰色聚类评估 δ"));
+}
+
+void ClusterWindow::CopyPictureToClipboard() {
+    if (m_result && m_views->currentIndex() < 2) CopyPicture(Picture(), devicePixelRatioF());
+}
+
+void ClusterWindow::SavePictureToFile() {
+    if (m_result && m_views->currentIndex() < 2) SavePicture(this, Picture(), kSaveScale);
+}
+
+void ClusterWindow::CopyDataToClipboard() {
+    const QString text = DataText();
+    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}
+
+void ClusterWindow::SaveReportToFile() {
+    if (!m_result) return;
+    const QString report = ReportText();
+    const QString path =
+        AskSavePath(this, QStringLiteral("保存报告"), ProposedReportName(report, QStringLiteral("灰色聚类评估")), QStringLiteral("文本文件 (*.txt)"));
+    if (path.isEmpty()) return;
+    QString error;
+    if (!WriteReportFile(path, report, error)) {
+        const QString text = QStringLiteral("无法保存报告“%1”：%2").arg(QDir::toNativeSeparators(path), error);
+        ShowMessageBox(this, CString(text.toStdWString()), L"错误提示", MB_OK | MB_ICONWARNING);
+    }
+}
+
+void ClusterWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+ClusterWindow* ClusterWindowOf(QWidget* anchor) {
+    QWidget* top = anchor ? anchor->window() : nullptr;
+    if (auto* self = qobject_cast<ClusterWindow*>(top)) return self;
+    // From another companion window: the main window that owns it.
+    while (top && top->parentWidget()) top = top->parentWidget()->window();
+    if (!top) return nullptr;
+    auto* window = top->findChild<ClusterWindow*>(QLatin1String(kWindowName), Qt::FindDirectChildrenOnly);
+    if (!window) {
+        // A window of its own, closed with the main window (which owns it).
+        window = new ClusterWindow(top);
+        window->setObjectName(QLatin1String(kWindowName));
+    }
+    return window;
+}
+
+ClusterWindow* OpenClusterWindow(QWidget* anchor, const QString& seed) {
+    ClusterWindow* window = ClusterWindowOf(anchor);
+    if (!window) return nullptr;
+    if (!seed.isEmpty()) window->SetTableText(seed);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
