@@ -9,6 +9,7 @@
 #include <QChartView>
 #include <QColor>
 #include <QFont>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineSeries>
 #include <QStackedBarSeries>
@@ -98,12 +99,15 @@ QWidget* BuildClusterDeltaChart(const cluster::Result& r, int maxObjects) {
     QStringList categories;
     // Categories must differ: the number keeps equal names apart.
     for (int i = 0; i < shown; ++i)
-        categories << QStringLiteral("%1. %2").arg(i + 1).arg(Name(cluster::ObjectName(r, i)));
+        categories << (r.objectLabels.empty()
+                           ? QString::number(i + 1)
+                           : QStringLiteral("%1. %2").arg(i + 1).arg(Name(cluster::ObjectName(r, i))));
     auto* x = new QBarCategoryAxis;
     x->append(categories);
     UseInterfaceFont(x);
     auto* y = new QValueAxis;
     y->setRange(0.0, 1.0);
+    y->setTickCount(6);
     y->setLabelFormat(QStringLiteral("%.1f"));
     y->setTitleText(QStringLiteral("δ"));
     UseInterfaceFont(y);
@@ -115,7 +119,14 @@ QWidget* BuildClusterDeltaChart(const cluster::Result& r, int maxObjects) {
 }
 
 QWidget* BuildClusterFunctionPlot(const std::vector<ClusterCurve>& curves, const QString& indicator) {
-    QChart* chart = NewChart(QStringLiteral("指标 %1 的白化权函数").arg(indicator));
+    // A small picture: small type, no room spent on margins.
+    QChart* chart = NewChart(QStringLiteral("指标 %1").arg(indicator));
+    QFont small = QApplication::font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    chart->setTitleFont(small);
+    chart->legend()->setFont(small);
+    chart->setMargins(QMargins(0, 0, 0, 0));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
     double hi = 0.0;
     for (const ClusterCurve& c : curves)
         if (c.valid)
@@ -125,21 +136,27 @@ QWidget* BuildClusterFunctionPlot(const std::vector<ClusterCurve>& curves, const
     auto* x = new QValueAxis;
     x->setRange(0.0, hi);
     x->applyNiceNumbers();
+    x->setTickCount(3);
+    x->setLabelFormat(QStringLiteral("%g"));
     hi = x->max();
-    UseInterfaceFont(x);
+    x->setLabelsFont(small);
     auto* y = new QValueAxis;
-    y->setRange(0.0, 1.1);
+    y->setRange(0.0, 1.0);
     y->setTickCount(3);
     y->setLabelFormat(QStringLiteral("%.1f"));
-    UseInterfaceFont(y);
+    y->setLabelsFont(small);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     for (std::size_t k = 0; k < curves.size(); ++k) {
         const ClusterCurve& c = curves[k];
-        if (!c.valid) continue;
+        if (!c.valid && !c.typed) continue;
         auto* line = new QLineSeries;
-        line->setName(c.name);
+        line->setName(c.valid ? c.name : c.name + QStringLiteral("（有误）"));
         line->setColor(ClassColor(static_cast<int>(k)));
+        if (!c.valid) {
+            chart->addSeries(line);  // a legend entry without a line
+            continue;
+        }
         // The corners of the function: 0, its present points and the right end.
         std::vector<double> xs{0.0, hi};
         for (double p : c.function.points)

@@ -20,11 +20,13 @@ class QWidget;
 QAbstractTableModel* NewClusterCoefficientModel(std::shared_ptr<const cluster::Result> result, QObject* parent);
 // δ of the first `maxObjects` objects as bars stacked by class.
 QWidget* BuildClusterDeltaChart(const cluster::Result& result, int maxObjects);
-// The functions of one indicator, one line per class (a class whose cell
-// does not hold a function yet is left out).
+// The functions of one indicator, one line per class; a class whose cell
+// holds no function is left out, named in the legend when its cell holds
+// something that is not a function.
 struct ClusterCurve {
     QString name;
-    bool valid = false;
+    bool valid = false;  // `function` holds the cell's function
+    bool typed = false;  // the cell is not empty
     cluster::Function function;
 };
 QWidget* BuildClusterFunctionPlot(const std::vector<ClusterCurve>& curves, const QString& indicator);

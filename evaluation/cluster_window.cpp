@@ -138,22 +138,35 @@ ClusterWindow::ClusterWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* inputs = new QSplitter(Qt::Vertical, split);
 
     auto* objects = new QWidget(inputs);
+    objects->setObjectName(QStringLiteral("objectsPane"));
     auto* objectsLayout = new QVBoxLayout(objects);
     objectsLayout->setContentsMargins(0, 0, 0, 0);
-    objectsLayout->addWidget(Caption(QStringLiteral("聚类对象：每行一个对象，每列一个指标（指标值不能为负数）"), objects));
+    objectsLayout->addWidget(
+        Caption(QStringLiteral("聚类对象：每行一个对象，每列一个指标（指标值不能为负数）"), objects));
     m_table = NewGrid(objects, 1, 30, 8, cluster::kMaxObjects + 2, cluster::kMaxIndicators + 2);
     objectsLayout->addWidget(m_table, 1);
     m_labels = new QCheckBox(QStringLiteral("首行为指标名称，首列为对象名称"), objects);
     objectsLayout->addWidget(m_labels);
 
     auto* classes = new QWidget(inputs);
+    classes->setObjectName(QStringLiteral("classesPane"));
     auto* classesLayout = new QVBoxLayout(classes);
     classesLayout->setContentsMargins(0, 0, 0, 0);
     classesLayout->addWidget(Caption(QStringLiteral("灰类：每行一个灰类，第 1 列为名称，其后每列为一个指标的转折点 "
                                                     "x1,x2,x3,x4（不用的点写 -）"),
                                      classes));
     m_classes = NewGrid(classes, 2, 4, 8, cluster::kMaxClasses + 1, cluster::kMaxIndicators + 2);
-    classesLayout->addWidget(m_classes, 1);
+    // The plot of the selected indicator's functions beside the class table.
+    auto* classSplit = new QSplitter(Qt::Horizontal, classes);
+    classSplit->addWidget(m_classes);
+    auto* plot = new QWidget(classSplit);
+    m_plotBox = new QVBoxLayout(plot);
+    m_plotBox->setContentsMargins(0, 0, 0, 0);
+    classSplit->addWidget(plot);
+    classSplit->setStretchFactor(0, 3);
+    classSplit->setStretchFactor(1, 2);
+    classSplit->setChildrenCollapsible(false);
+    classesLayout->addWidget(classSplit, 1);
     auto* classButtons = new QHBoxLayout;
     auto* add = new QPushButton(QStringLiteral("添加灰类"), classes);
     auto* remove = new QPushButton(QStringLiteral("删除灰类"), classes);
@@ -168,11 +181,8 @@ ClusterWindow::ClusterWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     classButtons->addWidget(m_plotIndicator);
     classesLayout->addLayout(classButtons);
 
-    auto* plot = new QWidget(inputs);
-    m_plotBox = new QVBoxLayout(plot);
-    m_plotBox->setContentsMargins(0, 0, 0, 0);
-
     auto* controls = new QWidget(inputs);
+    controls->setObjectName(QStringLiteral("controlsPane"));
     auto* controlsLayout = new QVBoxLayout(controls);
     controlsLayout->setContentsMargins(0, 0, 0, 0);
     auto* weightRow = new QHBoxLayout;
@@ -190,25 +200,30 @@ ClusterWindow::ClusterWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_fullReport = new QCheckBox(QStringLiteral("完整报告"), controls);
     m_fullReport->setToolTip(QStringLiteral("报告列出全部白化权函数值（多于 100000 个时默认略去）"));
     computeRow->addWidget(m_fullReport);
+    computeRow->addStretch(1);
+    m_compute = new QPushButton(QStringLiteral("计 算"), controls);
+    connect(m_compute, &QPushButton::clicked, this, &ClusterWindow::Compute);
+    computeRow->addWidget(m_compute);
+    AddAnalysisButtons(computeRow, this, &cluster::kAnalysis, [this] { return TableText(); });
+    // The state of a computation on a row of its own, so that the busy bar
+    // and 取消 do not widen the window.
+    auto* statusRow = new QHBoxLayout;
     m_status = new QLabel(controls);
-    computeRow->addWidget(m_status, 1);
+    statusRow->addWidget(m_status, 1);
     m_busyBar = new QProgressBar(controls);
     m_busyBar->setRange(0, 0);
     m_busyBar->setMaximumWidth(160);
     m_busyBar->hide();
-    computeRow->addWidget(m_busyBar);
+    statusRow->addWidget(m_busyBar);
     m_cancel = new QPushButton(QStringLiteral("取消"), controls);
     m_cancel->hide();
     connect(m_cancel, &QPushButton::clicked, this, &ClusterWindow::Cancel);
-    computeRow->addWidget(m_cancel);
-    m_compute = new QPushButton(QStringLiteral("计 算"), controls);
-    connect(m_compute, &QPushButton::clicked, this, &ClusterWindow::Compute);
-    computeRow->addWidget(m_compute);
+    statusRow->addWidget(m_cancel);
+    controlsLayout->addLayout(statusRow);
     controlsLayout->addLayout(computeRow);
-    inputs->setStretchFactor(0, 3);
-    inputs->setStretchFactor(1, 2);
-    inputs->setStretchFactor(2, 2);
-    inputs->setStretchFactor(3, 0);
+    inputs->setStretchFactor(0, 1);
+    inputs->setStretchFactor(1, 1);
+    inputs->setStretchFactor(2, 0);
     inputs->setChildrenCollapsible(false);
 
     auto* output = new QWidget(split);
@@ -228,7 +243,6 @@ ClusterWindow::ClusterWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_views->addTab(m_report, QStringLiteral("报告"));
     outputLayout->addWidget(m_views, 1);
     auto* buttons = new QHBoxLayout;
-    AddAnalysisButtons(buttons, this, &cluster::kAnalysis, [this] { return TableText(); });
     buttons->addStretch(1);
     auto button = [&](const QString& text, void (ClusterWindow::*slot)()) {
         auto* b = new QPushButton(text, output);
@@ -245,8 +259,8 @@ ClusterWindow::ClusterWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     split->addWidget(inputs);
     split->addWidget(output);
-    split->setStretchFactor(0, 2);
-    split->setStretchFactor(1, 3);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split);
 
@@ -263,6 +277,8 @@ ClusterWindow::ClusterWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
                 if (current.isValid() && current.column() > 0) m_plotIndicator->setValue(current.column());
             });
     connect(m_plotIndicator, &QSpinBox::valueChanged, this, [this] { UpdatePlot(); });
+    m_table->installEventFilter(this);
+    m_classes->installEventFilter(this);
     m_classes->QuickSetText(0, 0, L"优");
     m_classes->QuickSetText(0, 1, L"中");
     m_classes->QuickSetText(0, 2, L"差");
@@ -314,6 +330,7 @@ void ClusterWindow::UpdatePlot() {
         curve.name = name.isEmpty() ? QString::number(r + 1) : name;
         std::wstring why;
         curve.valid = cluster::ParsePoints(cell.toStdWString(), curve.function, why);
+        curve.typed = !cell.trimmed().isEmpty();
         curves.push_back(curve);
     }
     delete m_plot;
@@ -321,7 +338,7 @@ void ClusterWindow::UpdatePlot() {
     if (m_labels->isChecked() && col < m_table->GetNumberCols() && !m_table->CellText(col, 0).isEmpty())
         indicator = m_table->CellText(col, 0);
     m_plot = BuildClusterFunctionPlot(curves, indicator);
-    m_plot->setMinimumHeight(120);
+    m_plot->setMinimumSize(140, 120);
     m_plotBox->addWidget(m_plot);
 }
 
@@ -381,6 +398,7 @@ void ClusterWindow::Show(const ClusterJob& job) {
         m_coefficients->fontMetrics().horizontalAdvance(QStringLiteral("0.00000000")) + 8);
     delete m_chart;
     m_chart = BuildClusterDeltaChart(*m_result, kMaxBars);
+    m_chart->setMinimumSize(240, 180);  // the window fits a small screen
     m_chartBox->addWidget(m_chart);
     QString report = QString::fromStdWString(job.report);
     report.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -435,13 +453,24 @@ void ClusterWindow::SaveReportToFile() {
     if (!m_result) return;
     const QString report = ReportText();
     const QString path =
-        AskSavePath(this, QStringLiteral("保存报告"), ProposedReportName(report, QStringLiteral("灰色聚类评估")), QStringLiteral("文本文件 (*.txt)"));
+        AskSavePath(this, QStringLiteral("保存报告"), ProposedReportName(report, QStringLiteral("灰色聚类评估")),
+                    QStringLiteral("文本文件 (*.txt)"));
     if (path.isEmpty()) return;
     QString error;
     if (!WriteReportFile(path, report, error)) {
         const QString text = QStringLiteral("无法保存报告“%1”：%2").arg(QDir::toNativeSeparators(path), error);
         ShowMessageBox(this, CString(text.toStdWString()), L"错误提示", MB_OK | MB_ICONWARNING);
     }
+}
+
+bool ClusterWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The grids take every key; Esc outside a cell's editor still closes the window.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        (watched == m_table || watched == m_classes)) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ClusterWindow::keyPressEvent(QKeyEvent* event) {

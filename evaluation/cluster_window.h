@@ -75,6 +75,7 @@ public:
     void SaveReportToFile();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

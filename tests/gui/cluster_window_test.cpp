@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
 
 #include <chrono>
 
@@ -52,9 +53,14 @@ protected:
         w->m_onFinished = nullptr;
         ASSERT_TRUE(done) << "the computation did not finish";
     }
-    static int Curves(ClusterWindow* w) {
+    // The lines drawn in the function plot, and the legend's entries.
+    static int Curves(ClusterWindow* w, bool entries = false) {
         auto* view = qobject_cast<QChartView*>(w->FunctionPlot());
-        return view ? static_cast<int>(view->chart()->series().size()) : -1;
+        if (!view) return -1;
+        int n = 0;
+        for (QAbstractSeries* series : view->chart()->series())
+            n += entries || static_cast<QLineSeries*>(series)->count() > 0 ? 1 : 0;
+        return n;
     }
 };
 
@@ -122,7 +128,8 @@ TEST_F(ClusterWindowTest, HandWorkedRunGivesTheToolsReportWithClassesInBold) {
 }
 
 TEST_F(ClusterWindowTest, FixedWeightsAndLabelsGiveTheAnalysisNumbers) {
-    ClusterWindow* w = OpenClusterWindow(Results(), QStringLiteral("\tx\ty\tz\nA\t12\t8\t15\nB\t4\t5\t8\nC\t1\t2\t4\n"));
+    ClusterWindow* w =
+        OpenClusterWindow(Results(), QStringLiteral("\tx\ty\tz\nA\t12\t8\t15\nB\t4\t5\t8\nC\t1\t2\t4\n"));
     w->SetClassText(kClasses);
     w->Labels()->setChecked(true);
     w->Weights()->setCurrentIndex(1);
@@ -146,7 +153,8 @@ TEST_F(ClusterWindowTest, ClassesAreAddedAndRemovedAndThePlotFollowsTheIndicator
     cells->setData(cells->index(0, 1), QStringLiteral("5,x,-,-"));
     QApplication::processEvents();
     EXPECT_EQ(Curves(w), 2);
-    w->Classes()->GotoCell(3, 2);  // indicator 3
+    EXPECT_EQ(Curves(w, true), 3);  // named in the legend as 优（有误）
+    w->Classes()->GotoCell(3, 2);   // indicator 3
     EXPECT_EQ(w->PlotIndicator()->value(), 3);
     EXPECT_EQ(Curves(w), 3);
 
@@ -171,7 +179,8 @@ TEST_F(ClusterWindowTest, RefusalShowsOneMessageAndKeepsTheViews) {
     ComputeAndWait(w);
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].caption, L"错误提示");
-    EXPECT_EQ(m_boxes[0].text, L"灰类 优、指标 2 的转折点 10,6,-,- 不是递增的(上限测度白化权函数须满足 x1<x2)，请重新输入！");
+    EXPECT_EQ(m_boxes[0].text,
+              L"灰类 优、指标 2 的转折点 10,6,-,- 不是递增的(上限测度白化权函数须满足 x1<x2)，请重新输入！");
     EXPECT_EQ(w->ReportText(), report);
     w->SetClassText(kClasses);
     w->Weights()->setCurrentIndex(1);
@@ -186,13 +195,15 @@ TEST_F(ClusterWindowTest, RefusalShowsOneMessageAndKeepsTheViews) {
 TEST_F(ClusterWindowTest, CancelGivesUpALargeComputation) {
     QString table;
     for (int r = 0; r < 3000; ++r) {
-        for (int c = 0; c < 20; ++c) table += (c ? QStringLiteral("\t") : QString()) + QString::number((r * 7 + c * 13) % 97);
+        for (int c = 0; c < 20; ++c)
+            table += (c ? QStringLiteral("\t") : QString()) + QString::number((r * 7 + c * 13) % 97);
         table += QLatin1Char('\n');
     }
     QString classes;
     for (const char* row : {"低\t-,-,20,50", "中\t20,40,60,80", "高\t50,80,-,-"}) {
         classes += QString::fromUtf8(row).section(QLatin1Char('\t'), 0, 0);
-        for (int c = 0; c < 20; ++c) classes += QLatin1Char('\t') + QString::fromUtf8(row).section(QLatin1Char('\t'), 1);
+        for (int c = 0; c < 20; ++c)
+            classes += QLatin1Char('\t') + QString::fromUtf8(row).section(QLatin1Char('\t'), 1);
         classes += QLatin1Char('\n');
     }
     ClusterWindow* w = OpenClusterWindow(Results(), table);
@@ -205,6 +216,8 @@ TEST_F(ClusterWindowTest, CancelGivesUpALargeComputation) {
     QPushButton* cancel = w->ButtonByText(QStringLiteral("取消"));
     ASSERT_NE(cancel, nullptr);
     EXPECT_TRUE(cancel->isVisible());
+    QApplication::processEvents();  // the layout takes the busy bar in
+    EXPECT_LE(w->minimumSizeHint().width(), 800) << "the busy bar widens the window";
     cancel->click();
     EXPECT_TRUE(finished);
     EXPECT_FALSE(w->Busy());
@@ -229,13 +242,22 @@ TEST_F(ClusterWindowTest, CancelGivesUpALargeComputation) {
 }
 
 TEST_F(ClusterWindowTest, EscapeClosesTheWindowAndItFitsTheScreen) {
-    ClusterWindow* w = OpenClusterWindow(Results());
+    ClusterWindow* w = OpenClusterWindow(Results(), QStringLiteral("12\t8\t15\n"));
     ASSERT_TRUE(w->isVisible());
     const QRect screen = w->screen()->availableGeometry();
+    w->SetClassText(kClasses);
+    ComputeAndWait(w);  // the outputs' views must not widen it either
+    QApplication::processEvents();
     EXPECT_LE(w->width(), screen.width());
     EXPECT_LE(w->height(), screen.height());
-    EXPECT_LE(w->minimumSizeHint().width(), screen.width());
-    EXPECT_LE(w->minimumSizeHint().height(), screen.height());
+    // With room to spare: a screen of half the size in logical pixels still takes it.
+    EXPECT_LE(w->minimumSizeHint().width(), 800);
+    EXPECT_LE(w->minimumSizeHint().height(), 500);
+    // Also from a grid, which takes every other key.
+    w->Classes()->setFocus();
+    QTest::keyClick(w->Classes(), Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    w->show();
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
 }
