@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -17,9 +18,12 @@
 
 namespace {
 
-void Check(bool ok) {
-    if (!ok) std::abort();
+void CheckAt(bool ok, const char* what) {
+    if (ok) return;
+    std::fprintf(stderr, "failed: %s\n", what);
+    std::abort();
 }
+#define Check(condition) CheckAt(condition, #condition)
 
 void CheckResult(const cluster::Table& t, const cluster::Functions& fs, const cluster::Result& r) {
     const int n = r.objects, m = r.indicators, s = r.classCount;

@@ -26,7 +26,7 @@ std::wstring NumberText(double v) {
 
 // "灰类 优、指标 2" as the messages name a function.
 std::wstring Where(const Result& r, int k, int j) {
-    return L"灰类 " + ClassName(r, k) + L"、指标 " + IndicatorName(r, j);
+    return L"灰类 " + Quoted(ClassName(r, k)) + L"、指标 " + Quoted(IndicatorName(r, j));
 }
 
 bool Present(double p) { return !std::isnan(p); }
@@ -179,7 +179,7 @@ bool Analyse(const Table& t, const Functions& fs, const Options& o, Result& r, s
             double sum = 0.0;
             for (int j = 0; j < m; ++j) sum += r.lambda[Index(k, m, j)];
             if (!(sum > 0.0) || !std::isfinite(sum))
-                return Refuse(message, L"灰类 " + ClassName(r, k) + L" 的各临界值之和为 " + NumberText(sum) +
+                return Refuse(message, L"灰类 " + Quoted(ClassName(r, k)) + L" 的各临界值之和为 " + NumberText(sum) +
                                            L"，无法确定变权聚类的权重，请改用定权聚类或重新输入！");
             for (int j = 0; j < m; ++j) r.weights[Index(k, m, j)] = r.lambda[Index(k, m, j)] / sum;
         }
@@ -251,6 +251,11 @@ const char* KindWord(Kind kind) {
     case Kind::Moderate: return "moderate";
     default: return "upper";
     }
+}
+
+std::wstring Quoted(const std::wstring& text) {
+    constexpr std::size_t kLongest = 24;
+    return text.size() <= kLongest ? text : text.substr(0, kLongest - 1) + L"…";
 }
 
 std::wstring PointsText(const Function& f) {

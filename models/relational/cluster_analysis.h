@@ -108,6 +108,9 @@ std::wstring ClassName(const Result& result, int k);
 // "典型", "下限测度", "适中测度", "上限测度"; and the JSON word.
 const wchar_t* KindTitle(Kind kind);
 const char* KindWord(Kind kind);
+// A name or cell text as a message quotes it: at most 24 characters, longer
+// ones cut with "…".
+std::wstring Quoted(const std::wstring& text);
 // The points as typed back: "x1,x2,x3,x4" with "-" for an absent point.
 std::wstring PointsText(const Function& f);
 

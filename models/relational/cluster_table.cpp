@@ -68,7 +68,7 @@ bool ParsePoints(const std::wstring& cell, Function& f, std::wstring& why) {
         return false;
     }
     if (items.size() != 4) {
-        why = L" 的转折点 " + t + L" 不是 4 个(写成 x1,x2,x3,x4，不用的点写 -)，请重新输入！";
+        why = L" 的转折点 " + Quoted(t) + L" 不是 4 个(写成 x1,x2,x3,x4，不用的点写 -)，请重新输入！";
         return false;
     }
     bool present[4];
@@ -79,7 +79,7 @@ bool ParsePoints(const std::wstring& cell, Function& f, std::wstring& why) {
         if (present[p] && !gra::CellNumber(item, f.points[static_cast<std::size_t>(p)])) {
             CString text;
             text.Format(L" 的第 %d 个转折点 %s 不是数字(不用的点写 -)，请重新输入！", p + 1,
-                        item.empty() ? L"(空)" : item);
+                        item.empty() ? L"(空)" : Quoted(item));
             why = text.str();
             return false;
         }
@@ -124,14 +124,14 @@ bool ParseFunctions(const std::wstring& text, const Table& table, Functions& fs,
         if (cells != m) {
             CString t;
             t.Format(L"灰类 %s 有 %d 个指标的白化权函数，表格有 %d 个指标，两者必须一致，请重新输入！",
-                     ClassName(names, k), cells, m);
+                     Quoted(ClassName(names, k)), cells, m);
             message = t.str();
             return false;
         }
         for (int j = 0; j < m; ++j) {
             std::wstring why;
             if (!ParsePoints(row[static_cast<std::size_t>(j) + 1], fs.f[Index(k, m, j)], why)) {
-                message = L"灰类 " + ClassName(names, k) + L"、指标 " + IndicatorName(names, j) + why;
+                message = L"灰类 " + Quoted(ClassName(names, k)) + L"、指标 " + Quoted(IndicatorName(names, j)) + why;
                 return false;
             }
         }
