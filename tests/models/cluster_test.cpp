@@ -1,6 +1,7 @@
 // Tests of the grey clustering evaluation: each kind of whitenization weight
 // function at and between its turning points, the critical values, variable
-// and fixed weights on a 3 x 3 x 3 case worked by hand, ties and objects
+// and fixed weights on a 3 x 3 x 3 case worked by hand (no published worked
+// example with its whole data could be found to cite), ties and objects
 // without a class, the refusals, and what the report lists.
 #include <gtest/gtest.h>
 
