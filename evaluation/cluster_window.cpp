@@ -28,8 +28,8 @@
 #include "cluster_job.h"
 #include "cluster_run.h"
 #include "cluster_table.h"
-#include "file_paste.h"
 #include "grid_control.h"
+#include "growing_grid.h"
 #include "message_box.h"
 #include "picture_output.h"
 #include "report_file.h"
@@ -41,83 +41,6 @@ namespace {
 constexpr double kSaveScale = 2.0;  // saved pictures have twice the screen's pixels
 constexpr int kMaxBars = 40;        // the chart shows δ of the first 40 objects
 const char* const kWindowName = "clusterWindow";
-
-// A table that grows to take whatever is pasted or dropped into it, up to one
-// row and column more than the analysis takes (so that it can say so).
-class GrowingGrid : public grid_control {
-public:
-    GrowingGrid(int maxRows, int maxCols) : m_maxRows(maxRows), m_maxCols(maxCols) {}
-
-protected:
-    void OnBeforePaste(const QString& text) override {
-        int rows = 0, cols = 0, col = 1;
-        bool any = false;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text[i];
-            if (c == QLatin1Char('\t')) {
-                ++col;
-            } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-                if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
-                ++rows;
-                cols = std::max(cols, col);
-                col = 1;
-                any = false;
-                continue;
-            }
-            any = true;
-        }
-        if (any || col > 1) {
-            ++rows;
-            cols = std::max(cols, col);
-        }
-        const int needRows = std::min(GetCurrentRow() + rows + 1, m_maxRows);
-        const int needCols = std::min(GetCurrentCol() + cols + 1, m_maxCols);
-        if (needRows > GetNumberRows()) SetNumberRows(needRows);
-        if (needCols > GetNumberCols()) SetNumberCols(needCols);
-    }
-
-private:
-    int m_maxRows, m_maxCols;
-};
-
-grid_control* NewGrid(QWidget* parent, int id, int rows, int cols, int maxRows, int maxCols) {
-    auto* grid = new GrowingGrid(maxRows, maxCols);
-    grid->CreateGrid(QRect(0, 0, 400, 200), parent, id, rows, cols);
-    grid->SetTopHeadingRows(1);
-    grid->SetTopHeadingHeight(20);
-    grid->SetSideHeadingCols(1);
-    grid->SetSideHeadingWidth(40);
-    EnableFileDrops(grid);
-    return grid;
-}
-
-void Paste(grid_control* grid, const QString& text) {
-    grid->ClearAllCells();
-    grid->GotoCell(0, 0);
-    grid->PasteFromText(text);
-    grid->GotoCell(0, 0);
-}
-
-// The used block of a grid as tab-separated rows: up to the last row and
-// column holding any text.
-QString UsedText(const grid_control* grid) {
-    int rows = 0, cols = 0;
-    for (int r = 0; r < grid->GetNumberRows(); ++r)
-        for (int c = 0; c < grid->GetNumberCols(); ++c)
-            if (!grid->CellText(c, r).isEmpty()) {
-                rows = r + 1;
-                cols = std::max(cols, c + 1);
-            }
-    QString text;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            if (c) text += QLatin1Char('\t');
-            text += grid->CellText(c, r);
-        }
-        text += QLatin1Char('\n');
-    }
-    return text;
-}
 
 QLabel* Caption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -143,7 +66,7 @@ ClusterWindow::ClusterWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     objectsLayout->setContentsMargins(0, 0, 0, 0);
     objectsLayout->addWidget(
         Caption(QStringLiteral("聚类对象：每行一个对象，每列一个指标（指标值不能为负数）"), objects));
-    m_table = NewGrid(objects, 1, 30, 8, cluster::kMaxObjects + 2, cluster::kMaxIndicators + 2);
+    m_table = NewGrowingGrid(objects, 1, 30, 8, cluster::kMaxObjects + 2, cluster::kMaxIndicators + 2);
     objectsLayout->addWidget(m_table, 1);
     m_labels = new QCheckBox(QStringLiteral("首行为指标名称，首列为对象名称"), objects);
     objectsLayout->addWidget(m_labels);
@@ -155,7 +78,7 @@ ClusterWindow::ClusterWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     classesLayout->addWidget(Caption(QStringLiteral("灰类：每行一个灰类，第 1 列为名称，其后每列为一个指标的转折点 "
                                                     "x1,x2,x3,x4（不用的点写 -）"),
                                      classes));
-    m_classes = NewGrid(classes, 2, 4, 8, cluster::kMaxClasses + 1, cluster::kMaxIndicators + 2);
+    m_classes = NewGrowingGrid(classes, 2, 4, 8, cluster::kMaxClasses + 1, cluster::kMaxIndicators + 2);
     // The plot of the selected indicator's functions beside the class table.
     auto* classSplit = new QSplitter(Qt::Horizontal, classes);
     classSplit->addWidget(m_classes);
@@ -286,10 +209,10 @@ ClusterWindow::ClusterWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     UpdateButtons();
 }
 
-void ClusterWindow::SetTableText(const QString& text) { Paste(m_table, text); }
+void ClusterWindow::SetTableText(const QString& text) { ReplaceGridText(m_table, text); }
 
 void ClusterWindow::SetClassText(const QString& text) {
-    Paste(m_classes, text);
+    ReplaceGridText(m_classes, text);
     UpdatePlot();
 }
 
