@@ -86,7 +86,7 @@ class BatchRunner {
 public:
     BatchRunner(const CliOptions& options, std::FILE* out)
         : m_options(options),
-          m_out(out),
+          m_writer(out),
           m_edit(CString::FromUtf8(options.count)),
           m_columns(ForecastColumns(options.count)) {
         // The numbers come first: a CSV run (and any model without a page)
@@ -103,9 +103,10 @@ public:
         m_io.edit = &m_edit;
         m_io.drawPlot = [] {};
         if (!options.json) {
-            m_buffer = "line,ok,message,n,a,b,mean_relative_error,c,p,level";
-            for (int i = 1; i <= m_columns; ++i) m_buffer += ",forecast_" + std::to_string(i);
-            m_buffer += '\n';
+            std::string& header = m_writer.Text();
+            header = "line,ok,message,n,a,b,mean_relative_error,c,p,level";
+            for (int i = 1; i <= m_columns; ++i) header += ",forecast_" + std::to_string(i);
+            header += '\n';
         }
     }
 
@@ -120,33 +121,22 @@ public:
         }
         if (m_options.json) JsonLine(number, ok, boxes.Shown());
         else CsvLine(number, ok, boxes.Shown());
-        if (m_buffer.size() >= kChunk) Flush();
+        m_writer.Wrote();
     }
 
     // A line not run: too long to be read.
     void Refuse(long long number, const std::string& text) {
         const std::vector<CliMessage> shown = {{"quorvant-cli", text, nullptr}};
         if (m_options.json) {
-            const std::string object = RunJson(*m_options.model, false, shown, "", LineResult(), !m_options.noReport);
-            m_buffer += "{\"line\":" + std::to_string(number) + ",";
-            m_buffer.append(object, 1);
-            m_buffer += '\n';
+            m_writer.JsonLine(number, RunJson(*m_options.model, false, shown, "", LineResult(), !m_options.noReport));
         } else {
             CsvLine(number, false, shown);
         }
         // Shown at once: on an endless line nothing else may ever follow.
-        Flush();
-        if (std::fflush(m_out) != 0 && m_writeErrno == 0) m_writeErrno = errno;
+        m_writer.Flush(true);
     }
 
-    void Flush() {
-        if (!m_buffer.empty() && std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_out) != m_buffer.size() &&
-            m_writeErrno == 0)
-            m_writeErrno = errno;
-        m_buffer.clear();
-    }
-    // The error of the first failed write, 0 when none failed.
-    int WriteErrno() const { return m_writeErrno; }
+    BatchWriter& Writer() { return m_writer; }
 
 private:
     // The line's fields (tab or comma separated) read as cells 1 ... 15 are,
@@ -212,7 +202,7 @@ private:
     }
 
     void CsvLine(long long number, bool ok, const std::vector<CliMessage>& shown) {
-        std::string& out = m_buffer;
+        std::string& out = m_writer.Text();
         out += std::to_string(number);
         out += ok ? ",true," : ",false,";
         if (!ok && !shown.empty()) AppendCsvField(out, shown.front().text);
@@ -248,14 +238,11 @@ private:
 
     void JsonLine(long long number, bool ok, const std::vector<CliMessage>& shown) {
         const std::string report = ok && !m_options.noReport ? LineReport() : "";
-        const std::string object = RunJson(*m_options.model, ok, shown, report, LineResult(), !m_options.noReport);
-        m_buffer += "{\"line\":" + std::to_string(number) + ",";
-        m_buffer.append(object, 1);
-        m_buffer += '\n';
+        m_writer.JsonLine(number, RunJson(*m_options.model, ok, shown, report, LineResult(), !m_options.noReport));
     }
 
     const CliOptions& m_options;
-    std::FILE* m_out;
+    BatchWriter m_writer;
     std::unique_ptr<PageLogic> m_page;      // a JSON run of a page model
     std::unique_ptr<SeriesModel> m_series;  // every other run
     ForecastResult m_fit;
@@ -265,11 +252,34 @@ private:
     CString m_cell;
     AccuracyChecks m_checks;
     int m_columns;
-    std::string m_buffer;
-    int m_writeErrno = 0;
 };
 
 }  // namespace
+
+void BatchWriter::JsonLine(long long number, const std::string& object) {
+    m_text += "{\"line\":" + std::to_string(number) + ",";
+    m_text.append(object, 1);
+    m_text += '\n';
+}
+
+void BatchWriter::Wrote() {
+    if (m_text.size() >= kChunk) Flush();
+}
+
+void BatchWriter::Flush(bool now) {
+    if (!m_text.empty() && std::fwrite(m_text.data(), 1, m_text.size(), m_out) != m_text.size() && m_writeErrno == 0)
+        m_writeErrno = errno;
+    m_text.clear();
+    if (now && std::fflush(m_out) != 0 && m_writeErrno == 0) m_writeErrno = errno;
+}
+
+bool BatchWriter::Finish() {
+    Flush();
+    if (std::fflush(m_out) == 0 && m_writeErrno == 0) return true;
+    // The caller reports the failed write, with this error, from the stream's error flag.
+    if (m_writeErrno != 0) errno = m_writeErrno;
+    return false;
+}
 
 void AppendCsvField(std::string& out, const std::string& field) {
     if (field.find_first_of(",\"\r\n") == std::string::npos) {
@@ -309,7 +319,7 @@ int RunBatch(const CliOptions& options, std::FILE* out, std::string& error) {
             if (!text.empty()) runner.Line(e.number, text.data(), text.size());
         }
         // After a failed write the remaining lines are not computed.
-        return runner.WriteErrno() == 0;
+        return runner.Writer().WriteErrno() == 0;
     });
     CloseInput(fd);
     // Nothing goes to the output when the input could not be read at all.
@@ -317,13 +327,7 @@ int RunBatch(const CliOptions& options, std::FILE* out, std::string& error) {
         error = "cannot read \"" + name + "\": " + std::strerror(readErrno);
         return 2;
     }
-    runner.Flush();
-    const int writeErrno = runner.WriteErrno();
-    if (std::fflush(out) != 0 || writeErrno != 0) {
-        // The caller reports the failed write, with this error, from the stream's error flag.
-        if (writeErrno != 0) errno = writeErrno;
-        return 2;
-    }
+    if (!runner.Writer().Finish()) return 2;
     if (readErrno > 0) {
         error = "reading \"" + name + "\" failed after line " + std::to_string(splitter.LinesSeen()) + ": " +
                 std::strerror(readErrno);

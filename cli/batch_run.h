@@ -11,6 +11,31 @@
 // `error` set when the file cannot be read.
 int RunBatch(const CliOptions& options, std::FILE* out, std::string& error);
 
+// The output of a batch run: lines are gathered and written in large
+// pieces; the error of the first failed write is kept (later lines are then
+// not worth computing).
+class BatchWriter {
+public:
+    explicit BatchWriter(std::FILE* out) : m_out(out) {}
+    // The text not yet written; a line is appended here, then Wrote() called.
+    std::string& Text() { return m_text; }
+    // A JSON Lines line: {"line":N, then the members of `object` (a whole object).
+    void JsonLine(long long number, const std::string& object);
+    // After a line: writes when enough has gathered.
+    void Wrote();
+    // Writes what has gathered; with `now` also flushes the stream.
+    void Flush(bool now = false);
+    // The error of the first failed write, 0 when none failed.
+    int WriteErrno() const { return m_writeErrno; }
+    // At the end: everything written and flushed; false (errno set) when a write failed.
+    bool Finish();
+
+private:
+    std::FILE* m_out;
+    std::string m_text;
+    int m_writeErrno = 0;
+};
+
 // A CSV field per RFC 4180: quoted (quotes doubled) when it holds a comma,
 // a quote, CR or LF.
 void AppendCsvField(std::string& out, const std::string& field);

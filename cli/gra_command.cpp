@@ -2,9 +2,9 @@
 // and its report or JSON object.
 #include "gra_command.h"
 
-#include <cstdlib>
 #include <set>
 
+#include "cli_common.h"
 #include "cstring.h"
 #include "gra_analysis.h"
 #include "gra_table.h"
@@ -21,43 +21,13 @@ struct GraArgs {
     std::string file = "-";
 };
 
-CliResult Usage(const std::string& problem) {
-    CliResult result;
-    result.exitCode = 2;
-    std::string line = problem;
-    for (char& c : line)
-        if (static_cast<unsigned char>(c) < 0x20) c = '?';
-    result.err = "quorvant-cli: " + line + "; " + GraUsageLine() + "\n";
-    return result;
-}
-
-std::vector<std::string> SplitList(const std::string& list) {
-    std::vector<std::string> items;
-    std::string item;
-    for (char c : list) {
-        if (c == ',') {
-            items.push_back(item);
-            item.clear();
-        } else {
-            item += c;
-        }
-    }
-    items.push_back(item);
-    return items;
-}
-
-bool WholeNumber(const std::string& text, double& value) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size();
-}
+CliResult Usage(const std::string& problem) { return UsageError(problem, GraUsageLine()); }
 
 // A 1-based number or a name among `names` (as the table labels them);
 // -1 when neither.
 int Position(const std::string& item, int count, const std::vector<std::wstring>& names) {
-    double v = 0;
-    if (WholeNumber(item, v) && v >= 1 && v <= count && v == static_cast<int>(v)) return static_cast<int>(v) - 1;
+    int v = 0;
+    if (ReadWholeNumber(item, v) && v >= 1 && v <= count) return v - 1;
     const std::wstring wide = CString::FromUtf8(item).str();
     for (std::size_t i = 0; i < names.size(); ++i)
         if (!wide.empty() && names[i] == wide) return static_cast<int>(i);
@@ -103,7 +73,7 @@ bool ParseGraArgs(const std::vector<std::string>& args, GraArgs& g, std::string&
                 g.cost = v;
             } else if (a == "--reference" && !v.empty()) {
                 g.reference = v;
-            } else if (a == "--rho" && WholeNumber(v, g.options.rho)) {
+            } else if (a == "--rho" && ReadNumber(v, g.options.rho)) {
             } else if (a == "--weights" && !v.empty()) {
                 g.weights = v;
             } else if (a == "--orientation" || a == "--normalize" || a == "--along" || a == "--cost" ||
@@ -146,13 +116,13 @@ bool ResolveLists(GraArgs& g, const gra::Table& t, std::string& error) {
         g.options.reference = gra::Options::kIdeal;
     } else {
         const int i = Position(g.reference, sequences, seqNames);
-        double v = 0;
+        int v = 0;
         // A number beyond the table is left to the analysis, which says so.
-        if (i < 0 && !(WholeNumber(g.reference, v) && v == static_cast<int>(v))) {
+        if (i < 0 && !ReadWholeNumber(g.reference, v)) {
             error = "--reference: no sequence \"" + g.reference + "\"";
             return false;
         }
-        g.options.reference = i >= 0 ? i : static_cast<int>(v) - 1;
+        g.options.reference = i >= 0 ? i : v - 1;
     }
     if (g.weights == "equal") {
         g.options.weighting = gra::Weighting::Equal;
@@ -162,7 +132,7 @@ bool ResolveLists(GraArgs& g, const gra::Table& t, std::string& error) {
         g.options.weighting = gra::Weighting::Given;
         for (const std::string& item : SplitList(g.weights)) {
             double w = 0;
-            if (!WholeNumber(item, w)) {
+            if (!ReadNumber(item, w)) {
                 error = "--weights: \"" + item + "\" is not a number";
                 return false;
             }

@@ -13,6 +13,7 @@
 #include "compare_fixture.h"
 #include "compare_view.h"
 #include "gm11_model.h"
+#include "ngbm11.h"
 #include "report_saving.h"
 #include "verhulst_model.h"
 
@@ -78,7 +79,7 @@ TEST_F(CompareTest, TableChartAndReportsShowTheEngineResult) {
     window->ButtonByText(QStringLiteral("比较"))->click();
     ASSERT_TRUE(WaitForRun(window));
     const CompareResult expected = CompareModels(Values(kSeries), window->Options());
-    ASSERT_TRUE(expected.ok);
+    ASSERT_TRUE(expected.Ok());
     ASSERT_EQ(window->Result().rows.size(), expected.rows.size());
 
     // The table: ranked rows first, each with the engine's figures.
@@ -139,14 +140,17 @@ TEST_F(CompareTest, TableChartAndReportsShowTheEngineResult) {
 TEST_F(CompareTest, OptionsReachTheEngine) {
     CompareWindow* window = Open(kSeries);
     for (const auto& [name, title] : ComparableModels()) window->ModelBox(name)->setChecked(name == "ngbm11");
-    window->PowerFixed()->setChecked(true);
-    window->PowerValue()->setValue(0.25);
+    // The shape boxes are the definitions': NGBM(1,1)'s is fixed by its check box.
+    const char* power = kNgbm11Series.shape->option;
+    ASSERT_TRUE(window->ShapeFixed(power) && window->ShapeValue(power));
+    EXPECT_FALSE(window->ShapeValue(power)->isEnabled());
+    window->ShapeFixed(power)->setChecked(true);
+    window->ShapeValue(power)->setValue(0.25);
     window->WindowOn()->setChecked(true);
     window->WindowValue()->setValue(6);
-    const CompareOptions options = window->Options();
+    const SeriesOptions options = window->Options();
     EXPECT_EQ(options.models, std::vector<std::string>{"ngbm11"});
-    EXPECT_EQ(options.power, 0.25);
-    EXPECT_FALSE(options.order.has_value());
+    EXPECT_EQ(options.shapes, (std::vector<std::pair<std::string, double>>{{power, 0.25}}));
     EXPECT_EQ(options.window, 6);
     ASSERT_TRUE(window->Compare());
     ASSERT_TRUE(WaitForRun(window));
@@ -154,9 +158,7 @@ TEST_F(CompareTest, OptionsReachTheEngine) {
     const CompareRow& row = window->Result().rows[0];
     ASSERT_TRUE(row.ok) << row.message;
     EXPECT_EQ(window->Table()->rowCount(), 1);
-    bool power = false;
-    for (const auto& [name, value] : row.parameters) power = power || (name == "power" && value == 0.25);
-    EXPECT_TRUE(power);
+    EXPECT_EQ(row.parameters.back(), (std::pair<std::string, double>{"power", 0.25}));
 }
 
 TEST_F(CompareTest, LongRunKeepsTheWindowWorkingAndStopsWhenCancelled) {

@@ -31,21 +31,21 @@ TEST(Registry, RowsAreUniqueAndMatchTheirPages) {
             EXPECT_EQ(row->Takes(kOptionCount), page->edit == ParamEdit::Count);
         } else if (row->IsForecasting()) {
             // (gra, a relational analysis without a page, runs as its own command.)
-            EXPECT_NE(row->create, nullptr) << "a forecasting model without a page needs a series fit";
+            EXPECT_NE(row->series, nullptr) << "a forecasting model without a page needs its series definition";
         }
         // A batch runs one series a line through the numbers-first fit.
         EXPECT_TRUE(!row->batch || (row->create && row->texts));
         EXPECT_TRUE(!row->Takes(kOptionCheck) || row->IsForecasting());
     }
     EXPECT_EQ(FindModel("gm12"), nullptr);
-    EXPECT_EQ(ModelNameList(),
-              "relational, incidence, superiority, gra, gm11, gm1n, verhulst, dgm11, ndgm11, ngbm11, fgm11, dgm21, "
-              "verhulst-ago");
+    std::string list;
+    for (const ModelEntry* row : AllModels()) list += (list.empty() ? "" : ", ") + std::string(row->cliName);
+    EXPECT_EQ(ModelNameList(), list);
 }
 
 // A row run as one series points at its definition; a definition agrees
-// with its row on name, title, checks and the option that fixes its shape
-// parameter, and is complete; the lookups of the definitions read the rows.
+// with its row on name, title and checks, and is complete with its shape
+// parameter; the lookups of the definitions read the rows.
 TEST(Registry, SeriesRowsPointAtDefinitionsThatAgreeWithThem) {
     std::vector<const SeriesModelDef*> defined;
     for (const ModelEntry* row : AllModels()) {
@@ -56,7 +56,7 @@ TEST(Registry, SeriesRowsPointAtDefinitionsThatAgreeWithThem) {
         }
         if (row->cliRun == CliRun::OneSeries) {
             EXPECT_EQ(PageOf(*row), nullptr);
-            EXPECT_NE(row->create, nullptr);
+            EXPECT_EQ(row->options, 0u) << "a row run as one series takes its options from its definition";
             EXPECT_NE(row->series, nullptr) << "a row run as one series needs its definition";
         }
         EXPECT_EQ(FindSeriesModel(row->cliName), row->series);
@@ -78,19 +78,16 @@ TEST(Registry, SeriesRowsPointAtDefinitionsThatAgreeWithThem) {
         EXPECT_NE(def->accumulation->step, nullptr);
         EXPECT_NE(def->accumulation->series, nullptr);
         EXPECT_NE(def->accumulation->responseStep, nullptr);
-        // The shape parameter is fixed by an option its row takes; a one-series
-        // row takes --power or --order only when the definition has that parameter.
-        for (const unsigned option : {kOptionPower, kOptionOrder}) {
-            const bool shaped = def->shape && def->shape->option == option;
-            EXPECT_TRUE(!shaped || row->Takes(option)) << option;
-            EXPECT_TRUE(row->cliRun != CliRun::OneSeries || row->Takes(option) == shaped) << option;
-        }
+        // A shape parameter names its option, its range holds its initial value,
+        // and every value of its grid is one the model takes.
         if (const ShapeParameter* shape = def->shape) {
-            EXPECT_TRUE(shape->option == kOptionPower || shape->option == kOptionOrder);
-            EXPECT_GT(shape->Steps(), 1);
-            EXPECT_NE(shape->valid, nullptr);
+            ASSERT_TRUE(shape->option && shape->placeholder && shape->valid);
+            EXPECT_EQ(std::string(shape->option).rfind("--", 0), 0u);
+            EXPECT_TRUE(shape->low <= shape->initial && shape->initial <= shape->high);
+            EXPECT_TRUE(shape->valid(shape->initial));
+            for (int i = 0; shape->searched && i < shape->Steps(); ++i) EXPECT_TRUE(shape->valid(shape->Value(i))) << i;
+            EXPECT_TRUE(!shape->searched || shape->Steps() > 1);
             EXPECT_TRUE(shape->badValue && shape->noFits && shape->caption && shape->symbol);
-            EXPECT_TRUE(shape->valid(shape->Value(0)) && shape->valid(shape->Value(shape->Steps() - 1)));
             // The parameter is the definition's last one (the report and the fits print it there).
             EXPECT_GE(def->parameterNames.size(), 3u);
         }
