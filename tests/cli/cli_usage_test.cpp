@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "cli_common.h"
 #include "model_list.h"
 #include "quorvant_version.h"
 #include "reference_runs.h"
@@ -281,6 +282,42 @@ TEST_F(CliFiles, LargeInputsGiveTheNormalResult) {
     while (wide.size() < 10'000'000) wide += "\t12345";
     Write("wide.tsv", wide + "\n");
     ExpectGolden({"gm11", "--count", "3", "wide.tsv"}, "gm11-textbook");
+}
+
+}  // namespace
+
+namespace {
+
+// The readers every command shares: a whole number refuses a fraction and
+// anything around the digits; a number is finite and decimal; a list keeps
+// its empty items; an echoed usage problem stays one line.
+TEST(CliCommon, ReadersAndTheUsageError) {
+    struct WholeCase {
+        const char* text;
+        bool ok;
+        int value = 0;
+    };
+    for (const WholeCase& c :
+         {WholeCase{.text = "12", .ok = true, .value = 12}, WholeCase{.text = "-3", .ok = true, .value = -3},
+          WholeCase{.text = "+4", .ok = true, .value = 4}, WholeCase{.text = "1.5", .ok = false},
+          WholeCase{.text = "1.0", .ok = false}, WholeCase{.text = "1e3", .ok = false},
+          WholeCase{.text = " 1", .ok = false}, WholeCase{.text = "", .ok = false},
+          WholeCase{.text = "99999999999", .ok = false}}) {
+        int v = -7;
+        EXPECT_EQ(ReadWholeNumber(c.text, v), c.ok) << c.text;
+        EXPECT_EQ(v, c.ok ? c.value : -7) << c.text;
+    }
+    double d = 0;
+    EXPECT_TRUE(ReadNumber("0.35", d) && d == 0.35);
+    EXPECT_TRUE(ReadNumber("-1e-2", d) && d == -0.01);
+    for (const char* bad : {"", "inf", "nan", "1,5", "0x10", "1e999", "2 "}) EXPECT_FALSE(ReadNumber(bad, d)) << bad;
+    EXPECT_EQ(SplitList("a,,b"), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(SplitList(""), std::vector<std::string>{""});
+    const CliResult usage = UsageError("bad \"\x01\x7f\r\n\"", "usage: x");
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_EQ(usage.err, "quorvant-cli: bad \"????\"; usage: x\n");
+    EXPECT_EQ(OneLine("\xff\xfe ok"), "?? ok");  // not UTF-8: its high bytes too
+    EXPECT_EQ(OneLine("产量"), "产量");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 
+#include "model_list.h"
 #include "run_process.h"
 #include "series_model.h"
 
@@ -52,6 +53,10 @@ TEST_F(SeriesCli, BadInvocationsNameTheProblem) {
         {{"dgm11", "--holdout", "0", "t.tsv"}, "--holdout \"0\""},
         {{"dgm11", "--count", "-1", "t.tsv"}, "--count \"-1\""},
         {{"dgm11", "--window", "2.5", "t.tsv"}, "--window \"2.5\""},
+        {{"dgm11", "--holdout", "1.5", "t.tsv"}, "--holdout \"1.5\" is not a whole number"},
+        // Control characters of an echoed argument are not written out.
+        {{"dgm11", "--po\x01wer\x1b[2J", "t.tsv"}, "unknown option \"--po?wer?[2J\""},
+        {{"dgm11", "--count", "1\r\n2", "t.tsv"}, "--count \"1??2\""},
         {{"ngbm11", "--power", "inf", "t.tsv"}, "--power \"inf\""},
         {{"dgm11", "--count", "2", "--count", "3", "t.tsv"}, "twice"},
         {{"dgm11", "t.tsv", "--holdout"}, "--holdout needs"},
@@ -67,6 +72,40 @@ TEST_F(SeriesCli, BadInvocationsNameTheProblem) {
         EXPECT_NE(r.err.find(mention), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     }
+}
+
+// Each model's shape option is read, checked and documented from its
+// definition: the model and compare take it, the other models refuse it.
+TEST_F(SeriesCli, ShapeOptionsComeFromTheDefinitions) {
+    Write("t.tsv", "12.1\t15.3\t19.8\t22.6\t28.4\t31.0\t36.9\t41.7\n");
+    const ProcessResult help = Run({"--help"});
+    int shaped = 0;
+    for (const SeriesModelDef* m : SeriesModelDefs()) {
+        const ShapeParameter* shape = m->shape;
+        if (!shape) continue;
+        ++shaped;
+        SCOPED_TRACE(shape->option);
+        const std::string usage = std::string("[") + shape->option + " " + shape->placeholder + "]";
+        EXPECT_NE(help.out.find(usage), std::string::npos);
+        EXPECT_NE(help.out.find(std::string("  ") + shape->option + " " + shape->placeholder + " "), std::string::npos);
+        const ProcessResult fixed = Run({m->name, shape->option, "0.5", "--json", "t.tsv"});
+        ASSERT_EQ(fixed.exitCode, 0) << fixed.err;
+        EXPECT_NE(fixed.out.find("\"" + std::string(m->parameterNames.back()) + "\":0.5,"), std::string::npos);
+        EXPECT_EQ(Run({"compare", shape->option, "0.5", "t.tsv"}).exitCode, 0);
+        const ProcessResult twice = Run({m->name, shape->option, "0.5", shape->option, "0.5", "t.tsv"});
+        EXPECT_NE(twice.err.find("given twice"), std::string::npos) << twice.err;
+        EXPECT_NE(twice.err.find(usage), std::string::npos) << twice.err;
+        for (const SeriesModelDef* other : SeriesModelDefs()) {
+            if (other->shape && std::string(other->shape->option) == shape->option) continue;
+            if (FindModel(other->name)->cliRun != CliRun::OneSeries) continue;  // run as its page
+            const ProcessResult refused = Run({other->name, shape->option, "0.5", "t.tsv"});
+            EXPECT_EQ(refused.exitCode, 2) << other->name;
+            EXPECT_NE(refused.err.find(std::string(shape->option) + " does not apply to " + other->name),
+                      std::string::npos)
+                << refused.err;
+        }
+    }
+    EXPECT_GT(shaped, 0);
 }
 
 TEST_F(SeriesCli, RowColumnAndHeaderLayoutsReadTheSameSeries) {
