@@ -106,11 +106,13 @@ TEST(Registry, SeriesModelsGiveThePageNumbersMessagesAndReport) {
         const char* count;
     };
     const Case cases[] = {
-        {"gm11", L"2.874\t3.278\t3.337\t3.390\t3.679", "3"},
-        {"gm11", L"2.874\t3.278\t3.337\t3.390\t3.679", "16"},  // the count refused after the fit
-        {"gm11", L"5\t5\t5\t5", "1"},                          // a = 0
-        {"verhulst", L"1.2\t2.1\t3.6\t5.4\t6.9\t7.8\t8.3", "4"},
-        {"verhulst", L"1\t2\t3\t4\t5", "x"},
+        {.model = "gm11", .cells = L"2.874\t3.278\t3.337\t3.390\t3.679", .count = "3"},
+        {.model = "gm11",
+         .cells = L"2.874\t3.278\t3.337\t3.390\t3.679",
+         .count = "16"},                                          // the count refused after the fit
+        {.model = "gm11", .cells = L"5\t5\t5\t5", .count = "1"},  // a = 0
+        {.model = "verhulst", .cells = L"1.2\t2.1\t3.6\t5.4\t6.9\t7.8\t8.3", .count = "4"},
+        {.model = "verhulst", .cells = L"1\t2\t3\t4\t5", .count = "x"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.model) + " count " + c.count);
