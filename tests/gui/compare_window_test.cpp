@@ -2,6 +2,8 @@
 // from the comparison engine, and a long run that leaves the window working
 // and stops when cancelled.
 #include <QAction>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QMenu>
 #include <QProgressBar>
 #include <QTimer>
@@ -150,7 +152,13 @@ TEST_F(CompareTest, OptionsReachTheEngine) {
     window->WindowValue()->setValue(6);
     const SeriesOptions options = window->Options();
     EXPECT_EQ(options.models, std::vector<std::string>{"ngbm11"});
-    EXPECT_EQ(options.shapes, (std::vector<std::pair<std::string, double>>{{power, 0.25}}));
+    EXPECT_EQ(options.Given(power), 0.25);
+    // The other searched parameters are left to their search.
+    for (const SeriesModelDef* m : SeriesModelDefs()) {
+        if (m->shape && m->shape->searched && m != &kNgbm11Series) {
+            EXPECT_FALSE(options.Given(m->shape->option)) << m->name;
+        }
+    }
     EXPECT_EQ(options.window, 6);
     ASSERT_TRUE(window->Compare());
     ASSERT_TRUE(WaitForRun(window));
@@ -192,4 +200,34 @@ TEST_F(CompareTest, LongRunKeepsTheWindowWorkingAndStopsWhenCancelled) {
     EXPECT_EQ(window->Table()->rowCount(), 0);
     EXPECT_TRUE(window->ButtonByText(QStringLiteral("比较"))->isEnabled());
     EXPECT_TRUE(m_boxes.empty());
+}
+
+// Every model's shape option has its box, built from the definition: a
+// searched parameter's behind a check box that fixes it, another's always
+// applying; the value set reaches the model's parameters.
+TEST_F(CompareTest, ShapeBoxesComeFromTheDefinitions) {
+    CompareWindow* window = Open(kSeries);
+    for (const SeriesModelDef* model : SeriesModelDefs()) {
+        const ShapeParameter* shape = model->shape;
+        if (!shape) continue;
+        SCOPED_TRACE(shape->option);
+        QDoubleSpinBox* value = window->ShapeValue(shape->option);
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->minimum(), shape->low);
+        EXPECT_EQ(value->maximum(), shape->high);
+        QCheckBox* fixed = window->ShapeFixed(shape->option);
+        EXPECT_EQ(fixed != nullptr, shape->searched);
+        EXPECT_EQ(value->isEnabled(), !shape->searched);
+        if (fixed) fixed->setChecked(true);
+        const double v = shape->Value(shape->Steps() / 2);
+        value->setValue(v);
+        for (const auto& [name, title] : ComparableModels()) window->ModelBox(name)->setChecked(name == model->name);
+        ASSERT_TRUE(window->Compare());
+        ASSERT_TRUE(WaitForRun(window));
+        ASSERT_EQ(window->Result().rows.size(), 1u);
+        const CompareRow& row = window->Result().rows[0];
+        ASSERT_TRUE(row.ok) << row.message;
+        EXPECT_EQ(row.parameters.back(), (std::pair<std::string, double>{model->parameterNames.back(), v}));
+        if (fixed) fixed->setChecked(false);
+    }
 }
