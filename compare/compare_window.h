@@ -19,6 +19,7 @@
 class QChartView;
 class QCheckBox;
 class QDoubleSpinBox;
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -89,7 +90,7 @@ private:
     void ShowSelectedReport();
     void UpdateButtons();
     void Warn(const QString& text);
-    void AddShapeBoxes(class QHBoxLayout* row, QWidget* parent);
+    void AddShapeBoxes(QHBoxLayout* row, QWidget* parent);
 
     QPlainTextEdit* m_series = nullptr;
     std::vector<std::pair<std::string, QCheckBox*>> m_models;

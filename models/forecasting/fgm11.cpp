@@ -63,7 +63,14 @@ void AppendEquation(CString& r, const SeriesFit& fit, double x1) { AppendGm11Equ
 }  // namespace
 
 constinit const SeriesModelDef kFgm11Series = {
-    "fgm11", L"分数阶FGM(1,1)模型", kParameters, true, &FitFgm11, &AppendEquation, &kOrderRTexts, &kOrder,
+    .name = "fgm11",
+    .title = L"分数阶FGM(1,1)模型",
+    .parameterNames = kParameters,
+    .classRatio = true,
+    .fit = &FitFgm11,
+    .appendEquation = &AppendEquation,
+    .accumulation = &kOrderRTexts,
+    .shape = &kOrder,
 };
 
 std::vector<double> FractionalAccumulate(const double* x, int n, double r) {

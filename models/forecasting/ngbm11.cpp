@@ -45,7 +45,14 @@ void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
 }  // namespace
 
 constinit const SeriesModelDef kNgbm11Series = {
-    "ngbm11", L"NGBM(1,1)模型", kParameters, true, &FitNgbm11, &AppendEquation, &kOneAgoTexts, &kPower,
+    .name = "ngbm11",
+    .title = L"NGBM(1,1)模型",
+    .parameterNames = kParameters,
+    .classRatio = true,
+    .fit = &FitNgbm11,
+    .appendEquation = &AppendEquation,
+    .accumulation = &kOneAgoTexts,
+    .shape = &kPower,
 };
 
 SeriesFit FitNgbm11(const double* x, int n, double gamma, int total) {

@@ -87,7 +87,8 @@ struct ShapeParameter {
     double Value(int index) const { return (from + index) / 100.0; }
 };
 
-// Everything one single-series model knows of itself. Its registry row
+// Everything one single-series model knows of itself, written with
+// designated initialisers in the model's source file. Its registry row
 // (forecast_registry.cpp, SeriesRow) points at it and takes its name, title
 // and class-ratio choice from it.
 struct SeriesModelDef {
@@ -102,7 +103,7 @@ struct SeriesModelDef {
     // response; x1 is the sample's first value.
     void (*appendEquation)(CString& r, const SeriesFit& fit, double x1);
     const AccumulationTexts* accumulation;
-    const ShapeParameter* shape;  // null: no shape parameter
+    const ShapeParameter* shape = nullptr;  // null: no shape parameter
 };
 
 // Every single-series model of the registry, in registry order (gm11 first).
