@@ -121,7 +121,6 @@ public:
         }
         if (m_options.json) JsonLine(number, ok, boxes.Shown());
         else CsvLine(number, ok, boxes.Shown());
-        m_writer.Wrote();
     }
 
     // A line not run: too long to be read.
@@ -132,8 +131,6 @@ public:
         } else {
             CsvLine(number, false, shown);
         }
-        // Shown at once: on an endless line nothing else may ever follow.
-        m_writer.Flush(true);
     }
 
     BatchWriter& Writer() { return m_writer; }
@@ -294,32 +291,35 @@ void AppendCsvField(std::string& out, const std::string& field) {
     out += '"';
 }
 
-int RunBatch(const CliOptions& options, std::FILE* out, std::string& error) {
-    const std::string name = InputName(options.batch);
+int ReadBatch(const std::string& path, std::size_t maxLine, BatchWriter& writer, const BatchLine& line,
+              const BatchRefusal& refuse, std::string& error) {
+    const std::string name = InputName(path);
     std::string reason;
-    const int fd = OpenInput(options.batch, reason);
+    const int fd = OpenInput(path, reason);
     if (fd < 0) {
         error = "cannot read \"" + name + "\": " + reason;
         return 2;
     }
-    BatchRunner runner(options, out);
-    LineSplitter splitter(kMaxLineBytes);
+    LineSplitter splitter(maxLine);
     bool refused = false;
     const int readErrno = ReadLines(fd, splitter, [&](const LineSplitter::Event& e) {
         if (e.kind == LineSplitter::Kind::TooLong) {
-            runner.Refuse(e.number, "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes, the most " +
-                                        std::to_string(kSequenceLength) + " cells of " + std::to_string(kMaxCellChars) +
-                                        " characters can take; the rest of it is skipped");
+            refuse(e.number);
+            // Shown at once: on an endless line nothing else may ever follow.
+            writer.Flush(true);
             refused = true;
         } else {
             std::string_view text = e.text;
             // A file saved as "CSV UTF-8" starts with a byte-order mark.
             if (e.number == 1 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
             if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-            if (!text.empty()) runner.Line(e.number, text.data(), text.size());
+            if (!text.empty()) {
+                line(e.number, text);
+                writer.Wrote();
+            }
         }
         // After a failed write the remaining lines are not computed.
-        return runner.Writer().WriteErrno() == 0;
+        return writer.WriteErrno() == 0;
     });
     CloseInput(fd);
     // Nothing goes to the output when the input could not be read at all.
@@ -327,11 +327,24 @@ int RunBatch(const CliOptions& options, std::FILE* out, std::string& error) {
         error = "cannot read \"" + name + "\": " + std::strerror(readErrno);
         return 2;
     }
-    if (!runner.Writer().Finish()) return 2;
+    if (!writer.Finish()) return 2;
     if (readErrno > 0) {
         error = "reading \"" + name + "\" failed after line " + std::to_string(splitter.LinesSeen()) + ": " +
                 std::strerror(readErrno);
         return 2;
     }
     return refused ? 1 : 0;
+}
+
+int RunBatch(const CliOptions& options, std::FILE* out, std::string& error) {
+    BatchRunner runner(options, out);
+    return ReadBatch(
+        options.batch, kMaxLineBytes, runner.Writer(),
+        [&runner](long long number, std::string_view text) { runner.Line(number, text.data(), text.size()); },
+        [&runner](long long number) {
+            runner.Refuse(number, "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes, the most " +
+                                      std::to_string(kSequenceLength) + " cells of " + std::to_string(kMaxCellChars) +
+                                      " characters can take; the rest of it is skipped");
+        },
+        error);
 }

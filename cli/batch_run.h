@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "cli_args.h"
 
@@ -35,6 +37,17 @@ private:
     std::string m_text;
     int m_writeErrno = 0;
 };
+
+// The lines of a batch file ("-": standard input), read in chunks as they
+// come: each non-empty line (a first line's byte-order mark and a CR before
+// the LF taken off) goes to `line`, a line longer than `maxLine` bytes to
+// `refuse` unread (and its output is flushed at once); reading stops after a
+// failed write. Returns 0, 1 when a line was refused, or 2: with `error` when
+// the input cannot be read, without when the output could not be written.
+using BatchLine = std::function<void(long long number, std::string_view text)>;
+using BatchRefusal = std::function<void(long long number)>;
+int ReadBatch(const std::string& path, std::size_t maxLine, BatchWriter& writer, const BatchLine& line,
+              const BatchRefusal& refuse, std::string& error);
 
 // A CSV field per RFC 4180: quoted (quotes doubled) when it holds a comma,
 // a quote, CR or LF.

@@ -11,7 +11,10 @@
 
 namespace {
 
-constexpr std::size_t kChunk = 1 << 16;
+// The longest line read: the most values, each with its separator in
+// kValueBytes. A longer line is refused unread, so an endless one costs no memory.
+constexpr std::size_t kValueBytes = 64;
+constexpr std::size_t kMaxLineBytes = static_cast<std::size_t>(kMaxSeriesLength) * kValueBytes;
 
 class SeriesBatch {
 public:
@@ -34,7 +37,14 @@ public:
         else run.message = message;
         if (m_o.json) JsonLine(number, run);
         else CsvLine(number, run);
-        m_writer.Wrote();
+    }
+
+    // A line not run: too long to be read.
+    void Refuse(long long number, const std::string& text) {
+        SeriesRun run;
+        run.message = CString::FromUtf8(text).str();
+        if (m_o.json) JsonLine(number, run, "quorvant-cli");
+        else CsvLine(number, run);
     }
 
     BatchWriter& Writer() { return m_writer; }
@@ -65,11 +75,11 @@ private:
         out += '\n';
     }
 
-    void JsonLine(long long number, const SeriesRun& run) {
+    void JsonLine(long long number, const SeriesRun& run, const char* caption = "错误提示") {
         if (run.Ok()) {
             m_writer.JsonLine(number, SeriesRunJson(run, ToOutputText(ComposeSeriesResult(run))));
         } else {
-            const std::vector<CliMessage> messages{{"错误提示", CString(run.message).ToUtf8(), nullptr}};
+            const std::vector<CliMessage> messages{{caption, CString(run.message).ToUtf8(), nullptr}};
             m_writer.JsonLine(number, SeriesFailureJson(m_o.model->name, messages));
         }
     }
@@ -82,45 +92,14 @@ private:
 }  // namespace
 
 int RunSeriesBatch(const SeriesCliOptions& options, std::FILE* out, std::string& error) {
-    const bool useStdin = options.batch == "-";
-    std::FILE* in = useStdin ? stdin : std::fopen(options.batch.c_str(), "rb");
-    if (!in) {
-        error = "cannot read \"" + options.batch + "\"";
-        return 2;
-    }
     SeriesBatch runner(options, out);
-    std::string pending;
-    std::vector<char> chunk(kChunk);
-    long long number = 0;
-    auto line = [&](const char* text, std::size_t size) {
-        ++number;
-        if (size > 0 && text[size - 1] == '\r') --size;
-        if (size > 0) runner.Line(number, text, size);
-    };
-    for (;;) {
-        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), in);
-        if (got == 0) break;
-        std::size_t start = 0;
-        for (std::size_t i = 0; i < got; ++i) {
-            if (chunk[i] != '\n') continue;
-            if (pending.empty()) {
-                line(chunk.data() + start, i - start);
-            } else {
-                pending.append(chunk.data() + start, i - start);
-                line(pending.data(), pending.size());
-                pending.clear();
-            }
-            start = i + 1;
-        }
-        pending.append(chunk.data() + start, got - start);
-    }
-    const bool readError = std::ferror(in) != 0;
-    if (!pending.empty()) line(pending.data(), pending.size());
-    if (!useStdin) std::fclose(in);
-    if (!runner.Writer().Finish()) return 2;
-    if (readError) {
-        error = "reading \"" + options.batch + "\" failed";
-        return 2;
-    }
-    return 0;
+    return ReadBatch(
+        options.batch, kMaxLineBytes, runner.Writer(),
+        [&runner](long long number, std::string_view text) { runner.Line(number, text.data(), text.size()); },
+        [&runner](long long number) {
+            runner.Refuse(number, "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes, the most " +
+                                      std::to_string(kMaxSeriesLength) + " values of up to " +
+                                      std::to_string(kValueBytes - 1) + " bytes can take; the rest of it is skipped");
+        },
+        error);
 }

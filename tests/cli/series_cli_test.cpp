@@ -149,4 +149,47 @@ TEST_F(SeriesCli, BatchRowsKeepTheirColumns) {
     EXPECT_EQ(lines[3].rfind("3,false,序列中至少要有4个数据", 0), 0u) << lines[3];
 }
 
+// The batch reads its lines as the page models' batch does: a byte-order
+// mark is skipped, a line longer than any series is refused unread with
+// its columns kept, and the lines after it still run.
+TEST_F(SeriesCli, BatchSkipsAMarkAndRefusesAnEndlessLine) {
+    Write("lines.csv",
+          "\xEF\xBB\xBF"
+          "1,2,3,4,5\n" +
+              std::string(700000, '7') + "\n3,3.6,4.3,5.2,6.2\n");
+    for (const bool json : {false, true}) {
+        SCOPED_TRACE(json ? "json" : "csv");
+        std::vector<std::string> args = {"dgm11", "--batch", "lines.csv", "--count", "1"};
+        if (json) args.push_back("--json");
+        const ProcessResult r = Run(args);
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < r.out.size();) {
+            const std::size_t end = r.out.find('\n', at);
+            lines.push_back(r.out.substr(at, end - at));
+            at = end + 1;
+        }
+        ASSERT_EQ(lines.size(), json ? 3u : 4u);
+        const std::size_t first = json ? 0 : 1;
+        EXPECT_NE(lines[first].find(json ? "\"line\":1,\"model\":\"dgm11\",\"ok\":true" : "1,true,"),
+                  std::string::npos);
+        EXPECT_NE(lines[first + 1].find("the line is longer than"), std::string::npos) << lines[first + 1];
+        EXPECT_NE(lines[first + 2].find(json ? "\"line\":3,\"model\":\"dgm11\",\"ok\":true" : "3,true,"),
+                  std::string::npos);
+        if (!json) {
+            // Fields outside quotes: the message is quoted, its commas its own.
+            const auto fields = [](const std::string& line) {
+                int count = 1;
+                bool quoted = false;
+                for (char c : line) {
+                    if (c == '"') quoted = !quoted;
+                    else if (c == ',' && !quoted) ++count;
+                }
+                return count;
+            };
+            EXPECT_EQ(fields(lines[2]), fields(lines[0])) << lines[2];
+        }
+    }
+}
+
 }  // namespace
