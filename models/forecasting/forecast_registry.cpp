@@ -11,7 +11,6 @@
 #include "memory_table.h"
 #include "ndgm11.h"
 #include "ngbm11.h"
-#include "series_registry.h"
 #include "verhulst_ago.h"
 #include "verhulst_model.h"
 
@@ -57,17 +56,13 @@ private:
     DiscardingText m_discard;
 };
 
-constexpr unsigned kSeriesOptions = kOptionCount | kOptionCheck | kOptionHoldout | kOptionWindow;
-
-// The row of a single-series model without a page: its name, title and
-// class-ratio choice come from its definition.
+// The row of a single-series model without a page: its name, title,
+// class-ratio choice and options (series_cli reads them) come from its definition.
 template <const SeriesModelDef* def>
-ModelEntry SeriesRow(unsigned options) {
+ModelEntry SeriesRow() {
     return {.cliName = def->name,
             .title = def->title,
-            .options = options,
             .classRatio = def->classRatio,
-            .create = &MakeRegistrySeriesModel<def>,
             .series = def,
             .cliRun = CliRun::OneSeries};
 }
@@ -90,12 +85,12 @@ const ModelEntry kForecastModels[] = {
      .texts = &kVerhulstSequenceTexts,
      .create = &MakeSeriesModel<PageSeriesModel<&FitVerhulst>>},
     // The models without a page; quorvant-cli runs them (and compare) through series_cli.
-    SeriesRow<&kDgm11Series>(kSeriesOptions),
-    SeriesRow<&kNdgm11Series>(kSeriesOptions),
-    SeriesRow<&kNgbm11Series>(kSeriesOptions | kOptionPower),
-    SeriesRow<&kFgm11Series>(kSeriesOptions | kOptionOrder),
-    SeriesRow<&kDgm21Series>(kSeriesOptions),
-    SeriesRow<&kVerhulstAgoSeries>(kSeriesOptions),
+    SeriesRow<&kDgm11Series>(),
+    SeriesRow<&kNdgm11Series>(),
+    SeriesRow<&kNgbm11Series>(),
+    SeriesRow<&kFgm11Series>(),
+    SeriesRow<&kDgm21Series>(),
+    SeriesRow<&kVerhulstAgoSeries>(),
 };
 
 }  // namespace
