@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include "companion_windows.h"
 #include "file_paste.h"
@@ -163,15 +164,31 @@ bool grid_control::PreTranslateMessage(QKeyEvent* event) {
             }
             if (fromEditor) return true;
         }
-        // Undo and redo of the grid's steps; in the open editor they stay the editor's own.
-        const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
-        if (!IsEditing() && (key == Qt::Key_Z || key == Qt::Key_Y)) {
-            if (key == Qt::Key_Z && !shift) Undo();
-            else Redo();
-            return true;
+        if (key == Qt::Key_Z || key == Qt::Key_Y) {
+            const bool undo = key == Qt::Key_Z && !(event->modifiers() & Qt::ShiftModifier);
+            return UndoKey(undo) || CUGCtrl::PreTranslateMessage(event);
         }
     }
     return CUGCtrl::PreTranslateMessage(event);
+}
+
+bool grid_control::UndoKey(bool undo) {
+    // An editor holding typed text undoes that typing first: its own steps,
+    // then back to the cell's text. An editor showing its cell's own text
+    // (Tab leaves one open on the next cell) closes, and the grid's step goes.
+    if (auto* line = qobject_cast<QLineEdit*>(Editor())) {
+        const QModelIndex at = EditorCell();
+        const QString cell = CellText(at.column(), at.row());
+        if (line->text() != cell) {
+            if (undo ? line->isUndoAvailable() : line->isRedoAvailable()) return false;  // the editor's own key
+            if (undo) line->setText(cell);
+            return true;
+        }
+        DiscardOpenEditor();
+    }
+    if (undo) Undo();
+    else Redo();
+    return true;
 }
 
 void grid_control::OnCellDoubleClick(int, int, const QRect&, const QPoint&, bool*) {

@@ -93,6 +93,8 @@ protected:
     void OnCellEdited(int col, int row, const QString& before, const QString& after) override;
 
 private:
+    // Ctrl+Z (undo) or Ctrl+Y; false leaves the key to the open editor.
+    bool UndoKey(bool undo);
     bool PasteWhole(int col, int row, const QString& text, const QString& step);
     bool PasteLanding(int col, int row, const QString& landing, const PasteOverflow& overflow, const QString& full,
                       const QString& step);
