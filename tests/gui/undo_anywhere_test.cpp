@@ -90,18 +90,24 @@ TEST_F(UndoAnywhereTest, TypedTextIsUndoneBeforeTheGridStep) {
         std::function<void()> start;
         int pressesInEditor;  // Ctrl+Z taken by the typing before the grid's turn
     } cases[] = {
-        {"typed over a cell", [&] {
+        {"typed over a cell",
+         [&] {
              ClickCell(grid, 1, 0);
              Type("45");
-         }, 2},
-        {"one character", [&] {
+         },
+         2},
+        {"one character",
+         [&] {
              ClickCell(grid, 1, 0);
              Type("9");
-         }, 1},
-        {"typed after the cell's text", [&] {
+         },
+         1},
+        {"typed after the cell's text",
+         [&] {
              grid.StartEdit(1, 0, 0);
              Type("5");
-         }, 1},
+         },
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

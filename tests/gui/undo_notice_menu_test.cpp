@@ -298,8 +298,8 @@ TEST_F(UndoMenuTest, MenuBarOffersTheCommandsAndTheCompanionWindows) {
     EXPECT_EQ(got.table, QStringLiteral("1\t\t\t\t\t\t\t\t\n\t2\t\t\t\t\t\t\t"));
 
     // An entry offered in the context menus: after the grid's own four items
-    // and the page's own 模型比较… entry, and in the results page's menu with
-    // the reported page.
+    // with 粘贴为一行 and the page's own 模型比较… entry, and in the results
+    // page's menu with the reported page.
     RegisterCompanionWindow(
         {QStringLiteral("模型比较…"), {}, [&](QWidget*, const CompanionSeed& seed) { got = seed; }, {}, true, true});
     QMenu* gridMenu = Page(3)->Grid().PrepareContextMenu(0, 0, CUGCtrl::AreaCells);
@@ -307,8 +307,8 @@ TEST_F(UndoMenuTest, MenuBarOffersTheCommandsAndTheCompanionWindows) {
     QStringList items;
     for (QAction* a : gridMenu->actions())
         if (!a->isSeparator()) items << a->text();
-    EXPECT_EQ(items.size(), 6);
-    EXPECT_EQ(items.value(5), QStringLiteral("模型比较…"));
+    EXPECT_EQ(items.size(), 7);
+    EXPECT_EQ(items.value(6), QStringLiteral("模型比较…"));
     ShowTab(3);
     PasteTable(Page(3)->Grid(), QStringLiteral("2.874\t3.278\t3.337\t3.39\t3.679"));
     Click(3, IDC_COMPUTE);
