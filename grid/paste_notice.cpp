@@ -1,6 +1,7 @@
 // The notice about values a paste left out (see paste_notice.h).
 #include "paste_notice.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
@@ -68,7 +69,7 @@ void PasteNotice::Show(const PasteOverflow& overflow, const QString& pasted, std
     QString html = QStringLiteral("粘贴的 %1 个数值中有 %2 个超出表格，未放入；计算只用表格中的数据。")
                        .arg(overflow.kept + overflow.dropped)
                        .arg(overflow.dropped);
-    if (m_asRow) html += QStringLiteral(" <a href=\"row\">粘贴为一行</a>");
+    if (m_asRow) html += QStringLiteral("&nbsp; <a href=\"row\">粘贴为一行</a>&nbsp;");
     ShowHtml(html, series.cells.isEmpty() ? pasted : series.cells.join(QLatin1Char('\t')), true);
 }
 
@@ -84,7 +85,7 @@ void PasteNotice::ShowHtml(QString html, const QString& series, bool all) {
     if (m_hasLink) {
         QString title = longSeries->title;
         title.remove(QStringLiteral("…"));
-        html += QStringLiteral(" <a href=\"open\">在“%1”中打开%2</a>")
+        html += QStringLiteral("&nbsp; <a href=\"open\">在“%1”中打开%2</a>")
                     .arg(title.toHtmlEscaped(), all ? QStringLiteral("全部数据") : QStringLiteral("这些数据"));
     }
     m_label->setText(html);
@@ -116,6 +117,11 @@ void PasteNotice::Transpose() {
     m_asRow = nullptr;
     hide();
     asRow();
+}
+
+void PasteNotice::hideEvent(QHideEvent* event) {
+    QFrame::hideEvent(event);
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) m_grid->setFocus();
 }
 
 void PasteNotice::Place() {

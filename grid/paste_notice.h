@@ -44,6 +44,11 @@ public:
     bool HasTranspose() const { return static_cast<bool>(m_asRow); }
     void Transpose();
 
+protected:
+    // Hidden while it holds the focus (a link or the close box was clicked),
+    // it hands the focus back to the grid, so that the grid's keys work on.
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void ShowHtml(QString html, const QString& series, bool all);
     void Place();

@@ -140,5 +140,6 @@ QString DescribeSeries(const TableSeries& series, int kept) {
     TableSeries inGrid = series;
     inGrid.cells = series.cells.mid(0, kept);
     const int in = inGrid.Values();
-    return text + QStringLiteral("，表格放入前 %1 个，其余 %2 个未放入；计算只用表格中的数据。").arg(in).arg(values - in);
+    return text +
+           QStringLiteral("，表格放入前 %1 个，其余 %2 个未放入；计算只用表格中的数据。").arg(in).arg(values - in);
 }

@@ -3,9 +3,6 @@
 
 #include <optional>
 
-#include <QApplication>
-#include <QKeyEvent>
-
 #include "dialog_templates.h"
 #include "edit.h"
 #include "grid_undo.h"
@@ -16,12 +13,7 @@
 QtModelPage::QtModelPage(int pageIndex)
     : CDialog(*FindDialogTemplate(FindPage(pageIndex)->dialogId)),
       m_pageIndex(pageIndex),
-      m_model(CreatePageLogic(pageIndex)) {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        for (QWidget* w = now; w && w != this; w = w->parentWidget())
-            if (w == &m_grid || w == &m_grid2) m_grid2LastUsed = w == &m_grid2;
-    });
-}
+      m_model(CreatePageLogic(pageIndex)) {}
 
 QtModelPage::~QtModelPage() = default;
 
@@ -86,16 +78,4 @@ void QtModelPage::OnCommand(int id) {
     case PageOutcome::Repaint: update(); break;
     case PageOutcome::Nothing: break;
     }
-}
-
-void QtModelPage::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if ((event->modifiers() & Qt::ControlModifier) && (key == Qt::Key_Z || key == Qt::Key_Y)) {
-        grid_control& grid = m_hasGrid2 && m_grid2LastUsed ? m_grid2 : m_grid;
-        if (key == Qt::Key_Z && !(event->modifiers() & Qt::ShiftModifier)) grid.Undo();
-        else grid.Redo();
-        event->accept();
-        return;
-    }
-    CDialog::keyPressEvent(event);
 }

@@ -50,8 +50,6 @@ protected:
     QRect FullWidthGridRect(int bottomMargin) const;
     // Draws the plot now (Verhulst page); the base draws nothing.
     virtual void DrawPlotNow() {}
-    // Ctrl+Z and Ctrl+Y that a button or label let through go to the grid last used.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int m_pageIndex;
@@ -59,5 +57,4 @@ private:
     grid_control m_grid;
     grid_control m_grid2;
     bool m_hasGrid2 = false;
-    bool m_grid2LastUsed = false;
 };

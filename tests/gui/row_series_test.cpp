@@ -3,6 +3,7 @@
 // integers set aside, beyond 15 values counted in the notice), a plain paste
 // keeps its cells exactly, and 粘贴为一行 puts a pasted column across the row.
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -126,8 +127,8 @@ TEST_F(RowSeriesTest, AFileOnTheRowIsReadAsTheSeries) {
     EXPECT_TRUE(m_boxes.empty());
 
     // The years and their column compute; the link carries the numbers only.
-    Drop(Grid(), Write(QStringLiteral("p.csv"), "年份,产量\n2015,2.874\n2016,3.278\n2017,3.337\n2018,3.39\n2019,3.679\n"),
-         0);
+    Drop(Grid(),
+         Write(QStringLiteral("p.csv"), "年份,产量\n2015,2.874\n2016,3.278\n2017,3.337\n2018,3.39\n2019,3.679\n"), 0);
     ASSERT_TRUE(Grid().Notice()->HasLink());
     Grid().Notice()->OpenLink();
     EXPECT_EQ(m_seeds.value(0), QStringLiteral("2.874\t3.278\t3.337\t3.39\t3.679"));
@@ -190,9 +191,13 @@ TEST_F(RowSeriesTest, APastedColumnGoesAcrossTheRowOnRequest) {
     Grid().Undo();
     QTest::keyClick(&Grid(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(Grid().Notice()->isVisible());
+    m_dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dlg));
+    Grid().Notice()->findChild<QLabel*>()->setFocus();  // as a click on the link leaves it
     Grid().Notice()->Transpose();
     EXPECT_EQ(Row(Grid(), 7), L"2.874|3.278|3.337|3.39|3.679|9||");
-    Grid().Undo();
+    EXPECT_EQ(QApplication::focusWidget(), &Grid());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Row(Grid(), 7), L"9|9|9|9|9|9||");
 
     // The grid menu's entry, from the current cell; absent on a grid of many rows.

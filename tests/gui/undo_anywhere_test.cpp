@@ -1,9 +1,11 @@
 // Ctrl+Z and Ctrl+Y from anywhere on a model page: from the in-cell editor
 // that Tab left open on the next cell, from an editor holding typed text, and
-// from the page's buttons, on a one-grid page and on the two-grid page.
+// from the page's buttons, the tab bar and the page area, on a one-grid page
+// and on the two-grid page.
 #include "window_driver.h"
 
 #include <QLineEdit>
+#include <QScrollArea>
 
 namespace {
 
@@ -129,9 +131,9 @@ TEST_F(UndoAnywhereTest, TypedTextIsUndoneBeforeTheGridStep) {
 }
 
 // After a click on 清空数据 or 计 算 the focus is on the button: Ctrl+Z and
-// Ctrl+Y still act on the page's grid; on the two-grid page on the grid
-// last used.
-TEST_F(UndoAnywhereTest, ThePagesButtonsPassUndoToTheGrid) {
+// Ctrl+Y still act on the page's grid, as from the tab bar or the page area;
+// on the two-grid page on the grid last used.
+TEST_F(UndoAnywhereTest, ButtonsTabsAndThePageAreaPassUndoToTheGrid) {
     const int page = PageIndex("gm11");
     ShowTab(page);
     grid_control& grid = Page(page)->Grid();
@@ -168,6 +170,16 @@ TEST_F(UndoAnywhereTest, ThePagesButtonsPassUndoToTheGrid) {
     Button(two, IDC_COMPUTE)->setFocus();
     Key(Qt::Key_Z);
     EXPECT_EQ(Cell(mothers, 0, 0), L"");
+    // From the tab bar and the page area (its scroll bars hand it the focus).
+    for (QWidget* w :
+         {static_cast<QWidget*>(Tabs().TabBar()), static_cast<QWidget*>(m_dlg.findChild<QScrollArea*>())}) {
+        PasteTable(mothers, QStringLiteral("3"));
+        mothers.setFocus();
+        w->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), w);
+        Key(Qt::Key_Z);
+        EXPECT_EQ(Cell(mothers, 0, 0), L"");
+    }
     // The parameter edit keeps Ctrl+Z for its own text.
     if (CEdit* edit = Page(page)->ParamEdit()) {
         ShowTab(page);
