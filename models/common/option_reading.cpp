@@ -43,4 +43,3 @@ bool ReadNumber(const std::string& text, double& value) {
     value = v;
     return true;
 }
-

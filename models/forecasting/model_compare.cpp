@@ -17,6 +17,8 @@ bool Cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(
 CompareResult& Cancel(CompareResult& result) {
     result.outcome = RunOutcome::Cancelled;
     result.rows.clear();
+    result.best.clear();
+    result.message.clear();
     return result;
 }
 
