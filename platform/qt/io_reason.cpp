@@ -9,6 +9,10 @@
 
 #ifdef _WIN32
 #include <windows.h>
+// Not in every MinGW-w64's winerror.h.
+#ifndef ERROR_DISK_QUOTA_EXCEEDED
+#define ERROR_DISK_QUOTA_EXCEEDED 1295L
+#endif
 #endif
 
 namespace {
