@@ -34,6 +34,7 @@
 #include "message_box.h"
 #include "qt_string.h"
 #include "series_messages.h"
+#include "thread_arithmetic.h"
 #include "winconst.h"
 
 namespace {
@@ -303,8 +304,10 @@ bool CompareWindow::Compare() {
     }
     m_cancelFlag = std::make_shared<std::atomic<bool>>(false);
     const std::shared_ptr<std::atomic<bool>> flag = m_cancelFlag;
-    m_watcher.setFuture(
-        QtConcurrent::run([values, options, flag] { return CompareModels(values, options, flag.get()); }));
+    m_watcher.setFuture(QtConcurrent::run([values, options, flag] {
+        UseMainThreadArithmetic();
+        return CompareModels(values, options, flag.get());
+    }));
     m_status->setText(QStringLiteral("正在比较 %1 个模型…").arg(options.models.size()));
     m_busyDelay->start(kBusyDelayMs);
     UpdateButtons();

@@ -150,15 +150,20 @@ TEST_F(CompareTest, TablePictureAndReportAreCopiedAndSaved) {
     ASSERT_EQ(copied.size(), rows + 1);
     EXPECT_EQ(copied[0].count(QLatin1Char('\t')), 8);
 
-    // The picture: PNG at twice the chart's size, or SVG by the name.
+    // The picture: PNG at twice the chart's size, or SVG or PDF by the name.
     const QString png = AnswerSave(QStringLiteral("chart.png"));
     window->ButtonByText(QStringLiteral("保存图片…"))->click();
     const QImage image(png);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), window->Chart()->size() * 2);
+#if QV_HAVE_SVG
     const QString svg = AnswerSave(QStringLiteral("chart.svg"));
     window->ButtonByText(QStringLiteral("保存图片…"))->click();
     EXPECT_TRUE(ReadAll(svg).contains("<svg"));
+#endif
+    const QString pdf = AnswerSave(QStringLiteral("chart.pdf"));
+    window->ButtonByText(QStringLiteral("保存图片…"))->click();
+    EXPECT_TRUE(ReadAll(pdf).startsWith("%PDF-"));
     window->ButtonByText(QStringLiteral("复制图片"))->click();
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
 
