@@ -32,6 +32,7 @@
 #include "picture_output.h"
 #include "qt_string.h"
 #include "save_dialog.h"
+#include "thread_arithmetic.h"
 #include "winconst.h"
 
 namespace {
@@ -260,7 +261,10 @@ void GraWindow::Compute() {
     m_status->setText(QStringLiteral("正在计算…"));
     // The work runs on a thread of its own; the window keeps responding and
     // shows the outcome when the thread has finished.
-    QThread* thread = QThread::create([job] { job->Run(); });
+    QThread* thread = QThread::create([job] {
+        UseMainThreadArithmetic();
+        job->Run();
+    });
     connect(thread, &QThread::finished, this, [this, job] {
         m_busy = false;
         m_compute->setEnabled(true);
