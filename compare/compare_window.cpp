@@ -35,6 +35,7 @@
 #include "qt_string.h"
 #include "series_messages.h"
 #include "winconst.h"
+#include "window_fit.h"
 
 namespace {
 
@@ -214,6 +215,7 @@ CompareWindow::CompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(m_busyDelay, &QTimer::timeout, this, [this] { m_busy->setVisible(IsRunning()); });
     connect(&m_watcher, &QFutureWatcher<CompareResult>::finished, this, &CompareWindow::Finished);
     UpdateButtons();
+    SetUpCompanionWindow(this);
 }
 
 CompareWindow::~CompareWindow() {

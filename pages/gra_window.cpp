@@ -32,6 +32,7 @@
 #include "report_saving.h"
 #include "save_dialog.h"
 #include "winconst.h"
+#include "window_fit.h"
 
 namespace {
 
@@ -191,6 +192,7 @@ GraWindow::GraWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split);
     UpdateButtons();
+    SetUpCompanionWindow(this);
 }
 
 void GraWindow::SetTableText(const QString& text) {

@@ -50,6 +50,10 @@ protected:
     QRect FullWidthGridRect(int bottomMargin) const;
     // Draws the plot now (Verhulst page); the base draws nothing.
     virtual void DrawPlotNow() {}
+    // On a larger page the grids take the extra room (two grids half each),
+    // with their group boxes; what is below them follows the bottom edge, the
+    // buttons also the right edge.
+    void StretchControls() override;
 
 private:
     int m_pageIndex;
