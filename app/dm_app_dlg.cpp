@@ -94,6 +94,7 @@ bool CDMAppDlg::OnInitDialog() {
     m_tab->setGeometry(tabRect);
     m_scroll->setWidget(m_content);
     m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll->viewport()->installEventFilter(this);
     m_content->setAutoFillBackground(false);
 
     for (int i = 0; i < tab_control::kPageCount; ++i) m_tab->InsertItem(i, QString::fromWCharArray(PageTitle(i)));
@@ -162,6 +163,13 @@ void CDMAppDlg::resizeEvent(QResizeEvent* event) {
     const int menuHeight = m_menuBar->sizeHint().height();
     m_menuBar->setGeometry(0, 0, width(), menuHeight);
     m_scroll->setGeometry(0, menuHeight, width(), height() - menuHeight);
+}
+
+bool CDMAppDlg::eventFilter(QObject* watched, QEvent* event) {
+    // The tabs stay in view when the pages scroll sideways.
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+        m_tab->SetTabBarRoom(m_scroll->viewport()->width() - m_tabMargins.left());
+    return QDialog::eventFilter(watched, event);
 }
 
 void CDMAppDlg::keyPressEvent(QKeyEvent* event) {

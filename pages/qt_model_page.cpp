@@ -63,7 +63,7 @@ void QtModelPage::StretchControls() {
     if (m_hasGrid2) {
         grids = {{&m_grid, {.growX = 1, .growY = 0.5}}, {&m_grid2, {.moveY = 0.5, .growX = 1, .growY = 0.5}}};
     } else {
-        grids = {{&m_grid, {.growX = 1, .growY = 1}}};
+        grids = {{&m_grid, {.growX = 1, .growY = m_keepGridHeight ? 0.0 : 1.0}}};
     }
     int below = 0;
     for (const auto& [grid, stretch] : grids) below = qMax(below, grid->geometry().bottom());

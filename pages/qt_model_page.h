@@ -54,6 +54,8 @@ protected:
     // with their group boxes; what is below them follows the bottom edge, the
     // buttons also the right edge.
     void StretchControls() override;
+    // The grid grows only in width (a one-row grid under other contents).
+    void KeepGridHeight() { m_keepGridHeight = true; }
 
 private:
     int m_pageIndex;
@@ -61,4 +63,5 @@ private:
     grid_control m_grid;
     grid_control m_grid2;
     bool m_hasGrid2 = false;
+    bool m_keepGridHeight = false;
 };

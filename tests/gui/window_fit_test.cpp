@@ -32,8 +32,8 @@ protected:
     }
     static void Wheel(QWidget* target, int steps) {
         const QPoint at = target->rect().center();
-        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120 * steps), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120 * steps), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(target, &wheel);
         QApplication::processEvents();
     }
@@ -108,7 +108,8 @@ TEST_F(WindowFitTest, PagesGrowWithTheWindowAnchoredAtTheirEdges) {
             EXPECT_EQ(grids[g]->y(), it->second.y() + grown) << "page " << index;
             grown += grids[g]->height() - it->second.height();
         }
-        EXPECT_EQ(grown, kTaller) << "page " << index;
+        // The Verhulst page's one row under its plot only widens.
+        EXPECT_EQ(grown, index == PageOf("verhulst")->index ? 0 : kTaller) << "page " << index;
         const QRect lastGrid = grids[gridCount - 1]->geometry();
         for (const auto& [control, was] : natural) {
             const QRect now = control->geometry();
