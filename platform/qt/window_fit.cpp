@@ -182,7 +182,10 @@ void FitWindowToScreen(QWidget* window) {
     if (!window || window->isMaximized() || window->isFullScreen()) return;
     const QScreen* screen = ScreenOf(window);
     if (!screen) return;
-    const QMargins frame = WindowFrame(window);
+    QMargins frame = WindowFrame(window);
+    // At a fractional scale the frame's pixels round either way: a pixel to spare.
+    const double scale = screen->devicePixelRatio();
+    if (!frame.isNull() && scale != qRound(scale)) frame += QMargins(1, 1, 1, 1);
     const QRect client(window->frameGeometry().topLeft() + QPoint(frame.left(), frame.top()), window->size());
     const QRect fitted = FitIntoArea(screen->availableGeometry(), frame, client, window->minimumSize());
     if (fitted.size() != window->size()) window->resize(fitted.size());
