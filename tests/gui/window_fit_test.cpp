@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QWheelEvent>
 
 #include "compare_window.h"
@@ -129,6 +130,19 @@ TEST_F(WindowFitTest, PagesGrowWithTheWindowAnchoredAtTheirEdges) {
     ResizeWindow(m_dlg.NaturalSize() + QSize(kWider, kTaller));
     EXPECT_EQ(Results()->ResultEdit()->geometry(), Results()->rect());
     EXPECT_EQ(Results()->size(), Tabs().PageRect().size());
+}
+
+// A window narrower than the pages scrolls them sideways, but the tab bar
+// keeps to the part in view, so that every tab can be reached.
+TEST_F(WindowFitTest, TheTabsStayInViewInANarrowWindow) {
+    for (const int width : {m_dlg.minimumWidth(), 480, m_dlg.NaturalSize().width()}) {
+        ResizeWindow(QSize(width, m_dlg.NaturalSize().height()));
+        QTabBar* tabs = Tabs().TabBar();
+        const QRect shown(tabs->mapTo(&m_dlg, QPoint(0, 0)), tabs->size());
+        EXPECT_LE(shown.right(), m_dlg.width() - 1) << "window width " << width;
+    }
+    // At the natural size the tab bar spans the tab control, as it always did.
+    EXPECT_EQ(Tabs().TabBar()->width(), Tabs().width() - 4);
 }
 
 // Esc closes the comparison and the relational analysis windows from any of
