@@ -36,6 +36,7 @@
 #include "series_messages.h"
 #include "thread_arithmetic.h"
 #include "winconst.h"
+#include "window_fit.h"
 
 namespace {
 
@@ -202,6 +203,7 @@ CompareWindow::CompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(m_busyDelay, &QTimer::timeout, this, [this] { m_busy->setVisible(IsRunning()); });
     connect(&m_watcher, &QFutureWatcher<CompareResult>::finished, this, &CompareWindow::Finished);
     UpdateButtons();
+    SetUpCompanionWindow(this);
 }
 
 CompareWindow::~CompareWindow() {

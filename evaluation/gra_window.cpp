@@ -34,6 +34,7 @@
 #include "save_dialog.h"
 #include "thread_arithmetic.h"
 #include "winconst.h"
+#include "window_fit.h"
 
 namespace {
 
@@ -213,6 +214,7 @@ GraWindow::GraWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split);
     UpdateButtons();
+    SetUpCompanionWindow(this);
 }
 
 void GraWindow::SetTableText(const QString& text) {
