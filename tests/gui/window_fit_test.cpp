@@ -149,7 +149,7 @@ TEST_F(WindowFitTest, TheTabsStayInViewInANarrowWindow) {
 // their controls; an open cell editor takes the first Esc (its typing is
 // dropped) and the next one closes the window.
 TEST_F(WindowFitTest, EscClosesTheCompanionWindows) {
-    CompareWindow* compare = OpenCompareWindow(Page(3), {QStringLiteral("1"), QStringLiteral("2")});
+    CompareWindow* compare = OpenCompareWindow(Page("gm11"), {QStringLiteral("1"), QStringLiteral("2")});
     QApplication::processEvents();
     ASSERT_TRUE(compare->isVisible());
     QTest::keyClick(compare->Holdout(), Qt::Key_Escape);
@@ -180,7 +180,7 @@ TEST_F(WindowFitTest, EscClosesTheCompanionWindows) {
 // the value alone; once the box has the focus the wheel changes its value.
 TEST_F(WindowFitTest, TheWheelChangesOnlyTheFocusedSpinBox) {
     const QStringList series = QStringLiteral("2.874 3.278 3.337 3.390 3.679 3.802 4.012 4.198").split(u' ');
-    CompareWindow* compare = OpenCompareWindow(Page(3), series);
+    CompareWindow* compare = OpenCompareWindow(Page("gm11"), series);
     compare->resize(compare->width(), 260);
     QApplication::processEvents();
     auto* scroll = compare->findChild<QScrollArea*>();
