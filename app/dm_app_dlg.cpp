@@ -23,10 +23,10 @@
 #include "main_menu.h"
 #include "page_catalog.h"
 #include "quorvant_version.h"
+#include "window_fit.h"
 
 namespace {
 constexpr wchar_t kQuorvantCaption[] = L"Quorvant V" QV_VERSION_WIDE;
-const char* const kGeometryKey = "window/main";
 
 QIcon LoadAppIcon() {
     QIcon icon;
@@ -70,6 +70,7 @@ CDMAppDlg::CDMAppDlg(QWidget* parent)
     setPalette(pal);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
+    KeepWindowOnScreen(this);
 }
 
 CDMAppDlg::~CDMAppDlg() = default;
@@ -93,6 +94,7 @@ bool CDMAppDlg::OnInitDialog() {
     m_tab->setGeometry(tabRect);
     m_scroll->setWidget(m_content);
     m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll->viewport()->installEventFilter(this);
     m_content->setAutoFillBackground(false);
 
     for (const PageEntry& page : Pages()) m_tab->InsertItem(page.index, QString::fromWCharArray(page.title));
@@ -102,6 +104,8 @@ bool CDMAppDlg::OnInitDialog() {
     m_tab->SetPages(modelPages, new CTab6, new CTab7);
     for (const PageEntry& page : Pages()) {
         m_tab->GetPage(page.index)->Create(m_tab);
+        // At the window's natural size each page shows its template rectangles.
+        m_tab->GetPage(page.index)->SetLayoutBase(m_tab->PageRect().size());
         m_tab->GetPage(page.index)->hide();
     }
     // The window opens on the first tab.
@@ -121,24 +125,17 @@ bool CDMAppDlg::OnInitDialog() {
     return true;
 }
 
-void CDMAppDlg::FitToScreen() {
+void CDMAppDlg::FitToScreen() { FitWindowToScreen(this); }
+
+QString MainGeometryKey(double scale) {
+    // Scale 1 keeps the key of the versions that had one size for all scales.
+    const int percent = qRound(scale * 100);
+    return percent == 100 ? QStringLiteral("window/main") : QStringLiteral("window/main-%1").arg(percent);
+}
+
+QString CDMAppDlg::GeometryKey() const {
     const QScreen* here = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!here) return;
-    const QRect available = here->availableGeometry();
-    // Room for the window frame the window manager adds.
-    const QMargins frame(0, 0, frameGeometry().width() - width(), frameGeometry().height() - height());
-    const QSize room = available.size().shrunkBy(frame);
-    if (isMaximized()) return;
-    const QSize size = this->size().boundedTo(room).expandedTo(minimumSize());
-    resize(size);
-    QRect placed(pos(), size + QSize(frame.right(), frame.bottom()));
-    if (!available.contains(placed)) {
-        placed.moveRight(qMin(placed.right(), available.right()));
-        placed.moveBottom(qMin(placed.bottom(), available.bottom()));
-        placed.moveLeft(qMax(placed.left(), available.left()));
-        placed.moveTop(qMax(placed.top(), available.top()));
-        move(placed.topLeft());
-    }
+    return MainGeometryKey(here ? here->devicePixelRatio() : 1.0);
 }
 
 int CDMAppDlg::DoModal() {
@@ -147,7 +144,7 @@ int CDMAppDlg::DoModal() {
     // the close box (or the system menu) ends the dialog.
     QEventLoop loop;
     connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
-    if (!restoreGeometry(QSettings().value(QLatin1String(kGeometryKey)).toByteArray())) {
+    if (!restoreGeometry(QSettings().value(GeometryKey()).toByteArray())) {
         if (const QScreen* here = QGuiApplication::primaryScreen())
             move(here->availableGeometry().center() - rect().center());
     }
@@ -158,7 +155,7 @@ int CDMAppDlg::DoModal() {
 }
 
 void CDMAppDlg::OnClose() {
-    QSettings().setValue(QLatin1String(kGeometryKey), saveGeometry());
+    QSettings().setValue(GeometryKey(), saveGeometry());
     QDialog::done(QDialog::Rejected);
 }
 
@@ -167,6 +164,13 @@ void CDMAppDlg::resizeEvent(QResizeEvent* event) {
     const int menuHeight = m_menuBar->sizeHint().height();
     m_menuBar->setGeometry(0, 0, width(), menuHeight);
     m_scroll->setGeometry(0, menuHeight, width(), height() - menuHeight);
+}
+
+bool CDMAppDlg::eventFilter(QObject* watched, QEvent* event) {
+    // The tabs stay in view when the pages scroll sideways.
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+        m_tab->SetTabBarRoom(m_scroll->viewport()->width() - m_tabMargins.left());
+    return QDialog::eventFilter(watched, event);
 }
 
 void CDMAppDlg::keyPressEvent(QKeyEvent* event) {

@@ -1,7 +1,8 @@
 // CDMAppDlg: the main dialog (102): the menu bar above the tab control with
-// the eight pages. The window can be resized and maximised; the pages keep
-// their layout (the results page grows with the window) and scroll when the
-// window is smaller than they are. Its size and place are remembered.
+// the eight pages. The window can be resized and maximised; the pages grow
+// with it (their grids and the results page's report take the room) and
+// scroll when the window is smaller than they are. It stays inside the
+// screen, frame included; its size and place are remembered per scale factor.
 #pragma once
 
 #include <QDialog>
@@ -12,6 +13,9 @@
 class MainMenu;
 class QMenuBar;
 class QScrollArea;
+
+// The settings key of the main window's size and place at scale factor `scale`.
+QString MainGeometryKey(double scale);
 
 class CDMAppDlg : public QDialog {
     Q_OBJECT
@@ -30,9 +34,11 @@ public:
     MainMenu* Menu() const { return m_menu; }
     // The size the pages need, with the menu bar: the window's natural size.
     QSize NaturalSize() const { return m_naturalSize; }
-    // Fits the window into the available area of its screen: the natural
-    // size at most, and never larger than the screen.
+    // Fits the window, with the window manager's frame, into the available
+    // area of its screen (it is also fitted whenever shown).
     void FitToScreen();
+    // The settings key of the size and place at the screen's scale factor.
+    QString GeometryKey() const;
 
     // Enter and Esc (IDOK, IDCANCEL commands) do nothing.
     void accept() override {}
@@ -44,6 +50,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QIcon m_hIcon;

@@ -8,6 +8,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "window_fit.h"
+
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)) {
     setWindowTitle(QStringLiteral("使用说明 - Quorvant"));
     auto* layout = new QVBoxLayout(this);
@@ -20,6 +22,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     resize(size);
+    KeepWindowOnScreen(this);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -48,6 +49,20 @@ MainMenu::MainMenu(CDMAppDlg* window, QMenuBar* bar) : QObject(window), m_window
                     connect(grid, &grid_control::FileRead, this, [](const QString& path) { AddRecentFile(path); });
     connect(m_window->Tabs().TabBar(), &QTabBar::currentChanged, this, [this] { UpdateEditActions(); });
     UpdateEditActions();
+    m_window->installEventFilter(this);
+}
+
+bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        grid_control* grid = ActiveGrid();
+        if (grid && (key->modifiers() & Qt::ControlModifier) && (key->key() == Qt::Key_Z || key->key() == Qt::Key_Y)) {
+            if (key->key() == Qt::Key_Z && !(key->modifiers() & Qt::ShiftModifier)) grid->Undo();
+            else grid->Redo();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void MainMenu::BuildFileMenu(QMenuBar* bar) {

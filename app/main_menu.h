@@ -45,6 +45,11 @@ public:
     static QStringList RecentFiles();
     static void AddRecentFile(const QString& path);
 
+protected:
+    // Ctrl+Z and Ctrl+Y that no widget took (a button, the tab bar, the page
+    // area's scroll bars had the focus) undo and redo on the active grid.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildFileMenu(QMenuBar* bar);
     void BuildEditMenu(QMenuBar* bar);

@@ -123,9 +123,15 @@ bool tab_control::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void tab_control::SetTabBarRoom(int width) {
+    m_tabBarRoom = width;
+    const int room = m_tabBarRoom > 0 ? qMin(this->width(), m_tabBarRoom) : this->width();
+    m_tabBar->setGeometry(2, 0, room - 4, kTabBarHeight);
+}
+
 void tab_control::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    m_tabBar->setGeometry(2, 0, width() - 4, kTabBarHeight);
+    SetTabBarRoom(m_tabBarRoom);
     // The shown page follows the window's size (the model pages keep their layout in it).
     const int sel = GetCurSel();
     if (sel >= 0 && sel < kPageCount)

@@ -29,6 +29,9 @@ public:
     int GetCurSel() const;
     void SetCurSel(int index);
     QTabBar* TabBar() const { return m_tabBar; }
+    // The width the tab bar may take: the part of the tab control in view
+    // (a narrow window scrolls the pages, not the tabs out of sight).
+    void SetTabBarRoom(int width);
 
     // The client rectangle less 1 left, 22 top, 3 right and 3 bottom pixels.
     QRect PageRect() const;
@@ -56,6 +59,7 @@ private:
     // Moves the page to the page rectangle and shows it.
     void ShowPage(int index);
     QTabBar* m_tabBar;
+    int m_tabBarRoom = 0;                                 // 0: the whole width
     std::array<CDialog*, kPageCount> m_pages{};           // every page, in tab order
     std::array<QtModelPage*, kPageCount> m_modelPages{};  // by tab; null where a page has no model
     CTab6* m_results = nullptr;

@@ -37,7 +37,7 @@ void BM_BatchLine(benchmark::State& state, const char* name) {
     for (auto _ : state) {
         ReadSeriesLine(line, series, message);
         const SeriesRun run = RunSeriesModel(model, series, o);
-        if (!run.ok) state.SkipWithError("the run failed");
+        if (!run.Ok()) state.SkipWithError("the run failed");
         benchmark::DoNotOptimize(run.forecast.data());
     }
     state.counters["series/s"] =
@@ -46,12 +46,12 @@ void BM_BatchLine(benchmark::State& state, const char* name) {
 
 void BM_Compare(benchmark::State& state) {
     const std::vector<double> x = Series(static_cast<int>(state.range(0)));
-    CompareOptions o;
+    SeriesOptions o;
     o.holdout = 1;
     o.count = 5;
     for (auto _ : state) {
         const CompareResult r = CompareModels(x, o);
-        if (!r.ok) state.SkipWithError("the comparison failed");
+        if (!r.Ok()) state.SkipWithError("the comparison failed");
         benchmark::DoNotOptimize(r.rows.data());
     }
 }

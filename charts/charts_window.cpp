@@ -24,6 +24,7 @@
 #include "model_list.h"
 #include "page_catalog.h"
 #include "qt_string.h"
+#include "window_fit.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ ChartsWindow::ChartsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(buttonScroll);
     m_buttons = buttons;
     ShowReport(ReportSnapshot{});
+    KeepWindowOnScreen(this);
 }
 
 void ChartsWindow::ShowReport(const ReportSnapshot& snapshot) {

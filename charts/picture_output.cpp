@@ -6,10 +6,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#if QV_HAVE_SVG
 #include <QSvgGenerator>
+#endif
 #include <QWidget>
 
 #include "atomic_file.h"
@@ -20,7 +24,40 @@
 
 namespace {
 
-bool IsSvgPath(const QString& path) { return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive); }
+// The picture file types, in the order the save dialog offers them; the
+// first is the one a name without a type gets.
+struct PictureFormat {
+    const char* suffix;  // lower case, without the dot
+    const char16_t* filter;
+    QByteArray (*write)(const PictureSource& source, double pngScale);
+};
+
+const PictureFormat kPictureFormats[] = {
+    {.suffix = "png",
+     .filter = u"PNG 图片 (*.png)",
+     .write = [](const PictureSource& source, double pngScale) { return PicturePng(source, pngScale); }},
+#if QV_HAVE_SVG
+    {.suffix = "svg",
+     .filter = u"SVG 图片 (*.svg)",
+     .write = [](const PictureSource& source, double) { return PictureSvg(source); }},
+#endif
+    {.suffix = "pdf",
+     .filter = u"PDF 文档 (*.pdf)",
+     .write = [](const PictureSource& source, double) { return PicturePdf(source); }},
+};
+
+const PictureFormat* FormatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix();
+    for (const PictureFormat& format : kPictureFormats)
+        if (suffix.compare(QLatin1String(format.suffix), Qt::CaseInsensitive) == 0) return &format;
+    return nullptr;
+}
+
+QString PictureFilter() {
+    QStringList filters;
+    for (const PictureFormat& format : kPictureFormats) filters << QString::fromUtf16(format.filter);
+    return filters.join(QStringLiteral(";;"));
+}
 
 // A file name from the picture's title, without characters Windows refuses.
 QString ProposedName(const QString& title) {
@@ -28,7 +65,7 @@ QString ProposedName(const QString& title) {
     for (QChar& c : name)
         if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32) c = QLatin1Char('_');
     if (name.isEmpty()) name = QStringLiteral("图表");
-    return name + QStringLiteral(".png");
+    return name + QLatin1Char('.') + QLatin1String(kPictureFormats[0].suffix);
 }
 
 }  // namespace
@@ -64,6 +101,7 @@ QByteArray PicturePng(const PictureSource& source, double scale) {
     return bytes;
 }
 
+#if QV_HAVE_SVG
 QByteArray PictureSvg(const PictureSource& source) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -86,13 +124,37 @@ QByteArray PictureSvg(const PictureSource& source) {
                  QStringLiteral("width=\"%1\" height=\"%2\"").arg(source.size.width()).arg(source.size.height()));
     return text.toUtf8();
 }
+#endif
+
+QByteArray PicturePdf(const PictureSource& source) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        // One logical pixel is 1/96 inch, as on a screen at 100 %: the page
+        // is the picture at the size it was shown.
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(source.title);
+        pdf.setCreator(QStringLiteral("Quorvant"));
+        pdf.setResolution(kPdfPixelsPerInch);
+        const QSizeF points = QSizeF(source.size) * 72.0 / kPdfPixelsPerInch;
+        pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                      QPageLayout::Portrait, QMarginsF()));
+        QPainter painter;
+        if (!painter.begin(&pdf)) return QByteArray();
+        painter.fillRect(QRect(QPoint(0, 0), source.size), Qt::white);
+        if (source.paint) source.paint(painter);
+    }
+    return bytes;
+}
 
 void CopyPicture(const PictureSource& source, double scale) {
     QGuiApplication::clipboard()->setImage(RenderPicture(source, scale));
 }
 
 bool WritePictureFile(const QString& path, const PictureSource& source, double pngScale, QString& error) {
-    const QByteArray bytes = IsSvgPath(path) ? PictureSvg(source) : PicturePng(source, pngScale);
+    const PictureFormat* format = FormatOf(path);
+    const QByteArray bytes = (format ? format : &kPictureFormats[0])->write(source, pngScale);
     if (bytes.isEmpty()) {
         error = QStringLiteral("无法生成图片");
         return false;
@@ -101,12 +163,10 @@ bool WritePictureFile(const QString& path, const PictureSource& source, double p
 }
 
 QString SavePicture(QWidget* owner, const PictureSource& source, double pngScale) {
-    QString path = AskSavePath(owner, QStringLiteral("保存图片"), ProposedName(source.title),
-                               QStringLiteral("PNG 图片 (*.png);;SVG 图片 (*.svg)"));
+    QString path = AskSavePath(owner, QStringLiteral("保存图片"), ProposedName(source.title), PictureFilter());
     if (path.isEmpty()) return QString();
     // A name without a picture type becomes a PNG file.
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != QStringLiteral("png") && suffix != QStringLiteral("svg")) path += QStringLiteral(".png");
+    if (!FormatOf(path)) path += QLatin1Char('.') + QLatin1String(kPictureFormats[0].suffix);
     QString error;
     if (!WritePictureFile(path, source, pngScale, error)) {
         const QString text = QStringLiteral("无法保存图片“%1”：%2").arg(QDir::toNativeSeparators(path), error);

@@ -1,6 +1,7 @@
 // Pictures of a part of the window for users to keep: rendered at a scale to
-// the clipboard, or saved as PNG or SVG (by the file's type) through a file
-// written atomically, with a message when it cannot be written.
+// the clipboard, or saved as PNG, PDF or (where Qt SVG is built) SVG, by the
+// file's type, through a file written atomically, with a message when it
+// cannot be written.
 #pragma once
 
 #include <functional>
@@ -27,16 +28,22 @@ PictureSource WidgetPicture(QWidget* widget, const QString& title);
 // The picture at `scale` device pixels per logical pixel.
 QImage RenderPicture(const PictureSource& source, double scale);
 QByteArray PicturePng(const PictureSource& source, double scale);
+#if QV_HAVE_SVG
 QByteArray PictureSvg(const PictureSource& source);
+#endif
+// A one-page PDF whose page is the picture's size as shown (kPdfPixelsPerInch).
+QByteArray PicturePdf(const PictureSource& source);
+constexpr int kPdfPixelsPerInch = 96;
 
 // Saved pictures have twice the screen's pixels, wherever they are saved from.
 constexpr double kSavedPictureScale = 2.0;
 
 // Puts the picture on the clipboard as an image.
 void CopyPicture(const PictureSource& source, double scale);
-// Writes SVG when `path` ends in .svg, PNG at `pngScale` otherwise; the file
-// appears only when complete. False with `error` set when it failed.
+// Writes SVG or PDF when `path` ends in .svg or .pdf, PNG at `pngScale`
+// otherwise; the file appears only when complete. False with `error` set when
+// it failed.
 bool WritePictureFile(const QString& path, const PictureSource& source, double pngScale, QString& error);
-// Asks where to save (PNG or SVG), writes the file and shows a message when
+// Asks where to save (PNG, SVG, PDF), writes the file and shows a message when
 // that fails. Returns the path written, "" when cancelled or failed.
 QString SavePicture(QWidget* owner, const PictureSource& source, double pngScale);

@@ -3,10 +3,10 @@
 // its report or JSON object.
 #include "analysis_command.h"
 
-#include <cstdlib>
 #include <set>
 #include <string_view>
 
+#include "cli_common.h"
 #include "cstring.h"
 #include "json_out.h"
 #include "table_formats.h"
@@ -21,20 +21,7 @@ struct CommandArgs {
 };
 
 CliResult Usage(const ModelEntry& row, const std::string& problem) {
-    CliResult result;
-    result.exitCode = 2;
-    std::string line = problem;
-    for (char& c : line)
-        if (static_cast<unsigned char>(c) < 0x20) c = '?';
-    result.err = "quorvant-cli: " + line + "; " + AnalysisUsageLine(row) + "\n";
-    return result;
-}
-
-bool WholeNumber(const std::string& text, double& value) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size();
+    return UsageError(problem, AnalysisUsageLine(row));
 }
 
 const AnalysisOption* FindOption(const AnalysisDef& def, const std::string& name) {
@@ -58,7 +45,7 @@ bool ValueFits(const AnalysisOption& option, const std::string& value) {
     double number = 0;
     switch (option.value) {
     case OptionValue::Choice: return IsChoice(option.shown, value);
-    case OptionValue::Number: return WholeNumber(value, number);
+    case OptionValue::Number: return ReadNumber(value, number);
     default: return !value.empty();
     }
 }

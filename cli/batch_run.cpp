@@ -86,7 +86,7 @@ class BatchRunner {
 public:
     BatchRunner(const CliOptions& options, std::FILE* out)
         : m_options(options),
-          m_out(out),
+          m_writer(out),
           m_edit(CString::FromUtf8(options.count)),
           m_columns(ForecastColumns(options.count)) {
         // The numbers come first: a CSV run (and any model without a page)
@@ -103,9 +103,10 @@ public:
         m_io.edit = &m_edit;
         m_io.drawPlot = [] {};
         if (!options.json) {
-            m_buffer = "line,ok,message,n,a,b,mean_relative_error,c,p,level";
-            for (int i = 1; i <= m_columns; ++i) m_buffer += ",forecast_" + std::to_string(i);
-            m_buffer += '\n';
+            std::string& header = m_writer.Text();
+            header = "line,ok,message,n,a,b,mean_relative_error,c,p,level";
+            for (int i = 1; i <= m_columns; ++i) header += ",forecast_" + std::to_string(i);
+            header += '\n';
         }
     }
 
@@ -120,33 +121,19 @@ public:
         }
         if (m_options.json) JsonLine(number, ok, boxes.Shown());
         else CsvLine(number, ok, boxes.Shown());
-        if (m_buffer.size() >= kChunk) Flush();
     }
 
     // A line not run: too long to be read.
     void Refuse(long long number, const std::string& text) {
         const std::vector<CliMessage> shown = {{"quorvant-cli", text, nullptr}};
         if (m_options.json) {
-            const std::string object = RunJson(*m_options.model, false, shown, "", LineResult(), !m_options.noReport);
-            m_buffer += "{\"line\":" + std::to_string(number) + ",";
-            m_buffer.append(object, 1);
-            m_buffer += '\n';
+            m_writer.JsonLine(number, RunJson(*m_options.model, false, shown, "", LineResult(), !m_options.noReport));
         } else {
             CsvLine(number, false, shown);
         }
-        // Shown at once: on an endless line nothing else may ever follow.
-        Flush();
-        if (std::fflush(m_out) != 0 && m_writeErrno == 0) m_writeErrno = errno;
     }
 
-    void Flush() {
-        if (!m_buffer.empty() && std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_out) != m_buffer.size() &&
-            m_writeErrno == 0)
-            m_writeErrno = errno;
-        m_buffer.clear();
-    }
-    // The error of the first failed write, 0 when none failed.
-    int WriteErrno() const { return m_writeErrno; }
+    BatchWriter& Writer() { return m_writer; }
 
 private:
     // The line's fields (tab or comma separated) read as cells 1 ... 15 are,
@@ -212,7 +199,7 @@ private:
     }
 
     void CsvLine(long long number, bool ok, const std::vector<CliMessage>& shown) {
-        std::string& out = m_buffer;
+        std::string& out = m_writer.Text();
         out += std::to_string(number);
         out += ok ? ",true," : ",false,";
         if (!ok && !shown.empty()) AppendCsvField(out, shown.front().text);
@@ -248,14 +235,11 @@ private:
 
     void JsonLine(long long number, bool ok, const std::vector<CliMessage>& shown) {
         const std::string report = ok && !m_options.noReport ? LineReport() : "";
-        const std::string object = RunJson(*m_options.model, ok, shown, report, LineResult(), !m_options.noReport);
-        m_buffer += "{\"line\":" + std::to_string(number) + ",";
-        m_buffer.append(object, 1);
-        m_buffer += '\n';
+        m_writer.JsonLine(number, RunJson(*m_options.model, ok, shown, report, LineResult(), !m_options.noReport));
     }
 
     const CliOptions& m_options;
-    std::FILE* m_out;
+    BatchWriter m_writer;
     std::unique_ptr<PageLogic> m_page;      // a JSON run of a page model
     std::unique_ptr<SeriesModel> m_series;  // every other run
     ForecastResult m_fit;
@@ -265,11 +249,34 @@ private:
     CString m_cell;
     AccuracyChecks m_checks;
     int m_columns;
-    std::string m_buffer;
-    int m_writeErrno = 0;
 };
 
 }  // namespace
+
+void BatchWriter::JsonLine(long long number, const std::string& object) {
+    m_text += "{\"line\":" + std::to_string(number) + ",";
+    m_text.append(object, 1);
+    m_text += '\n';
+}
+
+void BatchWriter::Wrote() {
+    if (m_text.size() >= kChunk) Flush();
+}
+
+void BatchWriter::Flush(bool now) {
+    if (!m_text.empty() && std::fwrite(m_text.data(), 1, m_text.size(), m_out) != m_text.size() && m_writeErrno == 0)
+        m_writeErrno = errno;
+    m_text.clear();
+    if (now && std::fflush(m_out) != 0 && m_writeErrno == 0) m_writeErrno = errno;
+}
+
+bool BatchWriter::Finish() {
+    Flush();
+    if (std::fflush(m_out) == 0 && m_writeErrno == 0) return true;
+    // The caller reports the failed write, with this error, from the stream's error flag.
+    if (m_writeErrno != 0) errno = m_writeErrno;
+    return false;
+}
 
 void AppendCsvField(std::string& out, const std::string& field) {
     if (field.find_first_of(",\"\r\n") == std::string::npos) {
@@ -284,32 +291,35 @@ void AppendCsvField(std::string& out, const std::string& field) {
     out += '"';
 }
 
-int RunBatch(const CliOptions& options, std::FILE* out, std::string& error) {
-    const std::string name = InputName(options.batch);
+int ReadBatch(const std::string& path, std::size_t maxLine, BatchWriter& writer, const BatchLine& line,
+              const BatchRefusal& refuse, std::string& error) {
+    const std::string name = InputName(path);
     std::string reason;
-    const int fd = OpenInput(options.batch, reason);
+    const int fd = OpenInput(path, reason);
     if (fd < 0) {
         error = "cannot read \"" + name + "\": " + reason;
         return 2;
     }
-    BatchRunner runner(options, out);
-    LineSplitter splitter(kMaxLineBytes);
+    LineSplitter splitter(maxLine);
     bool refused = false;
     const int readErrno = ReadLines(fd, splitter, [&](const LineSplitter::Event& e) {
         if (e.kind == LineSplitter::Kind::TooLong) {
-            runner.Refuse(e.number, "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes, the most " +
-                                        std::to_string(kSequenceLength) + " cells of " + std::to_string(kMaxCellChars) +
-                                        " characters can take; the rest of it is skipped");
+            refuse(e.number);
+            // Shown at once: on an endless line nothing else may ever follow.
+            writer.Flush(true);
             refused = true;
         } else {
             std::string_view text = e.text;
             // A file saved as "CSV UTF-8" starts with a byte-order mark.
             if (e.number == 1 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
             if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-            if (!text.empty()) runner.Line(e.number, text.data(), text.size());
+            if (!text.empty()) {
+                line(e.number, text);
+                writer.Wrote();
+            }
         }
         // After a failed write the remaining lines are not computed.
-        return runner.WriteErrno() == 0;
+        return writer.WriteErrno() == 0;
     });
     CloseInput(fd);
     // Nothing goes to the output when the input could not be read at all.
@@ -317,17 +327,24 @@ int RunBatch(const CliOptions& options, std::FILE* out, std::string& error) {
         error = "cannot read \"" + name + "\": " + std::strerror(readErrno);
         return 2;
     }
-    runner.Flush();
-    const int writeErrno = runner.WriteErrno();
-    if (std::fflush(out) != 0 || writeErrno != 0) {
-        // The caller reports the failed write, with this error, from the stream's error flag.
-        if (writeErrno != 0) errno = writeErrno;
-        return 2;
-    }
+    if (!writer.Finish()) return 2;
     if (readErrno > 0) {
         error = "reading \"" + name + "\" failed after line " + std::to_string(splitter.LinesSeen()) + ": " +
                 std::strerror(readErrno);
         return 2;
     }
     return refused ? 1 : 0;
+}
+
+int RunBatch(const CliOptions& options, std::FILE* out, std::string& error) {
+    BatchRunner runner(options, out);
+    return ReadBatch(
+        options.batch, kMaxLineBytes, runner.Writer(),
+        [&runner](long long number, std::string_view text) { runner.Line(number, text.data(), text.size()); },
+        [&runner](long long number) {
+            runner.Refuse(number, "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes, the most " +
+                                      std::to_string(kSequenceLength) + " cells of " + std::to_string(kMaxCellChars) +
+                                      " characters can take; the rest of it is skipped");
+        },
+        error);
 }

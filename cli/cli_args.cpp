@@ -4,6 +4,7 @@
 #include "analysis_command.h"
 #include "cstring.h"
 #include "page_catalog.h"
+#include "series_cli.h"
 
 namespace {
 
@@ -19,10 +20,6 @@ struct TextOption {
 const TextOption kTextOptions[] = {
     {"--rho", kOptionRho, &ModelOptions::rho},
     {"--count", kOptionCount, &ModelOptions::count},
-    {"--holdout", kOptionHoldout, &ModelOptions::holdout},
-    {"--power", kOptionPower, &ModelOptions::power},
-    {"--order", kOptionOrder, &ModelOptions::order},
-    {"--window", kOptionWindow, &ModelOptions::window},
 };
 
 // The longest TEXT an option takes: a page's edit limit for its edit.
@@ -148,6 +145,7 @@ std::string UsageText() {
         options += " --json";
         if (row->batch) options += " --batch";
         if (row->analysis) options = " " + AnalysisOptionNames(*row);
+        if (row->cliRun == CliRun::OneSeries && row->series) options = " " + SeriesOptionNames(*row->series);
         text += "  (" + options.substr(1) + ")\n";
     }
     text +=

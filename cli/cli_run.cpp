@@ -5,6 +5,7 @@
 
 #include "analysis_command.h"
 #include "batch_run.h"
+#include "cli_common.h"
 #include "data_output.h"
 
 #include "memory_table.h"
@@ -18,24 +19,6 @@
 #include "winconst.h"
 
 namespace {
-
-// Replaces control characters (and every non-ASCII byte of text that is not
-// UTF-8) so that a usage error stays one readable line.
-std::string OneLine(std::string text) {
-    const bool utf8 = CString::IsValidUtf8(text);
-    for (char& c : text) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F || (b >= 0x80 && !utf8)) c = '?';
-    }
-    return text;
-}
-
-CliResult UsageError(const std::string& problem) {
-    CliResult result;
-    result.exitCode = 2;
-    result.err = "quorvant-cli: " + OneLine(problem) + "; " + UsageLine() + "\n";
-    return result;
-}
 
 // A file that cannot be read: its message alone, with the status of a usage error.
 CliResult FileError(const std::string& problem) {
@@ -96,7 +79,7 @@ CliResult RunCli(int argc, const char* const* argv, std::FILE* stream) {
     if (argc >= 2 && IsSeriesCommand(argv[1])) return RunSeriesCli(argc, argv, stream);
     CliOptions options;
     std::string error;
-    if (!ParseCliArgs(argc, argv, options, error)) return UsageError(error);
+    if (!ParseCliArgs(argc, argv, options, error)) return UsageError(error, UsageLine());
     if (options.help || options.version) {
         CliResult result;
         result.out = options.help ? UsageText() + SeriesHelpText() : std::string("quorvant-cli ") + QV_VERSION + "\n";
@@ -110,7 +93,7 @@ CliResult RunCli(int argc, const char* const* argv, std::FILE* stream) {
         return result;
     }
     const PageEntry* page = PageOf(*options.model);
-    if (!page) return UsageError(std::string(options.model->cliName) + " runs in a batch only");
+    if (!page) return UsageError(std::string(options.model->cliName) + " runs in a batch only", UsageLine());
     std::vector<std::wstring> texts;
     for (const std::string& file : options.files) {
         std::wstring text;

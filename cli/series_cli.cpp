@@ -3,9 +3,7 @@
 // (see series_cli.h).
 #include "series_cli.h"
 
-#include <charconv>
-#include <cmath>
-
+#include "cli_common.h"
 #include "json_out.h"
 #include "model_compare.h"
 #include "model_list.h"
@@ -19,49 +17,38 @@ namespace {
 
 constexpr int kSeriesGridSide = 10001;  // 10,000 values and a header cell
 
-bool ParseInt(const std::string& text, int& v) {
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    return !text.empty() && r.ec == std::errc() && r.ptr == text.data() + text.size();
-}
-
-bool ParseReal(const std::string& text, double& v) {
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    return !text.empty() && r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(v);
-}
-
-std::vector<std::string> SplitList(const std::string& list) {
-    std::vector<std::string> names;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t comma = list.find(',', from);
-        names.push_back(list.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
-        if (comma == std::string::npos) return names;
-        from = comma + 1;
+// The shape parameters the models' options fix, one per option name, in registry order.
+std::vector<const ShapeParameter*> ShapeOptions() {
+    std::vector<const ShapeParameter*> shapes;
+    for (const SeriesModelDef* m : SeriesModelDefs()) {
+        if (!m->shape) continue;
+        bool known = false;
+        for (const ShapeParameter* s : shapes) known = known || std::string(s->option) == m->shape->option;
+        if (!known) shapes.push_back(m->shape);
     }
+    return shapes;
 }
 
-CliResult Usage(const std::string& problem) {
-    CliResult result;
-    result.exitCode = 2;
-    result.err = "quorvant-cli: " + problem + "; " + SeriesUsageLine() + "\n";
-    return result;
+const ShapeParameter* FindShapeOption(const std::string& arg) {
+    for (const ShapeParameter* s : ShapeOptions())
+        if (arg == s->option) return s;
+    return nullptr;
 }
 
-// Whether --power (kOptionPower) or --order (kOptionOrder) applies: to a
-// model whose shape parameter it fixes, and to compare.
-bool TakesShape(const SeriesCliOptions& o, unsigned option) {
-    return o.compare || (o.model && o.model->shape && o.model->shape->option == option);
+// Whether a shape option applies: to the model whose shape parameter it
+// fixes, and to compare (which passes it to that model).
+bool TakesShape(const SeriesCliOptions& o, const std::string& option) {
+    return o.compare || (o.model && o.model->shape && option == o.model->shape->option);
 }
 
-SeriesOptions RunOptions(const SeriesCliOptions& o) {
-    SeriesOptions run;
-    run.count = o.count;
-    run.holdout = o.holdout;
-    run.power = o.power;
-    run.order = o.order;
-    run.window = o.window;
-    return run;
+// " [--power G] [--order R]": every shape option.
+std::string ShapeUsage() {
+    std::string text;
+    for (const ShapeParameter* s : ShapeOptions()) text += std::string(" [") + s->option + " " + s->placeholder + "]";
+    return text;
 }
+
+CliResult Usage(const std::string& problem) { return UsageError(problem, SeriesUsageLine()); }
 
 CliResult Stopped(const std::string& message, bool json, const std::string& model) {
     CliResult result;
@@ -74,15 +61,33 @@ CliResult Stopped(const std::string& message, bool json, const std::string& mode
 
 }  // namespace
 
-const char* SeriesUsageLine() {
-    return "usage: quorvant-cli MODEL [--count H] [--holdout K] [--power G] [--order R] [--window W] [--check] "
-           "[--json] [FILE | --batch FILE] | quorvant-cli compare [--holdout K] [--count H] [--models LIST] "
-           "[--power G] [--order R] [--window W] [--json] [FILE]";
+std::string SeriesUsageLine() {
+    return "usage: quorvant-cli MODEL [--count H] [--holdout K]" + ShapeUsage() +
+           " [--window W] [--check] [--json] [FILE | --batch FILE] | quorvant-cli compare [--holdout K] [--count H] "
+           "[--models LIST]" +
+           ShapeUsage() + " [--window W] [--json] [FILE]";
+}
+
+std::string SeriesOptionNames(const SeriesModelDef& model) {
+    return std::string("--count --holdout") + (model.shape ? std::string(" ") + model.shape->option : "") +
+           " --window --check --json --batch";
 }
 
 std::string SeriesHelpText() {
-    std::string text = std::string("\n") + SeriesUsageLine() +
-                       "\n\ncompare ranks the single-series models by their hold-out error:\n ";
+    std::string text = std::string("\n") + SeriesUsageLine() + "\n\nshape options:\n";
+    for (const SeriesModelDef* m : SeriesModelDefs()) {
+        const ShapeParameter* s = m->shape;
+        if (!s) continue;
+        std::string left = std::string("  ") + s->option + " " + s->placeholder;
+        left.resize(left.size() < 14 ? 14 : left.size() + 1, ' ');
+        char values[64];
+        if (s->searched)
+            std::snprintf(values, sizeof values, "searched from %.2f to %.2f when not given", s->Value(0),
+                          s->Value(s->Steps() - 1));
+        else std::snprintf(values, sizeof values, "%.2f when not given", s->initial);
+        text += left + CString(s->caption).ToUtf8() + " of " + m->name + ", " + values + "\n";
+    }
+    text += "\ncompare ranks the single-series models by their hold-out error:\n ";
     for (const SeriesModelDef* m : SeriesModelDefs()) text += std::string(" ") + m->name;
     return text + "\n";
 }
@@ -101,8 +106,9 @@ bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std
     bool haveFile = false;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
-        const bool valued = arg == "--count" || arg == "--holdout" || arg == "--power" || arg == "--order" ||
-                            arg == "--window" || arg == "--models" || arg == "--batch";
+        const ShapeParameter* shape = FindShapeOption(arg);
+        const bool valued = arg == "--count" || arg == "--holdout" || shape || arg == "--window" || arg == "--models" ||
+                            arg == "--batch";
         const bool flag = arg == "--check" || arg == "--json";
         if (valued || flag) {
             for (const std::string& s : seen)
@@ -116,29 +122,29 @@ bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std
             error = arg + " needs a value";
             return false;
         }
-        if ((arg == "--power" && !TakesShape(o, kOptionPower)) || (arg == "--order" && !TakesShape(o, kOptionOrder)) ||
-            (arg == "--models" && !o.compare) || ((arg == "--batch" || arg == "--check") && o.compare)) {
+        if ((shape && !TakesShape(o, arg)) || (arg == "--models" && !o.compare) ||
+            ((arg == "--batch" || arg == "--check") && o.compare)) {
             error = arg + " does not apply to " + name;
             return false;
         }
         if (arg == "--count" || arg == "--holdout" || arg == "--window") {
-            int& target = arg == "--count" ? o.count : arg == "--holdout" ? o.holdout : o.window;
+            int& target = arg == "--count" ? o.run.count : arg == "--holdout" ? o.run.holdout : o.run.window;
             const std::string text = argv[++i];
-            if (!ParseInt(text, target) || target < (arg == "--count" ? 0 : 1)) {
+            if (!ReadWholeNumber(text, target) || target < (arg == "--count" ? 0 : 1)) {
                 error = arg + " \"" + text + "\" is not a whole number" + (arg == "--count" ? " >= 0" : " >= 1");
                 return false;
             }
-        } else if (arg == "--power" || arg == "--order") {
+        } else if (shape) {
             const std::string text = argv[++i];
             double v = 0;
-            if (!ParseReal(text, v)) {
+            if (!ReadNumber(text, v)) {
                 error = arg + " \"" + text + "\" is not a number";
                 return false;
             }
-            (arg == "--power" ? o.power : o.order) = v;
+            o.run.Fix(shape->option, v);
         } else if (arg == "--models") {
-            o.models = SplitList(argv[++i]);
-            for (const std::string& m : o.models)
+            o.run.models = SplitList(argv[++i]);
+            for (const std::string& m : o.run.models)
                 if (!FindSeriesModel(m)) {
                     error = "unknown model \"" + m + "\" in --models";
                     return false;
@@ -167,7 +173,6 @@ bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std
         error = "--batch takes its series from FILE only; no table files";
         return false;
     }
-    if (o.compare && o.holdout == 0) o.holdout = 1;
     return true;
 }
 
@@ -190,20 +195,13 @@ CliResult RunSeriesCli(int argc, const char* const* argv, std::FILE* stream) {
 
     CliResult result;
     if (o.compare) {
-        CompareOptions c;
-        c.holdout = o.holdout;
-        c.count = o.count;
-        c.models = o.models;
-        c.power = o.power;
-        c.order = o.order;
-        c.window = o.window;
-        const CompareResult r = CompareModels(series, c);
-        if (!r.ok) return Stopped(r.message, o.json, name);
+        const CompareResult r = CompareModels(series, o.run);
+        if (!r.Ok()) return Stopped(r.message, o.json, name);
         result.out = o.json ? CompareJson(r) + "\n" : ToOutputText(CompareReport(r));
         return result;
     }
-    const SeriesRun run = RunSeriesModel(*o.model, series, RunOptions(o));
-    if (!run.ok) return Stopped(CString(run.message).ToUtf8(), o.json, name);
+    const SeriesRun run = RunSeriesModel(*o.model, series, o.run);
+    if (!run.Ok()) return Stopped(CString(run.message).ToUtf8(), o.json, name);
     result.out = ToOutputText(ComposeSeriesResult(run));
     if (o.json) result.out = SeriesRunJson(run, result.out) + "\n";
     else if (o.check) result.out += "\n\n" + ToOutputText(FormatAccuracyChecks(run.checks));

@@ -4,28 +4,29 @@
 #pragma once
 
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli_run.h"
-#include "series_model.h"
+#include "series_run.h"
 
 struct SeriesCliOptions {
     const SeriesModelDef* model = nullptr;  // null for compare
     bool compare = false;
-    int count = 5, holdout = 0, window = 0;
-    std::optional<double> power, order;
-    std::vector<std::string> models;  // compare --models
+    SeriesOptions run;  // --count, --holdout, --window, the shape options, compare's --models
     bool check = false, json = false;
     std::string batch;
     std::string file = "-";
 };
 
-// The usage line of these commands (without the line break).
-const char* SeriesUsageLine();
-// What --help adds for these commands: their usage line and compare.
+// The usage line of these commands (without the line break); the shape
+// options are the models' own.
+std::string SeriesUsageLine();
+// What --help adds for these commands: their usage line, each shape option
+// and compare.
 std::string SeriesHelpText();
+// The options `model` takes, as --help lists them: "--count --holdout ...".
+std::string SeriesOptionNames(const SeriesModelDef& model);
 
 // True when argv[1] is run by this unit (a registry row run as one series, or compare).
 bool IsSeriesCommand(const std::string& name);

@@ -77,7 +77,7 @@ CString CompareReport(const CompareResult& r) {
     for (const CompareRow& row : r.rows)
         if (row.ok) fitStart = row.fitStart;
     t.AppendFormat(L")\r\n留出最后%d个数据作检验，各模型都用第%d至第%d个数据拟合，按留出检验平均相对误差排名\r\n\r\n",
-                   r.holdout, fitStart, n - r.holdout);
+                   r.options.holdout, fitStart, n - r.options.holdout);
     t += RuleLine();
     t.AppendFormat(L"%-6s\t%-14s\t%-14s\t%-14s\t%-13s\t%-13s\t%s\r\n", L"排名", L"模型", L"拟合误差", L"留出检验误差",
                    L"MAE", L"RMSE", L"参数");
@@ -120,7 +120,7 @@ CString CompareReport(const CompareResult& r) {
 std::string CompareJson(const CompareResult& r) {
     std::string out = "{\"model\":\"compare\",\"ok\":true,\"messages\":[],\"report\":";
     AppendJsonString(out, ToOutputText(CompareReport(r)));
-    out += ",\"result\":{\"holdout\":" + std::to_string(r.holdout);
+    out += ",\"result\":{\"holdout\":" + std::to_string(r.options.holdout);
     JsonKey(out, "best");
     AppendJsonString(out, r.best);
     JsonKey(out, "models");

@@ -143,7 +143,7 @@ QString RankTableText(const CompareResult& result, QChar separator) {
 QChartView* BuildCompareChart(const CompareResult& result) {
     QChart* chart = NewChart(QStringLiteral("实际数据与各模型的模拟、检验和预测数据"));
     const int n = static_cast<int>(result.actual.size());
-    const int m = n - result.holdout;
+    const int m = n - result.options.holdout;
     int h = 0;
     for (const CompareRow& row : result.rows) h = std::max(h, static_cast<int>(row.forecast.size()));
 
@@ -166,7 +166,7 @@ QChartView* BuildCompareChart(const CompareResult& result) {
     // The hold-out span, shaded from k = m + 0.5 to n + 0.5 over the whole
     // height; added first so that every line is drawn over it.
     QAreaSeries* band = nullptr;
-    if (result.holdout > 0 && n > 0) {
+    if (result.options.holdout > 0 && n > 0) {
         band = new QAreaSeries;
         band->setUpperSeries(new QLineSeries(band));
         band->setLowerSeries(new QLineSeries(band));

@@ -34,7 +34,9 @@
 #include "message_box.h"
 #include "qt_string.h"
 #include "series_messages.h"
+#include "thread_arithmetic.h"
 #include "winconst.h"
+#include "window_fit.h"
 
 namespace {
 
@@ -119,39 +121,26 @@ CompareWindow::CompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         options->addWidget(value);
         options->addSpacing(16);
     };
-    auto* power = new QDoubleSpinBox(models);
-    power->setRange(-5.0, 5.0);
-    power->setDecimals(2);
-    power->setSingleStep(0.01);
-    power->setValue(0.5);
-    spin(m_powerFixed, QStringLiteral("NGBM 幂指数 γ 固定为"), m_power, power);
-    auto* order = new QDoubleSpinBox(models);
-    order->setRange(0.01, 1.0);
-    order->setDecimals(2);
-    order->setSingleStep(0.01);
-    order->setValue(0.5);
-    spin(m_orderFixed, QStringLiteral("FGM 阶数 r 固定为"), m_order, order);
+    AddShapeBoxes(options, models);
     auto* window = new QSpinBox(models);
-    window->setRange(4, kMaxSeriesLength);
-    window->setValue(5);
+    window->setRange(kMinSeriesLength, kMaxSeriesLength);
+    window->setValue(kMinSeriesLength + 1);
     spin(m_windowOn, QStringLiteral("新陈代谢，窗口 W ="), m_window, window);
     options->addStretch(1);
     grid->addLayout(options, index / 5 + 1, 0, 1, 5);
-    m_powerFixed->setToolTip(QStringLiteral("不固定时在 -1.00 … 0.99 中搜索"));
-    m_orderFixed->setToolTip(QStringLiteral("不固定时在 0.01 … 1.00 中搜索"));
     layout->addWidget(models);
 
     auto* run = new QHBoxLayout;
     run->addWidget(new QLabel(QStringLiteral("检验点数 K："), this));
     m_holdout = new QSpinBox(this);
-    m_holdout->setRange(1, kMaxSeriesLength - 4);
-    m_holdout->setValue(1);
+    m_holdout->setRange(1, kMaxSeriesLength - kMinSeriesLength);
+    m_holdout->setValue(kCompareHoldout);
     run->addWidget(m_holdout);
     run->addSpacing(12);
     run->addWidget(new QLabel(QStringLiteral("预测步数 H："), this));
     m_count = new QSpinBox(this);
-    m_count->setRange(0, 1000);
-    m_count->setValue(5);
+    m_count->setRange(0, kMaxForecastCount);
+    m_count->setValue(kDefaultForecastCount);
     run->addWidget(m_count);
     run->addSpacing(12);
     m_compare = new QPushButton(QStringLiteral("比较"), this);
@@ -214,6 +203,7 @@ CompareWindow::CompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(m_busyDelay, &QTimer::timeout, this, [this] { m_busy->setVisible(IsRunning()); });
     connect(&m_watcher, &QFutureWatcher<CompareResult>::finished, this, &CompareWindow::Finished);
     UpdateButtons();
+    SetUpCompanionWindow(this);
 }
 
 CompareWindow::~CompareWindow() {
@@ -239,14 +229,58 @@ QCheckBox* CompareWindow::ModelBox(const std::string& model) const {
     return nullptr;
 }
 
-CompareOptions CompareWindow::Options() const {
-    CompareOptions options;
+// A box for each shape option of the models: a searched parameter's box
+// applies when its check box fixes it, another's always.
+void CompareWindow::AddShapeBoxes(QHBoxLayout* row, QWidget* parent) {
+    for (const SeriesModelDef* model : SeriesModelDefs()) {
+        const ShapeParameter* shape = model->shape;
+        if (!shape || ShapeValue(shape->option)) continue;
+        auto* value = new QDoubleSpinBox(parent);
+        value->setRange(shape->low, shape->high);
+        value->setDecimals(2);
+        value->setSingleStep(0.01);
+        value->setValue(shape->initial);
+        const QString title = QString::fromWCharArray(model->title);
+        QCheckBox* fixed = nullptr;
+        if (shape->searched) {
+            fixed = new QCheckBox(QStringLiteral("%1 %2 固定为").arg(title, QString::fromWCharArray(shape->caption)),
+                                  parent);
+            fixed->setToolTip(QStringLiteral("不固定时在 %1 … %2 中搜索")
+                                  .arg(shape->Value(0), 0, 'f', 2)
+                                  .arg(shape->Value(shape->Steps() - 1), 0, 'f', 2));
+            value->setEnabled(false);
+            connect(fixed, &QCheckBox::toggled, value, &QWidget::setEnabled);
+            row->addWidget(fixed);
+        } else {
+            row->addWidget(
+                new QLabel(QStringLiteral("%1 %2 =").arg(title, QString::fromWCharArray(shape->caption)), parent));
+        }
+        row->addWidget(value);
+        row->addSpacing(16);
+        m_shapes.push_back({shape, fixed, value});
+    }
+}
+
+QDoubleSpinBox* CompareWindow::ShapeValue(const std::string& option) const {
+    for (const ShapeBox& box : m_shapes)
+        if (option == box.shape->option) return box.value;
+    return nullptr;
+}
+
+QCheckBox* CompareWindow::ShapeFixed(const std::string& option) const {
+    for (const ShapeBox& box : m_shapes)
+        if (option == box.shape->option) return box.fixed;
+    return nullptr;
+}
+
+SeriesOptions CompareWindow::Options() const {
+    SeriesOptions options;
     options.holdout = m_holdout->value();
     options.count = m_count->value();
     for (const auto& [name, box] : m_models)
         if (box->isChecked()) options.models.push_back(name);
-    if (m_powerFixed->isChecked()) options.power = m_power->value();
-    if (m_orderFixed->isChecked()) options.order = m_order->value();
+    for (const ShapeBox& box : m_shapes)
+        if (!box.fixed || box.fixed->isChecked()) options.Fix(box.shape->option, box.value->value());
     options.window = m_windowOn->isChecked() ? m_window->value() : 0;
     return options;
 }
@@ -259,20 +293,23 @@ bool CompareWindow::Compare() {
         Warn(error);
         return false;
     }
-    const CompareOptions options = Options();
+    const SeriesOptions options = Options();
     const int n = static_cast<int>(values.size());
     if (options.models.empty()) error = QStringLiteral("请至少选择一个参与比较的模型！");
-    else if (options.holdout > n - 4) error = QString::fromWCharArray(kBadHoldout);
-    else if (options.window > n - options.holdout) error = QString::fromWCharArray(kBadWindow);
-    else if (options.power && *options.power == 1.0) error = QString::fromWCharArray(kBadPower);
+    std::wstring bad = CheckSeriesOptions(options, n, nullptr);
+    for (const std::string& name : options.models)
+        if (bad.empty()) bad = CheckSeriesOptions(options, n, FindSeriesModel(name));
+    if (error.isEmpty() && !bad.empty()) error = QString::fromStdWString(bad);
     if (!error.isEmpty()) {
         Warn(error);
         return false;
     }
     m_cancelFlag = std::make_shared<std::atomic<bool>>(false);
     const std::shared_ptr<std::atomic<bool>> flag = m_cancelFlag;
-    m_watcher.setFuture(
-        QtConcurrent::run([values, options, flag] { return CompareModels(values, options, flag.get()); }));
+    m_watcher.setFuture(QtConcurrent::run([values, options, flag] {
+        UseMainThreadArithmetic();
+        return CompareModels(values, options, flag.get());
+    }));
     m_status->setText(QStringLiteral("正在比较 %1 个模型…").arg(options.models.size()));
     m_busyDelay->start(kBusyDelayMs);
     UpdateButtons();
@@ -294,10 +331,10 @@ void CompareWindow::Finished() {
     m_busyDelay->stop();
     m_busy->setVisible(false);
     CompareResult result = m_watcher.result();
-    if (result.ok) {
+    if (result.Ok()) {
         m_result = std::move(result);
         ShowResult();
-    } else if (result.message == "cancelled") {
+    } else if (result.outcome == RunOutcome::Cancelled) {
         m_status->setText(QStringLiteral("已取消。"));
     } else {
         m_status->setText(QStringLiteral("比较未完成。"));

@@ -19,6 +19,7 @@
 class QChartView;
 class QCheckBox;
 class QDoubleSpinBox;
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -39,7 +40,7 @@ public:
     void SetSeries(const std::vector<double>& values);
 
     // The options as the controls hold them now.
-    CompareOptions Options() const;
+    SeriesOptions Options() const;
     // Starts a comparison of the series with the options; false (after one
     // message) when the series or an option is not usable.
     bool Compare();
@@ -63,10 +64,10 @@ public:
     // The window's parts, for its owner and tests.
     QPlainTextEdit* SeriesEdit() const { return m_series; }
     QCheckBox* ModelBox(const std::string& model) const;
-    QCheckBox* PowerFixed() const { return m_powerFixed; }
-    QDoubleSpinBox* PowerValue() const { return m_power; }
-    QCheckBox* OrderFixed() const { return m_orderFixed; }
-    QDoubleSpinBox* OrderValue() const { return m_order; }
+    // The box of a shape option (e.g. "--power") and the check box that fixes
+    // it (null for a shape parameter that is not searched); null when no model has it.
+    QDoubleSpinBox* ShapeValue(const std::string& option) const;
+    QCheckBox* ShapeFixed(const std::string& option) const;
     QCheckBox* WindowOn() const { return m_windowOn; }
     QSpinBox* WindowValue() const { return m_window; }
     QSpinBox* Holdout() const { return m_holdout; }
@@ -89,13 +90,17 @@ private:
     void ShowSelectedReport();
     void UpdateButtons();
     void Warn(const QString& text);
+    void AddShapeBoxes(QHBoxLayout* row, QWidget* parent);
 
     QPlainTextEdit* m_series = nullptr;
     std::vector<std::pair<std::string, QCheckBox*>> m_models;
-    QCheckBox* m_powerFixed = nullptr;
-    QDoubleSpinBox* m_power = nullptr;
-    QCheckBox* m_orderFixed = nullptr;
-    QDoubleSpinBox* m_order = nullptr;
+    // One per shape option of the models, built from their definitions.
+    struct ShapeBox {
+        const ShapeParameter* shape;
+        QCheckBox* fixed;  // null: not searched, the value always applies
+        QDoubleSpinBox* value;
+    };
+    std::vector<ShapeBox> m_shapes;
     QCheckBox* m_windowOn = nullptr;
     QSpinBox* m_window = nullptr;
     QSpinBox* m_holdout = nullptr;

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -34,7 +33,9 @@
 #include "picture_output.h"
 #include "report_file.h"
 #include "save_dialog.h"
+#include "thread_arithmetic.h"
 #include "winconst.h"
+#include "window_fit.h"
 
 namespace {
 
@@ -200,13 +201,12 @@ ClusterWindow::ClusterWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
                 if (current.isValid() && current.column() > 0) m_plotIndicator->setValue(current.column());
             });
     connect(m_plotIndicator, &QSpinBox::valueChanged, this, [this] { UpdatePlot(); });
-    m_table->installEventFilter(this);
-    m_classes->installEventFilter(this);
     m_classes->QuickSetText(0, 0, L"优");
     m_classes->QuickSetText(0, 1, L"中");
     m_classes->QuickSetText(0, 2, L"差");
     UpdatePlot();
     UpdateButtons();
+    SetUpCompanionWindow(this);
 }
 
 void ClusterWindow::SetTableText(const QString& text) { ReplaceGridText(m_table, text); }
@@ -280,7 +280,10 @@ void ClusterWindow::Compute() {
     SetBusy(true);
     // The work runs on a thread of its own; the window keeps responding and
     // shows the outcome when the thread has finished, unless it was cancelled.
-    QThread* thread = QThread::create([job] { job->Run(); });
+    QThread* thread = QThread::create([job] {
+        UseMainThreadArithmetic();
+        job->Run();
+    });
     connect(thread, &QThread::finished, this, [this, job] {
         if (m_job != job) return;  // cancelled: the window moved on already
         m_job.reset();
@@ -384,24 +387,6 @@ void ClusterWindow::SaveReportToFile() {
         const QString text = QStringLiteral("无法保存报告“%1”：%2").arg(QDir::toNativeSeparators(path), error);
         ShowMessageBox(this, CString(text.toStdWString()), L"错误提示", MB_OK | MB_ICONWARNING);
     }
-}
-
-bool ClusterWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The grids take every key; Esc outside a cell's editor still closes the window.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-        (watched == m_table || watched == m_classes)) {
-        close();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void ClusterWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 ClusterWindow* ClusterWindowOf(QWidget* anchor) {

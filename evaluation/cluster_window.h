@@ -74,10 +74,6 @@ public:
     void CopyDataToClipboard();
     void SaveReportToFile();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void Show(const ClusterJob& job);
     void SetBusy(bool busy);

@@ -31,7 +31,9 @@
 #include "picture_output.h"
 #include "report_file.h"
 #include "save_dialog.h"
+#include "thread_arithmetic.h"
 #include "winconst.h"
+#include "window_fit.h"
 
 namespace {
 
@@ -192,6 +194,7 @@ GraWindow::GraWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split);
     UpdateButtons();
+    SetUpCompanionWindow(this);
 }
 
 void GraWindow::SetTableText(const QString& text) {
@@ -240,7 +243,10 @@ void GraWindow::Compute() {
     m_status->setText(QStringLiteral("正在计算…"));
     // The work runs on a thread of its own; the window keeps responding and
     // shows the outcome when the thread has finished.
-    QThread* thread = QThread::create([job] { job->Run(); });
+    QThread* thread = QThread::create([job] {
+        UseMainThreadArithmetic();
+        job->Run();
+    });
     connect(thread, &QThread::finished, this, [this, job] {
         m_busy = false;
         m_compute->setEnabled(true);

@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     o.holdout = data[1] % 4;
     o.count = data[2] % 12;
     o.window = data[3] % 3 == 0 ? 4 + data[3] % 5 : 0;
-    if (data[1] & 0x80) o.power = (static_cast<int>(data[2]) - 128) / 50.0;
-    if (data[1] & 0x40) o.order = data[3] / 200.0;
+    if (data[1] & 0x80) o.Fix("--power", (static_cast<int>(data[2]) - 128) / 50.0);
+    if (data[1] & 0x40) o.Fix("--order", data[3] / 200.0);
     const std::string bytes(reinterpret_cast<const char*>(data) + 4, size - 4);
 
     std::vector<double> series;
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (ReadSeriesTable(CString::FromUtf8(bytes).str(), series, message) && series.size() <= 64) {
         const SeriesRun run = RunSeriesModel(model, series, o);
         const CString report = SeriesReport(run);
-        if (run.ok) {
+        if (run.Ok()) {
             Require(run.message.empty());
             Require(run.forecast.size() == static_cast<std::size_t>(o.count));
             Require(run.holdoutForecast.size() == static_cast<std::size_t>(o.holdout));
@@ -74,10 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Require(!run.message.empty() && report.IsEmpty() && run.forecast.empty());
         }
         if (series.size() <= 24) {
-            CompareOptions c;
-            c.holdout = o.holdout == 0 ? 1 : o.holdout;
-            c.count = o.count;
-            c.window = o.window;
+            SeriesOptions c = o;
+            c.shapes.clear();
             const CompareResult r = CompareModels(series, c);
             for (const CompareRow& row : r.rows) {
                 Require(row.ok == (row.rank > 0));
@@ -102,8 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fclose(f);
     SeriesCliOptions b;
     b.model = &model;
-    b.count = o.count;
-    b.holdout = o.holdout;
+    b.run.count = o.count;
+    b.run.holdout = o.holdout;
     b.batch = path;
     for (bool json : {false, true}) {
         b.json = json;

@@ -17,6 +17,7 @@
 #include "io_reason.h"
 #include "message_box.h"
 #include "paste_notice.h"
+#include "row_series.h"
 #include "table_file.h"
 #include "ug_cell_paint.h"
 #include "winconst.h"
@@ -66,21 +67,27 @@ struct ReadResult {
     QString landing;
     QString full;  // the whole text
     PasteOverflow overflow;
+    TableSeries series;  // for a grid of one row: the file's one series, if it holds one
     QString reason;
 };
 
+// A one-row grid reads up to the longest series beside a few header rows.
+constexpr TableRegion kSeriesRegion{.rows = 10016, .cols = 10016};
+
 // Runs off the GUI thread: reads, converts and clips, so that the GUI thread
 // only writes the cells that land. Memory running out is a reason like any other.
-ReadResult ReadForGrid(const QString& path, int cols, int rows) {
+ReadResult ReadForGrid(const QString& path, int cols, int rows, bool oneRow) {
     ReadResult result;
     try {
         const std::string name = path.toStdString();
-        const TableFile file = Reader() ? Reader()(name) : LoadTableFile(name);
+        const TableFile file = Reader() ? Reader()(name) : LoadTableFile(name, oneRow ? kSeriesRegion : TableRegion{});
         if (file.problem != TableFileProblem::None) {
             result.reason = Reason(file);
             return result;
         }
         const QString text = QString::fromStdString(PasteTextOf(file));
+        if (oneRow) result.series = FindTableSeries(text);
+        if (!result.series.cells.isEmpty()) return result;
         bool tooLong = false;
         result.landing = ClipPasteText(text, cols, rows, CUGCtrl::MaxCellChars, &tooLong);
         // A cell that is too long: the paste of the whole text refuses it with its message.
@@ -163,11 +170,12 @@ bool PasteFileIntoGrid(grid_control* grid, const QString& path, int col, int row
             Warn(alive, QStringLiteral("无法读取文件“%1”：%2").arg(QFileInfo(path).fileName(), result.reason));
             return;
         }
-        alive->PasteClipped(col, row, result.landing, result.overflow, result.full, QStringLiteral("放入文件"));
+        if (!result.series.cells.isEmpty()) alive->PutSeries(result.series, QStringLiteral("放入文件"));
+        else alive->PasteClipped(col, row, result.landing, result.overflow, result.full, QStringLiteral("放入文件"));
         emit alive->FileRead(path);
     });
     const int cols = grid->GetNumberCols() - col, rows = grid->GetNumberRows() - row;
-    watcher->setFuture(QtConcurrent::run(ReadForGrid, path, cols, rows));
+    watcher->setFuture(QtConcurrent::run(ReadForGrid, path, cols, rows, grid->GetNumberRows() == 1));
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Table files into a grid: a file dropped on a cell, opened from the menu, or
 // copied in a file manager and pasted, goes in through the grid's paste from
-// that cell. The file is read off the GUI thread.
+// that cell, or on a grid of one row as its series. The file is read off the
+// GUI thread.
 #pragma once
 
 #include <functional>
@@ -16,6 +17,8 @@ QString TableFileReason(const TableFile& file);
 
 // Starts reading the file at `path`; once read, its cells are pasted from
 // (col, row) exactly as pasting the same text there would, as one undo step.
+// A grid of one row reads a file holding one series (a column or a row of
+// numbers, see row_series.h) as that series, from its first cell.
 // A file that cannot be read (also one too large for memory) shows one
 // message naming it and the reason, and leaves the grid unchanged. While a
 // read runs the cursor is busy and the grid takes no second file. Returns

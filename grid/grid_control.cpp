@@ -2,13 +2,18 @@
 #include "grid_control.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QLineEdit>
+
+#include <limits>
 
 #include "file_paste.h"
 #include "grid_undo.h"
 #include "message_box.h"
 #include "paste_notice.h"
 #include "qt_string.h"
+#include "row_series.h"
 #include "ug_cell_paint.h"
 #include "ug_keys.h"
 #include "winconst.h"
@@ -93,18 +98,66 @@ bool grid_control::PasteLanding(int col, int row, const QString& landing, const 
                                 const QString& full, const QString& step) {
     HideNotice();
     bool pasted = false;
+    const int steps = m_undo.index();
     {
         GridChange change(this, &m_undo, step);
         GotoCell(col, row);
         pasted = PasteFromText(landing);
     }
-    if (pasted && overflow.dropped > 0) ShowOverflow(overflow, full);
+    if (pasted && overflow.dropped > 0) ShowOverflow(overflow, full, col, row, m_undo.index() != steps);
     return pasted;
 }
 
-void grid_control::ShowOverflow(const PasteOverflow& overflow, const QString& full) {
+void grid_control::ShowOverflow(const PasteOverflow& overflow, const QString& full, int col, int row, bool stepPushed) {
     if (!m_notice) m_notice = new PasteNotice(this);
-    m_notice->Show(overflow, full);
+    // Lines below a one-row grid: offered across the row instead of this paste.
+    std::function<void()> asRow;
+    if (CUGCtrl::GetNumberRows() == 1 && CountPasteOverflow(full, std::numeric_limits<int>::max(), 1).dropped > 0) {
+        const int stepAt = stepPushed ? m_undo.index() : -1;
+        asRow = [this, full, col, row, stepAt] {
+            if (stepAt >= 0 && m_undo.index() == stepAt) m_undo.undo();
+            GotoCell(col, row);
+            PasteRowText(full);
+        };
+    }
+    m_notice->Show(overflow, full, std::move(asRow));
+}
+
+void grid_control::PasteAsRow() {
+    if (!ClipboardFiles().isEmpty()) {
+        PasteTextOrFile(this);  // a file on a one-row grid is read as its series
+        return;
+    }
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!text.isEmpty()) PasteRowText(text);
+}
+
+bool grid_control::PasteRowText(const QString& text) {
+    const TableSeries series = FindTableSeries(text);
+    return PasteText(series.cells.isEmpty() ? TransposeTable(text) : series.cells.join(QLatin1Char('\t')),
+                     QStringLiteral("粘贴为一行"));
+}
+
+bool grid_control::PutSeries(const TableSeries& series, const QString& step) {
+    HideNotice();
+    const int cols = CUGCtrl::GetNumberCols();
+    const QStringList kept = series.cells.mid(0, cols);
+    for (const QString& cell : kept)
+        if (cell.size() > MaxCellChars) {
+            OnPasteTooLong(MaxCellChars);
+            return false;
+        }
+    {
+        GridChange change(this, &m_undo, step);
+        for (int col = 0; col < cols; ++col)
+            QuickSetText(col, 0, col < kept.size() ? FromQString(kept[col]) : CString());
+        GotoCell(0, 0);
+        if (kept.size() > 1) SelectRange(0, 0, static_cast<int>(kept.size()) - 1, 0);
+        RedrawAll();
+    }
+    if (!m_notice) m_notice = new PasteNotice(this);
+    m_notice->ShowRead(DescribeSeries(series, cols), series.cells.join(QLatin1Char('\t')), series.cells.size() > cols);
+    return true;
 }
 
 void grid_control::HideNotice() {
@@ -162,15 +215,31 @@ bool grid_control::PreTranslateMessage(QKeyEvent* event) {
             }
             if (fromEditor) return true;
         }
-        // Undo and redo of the grid's steps; in the open editor they stay the editor's own.
-        const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
-        if (!IsEditing() && (key == Qt::Key_Z || key == Qt::Key_Y)) {
-            if (key == Qt::Key_Z && !shift) Undo();
-            else Redo();
-            return true;
+        if (key == Qt::Key_Z || key == Qt::Key_Y) {
+            const bool undo = key == Qt::Key_Z && !(event->modifiers() & Qt::ShiftModifier);
+            return UndoKey(undo) || CUGCtrl::PreTranslateMessage(event);
         }
     }
     return CUGCtrl::PreTranslateMessage(event);
+}
+
+bool grid_control::UndoKey(bool undo) {
+    // An editor holding typed text undoes that typing first: its own steps,
+    // then back to the cell's text. An editor showing its cell's own text
+    // (Tab leaves one open on the next cell) closes, and the grid's step goes.
+    if (auto* line = qobject_cast<QLineEdit*>(Editor())) {
+        const QModelIndex at = EditorCell();
+        const QString cell = CellText(at.column(), at.row());
+        if (line->text() != cell) {
+            if (undo ? line->isUndoAvailable() : line->isRedoAvailable()) return false;  // the editor's own key
+            if (undo) line->setText(cell);
+            return true;
+        }
+        DiscardOpenEditor();
+    }
+    if (undo) Undo();
+    else Redo();
+    return true;
 }
 
 void grid_control::OnCellDoubleClick(int, int, const QRect&, const QPoint&, bool*) {
@@ -200,6 +269,7 @@ void grid_control::OnContextCommand(int, int, int, int itemId) {
     case MenuSelectAll: SelectAllCells(); break;
     case MenuCopy: CopySelection(); break;
     case MenuPaste: PasteCommand(); break;
+    case MenuPasteAsRow: PasteAsRow(); break;
     default: {
         if (itemId >= FirstExtraCommand && itemId - FirstExtraCommand < static_cast<int>(m_extraCommands.size())) {
             m_extraCommands[static_cast<std::size_t>(itemId - FirstExtraCommand)].second();
@@ -217,6 +287,7 @@ int grid_control::OnContextMenuOpening(int, int, int area) {
         AddMenuItem(MenuSelectAll, L"全选\tCtrl+&A");
         AddMenuItem(MenuCopy, L"复制\tCtrl+&C");
         AddMenuItem(MenuPaste, L"粘贴\tCtrl+&V");
+        if (CUGCtrl::GetNumberRows() == 1) AddMenuItem(MenuPasteAsRow, L"粘贴为一行");
         if (!m_extraCommands.empty()) GetPopupMenu()->addSeparator();
         for (std::size_t i = 0; i < m_extraCommands.size(); ++i)
             AddMenuItem(FirstExtraCommand + static_cast<int>(i), CString(m_extraCommands[i].first.toStdWString()));

@@ -15,6 +15,7 @@
 
 class PasteNotice;
 struct PasteOverflow;
+struct TableSeries;
 
 class grid_control : public CUGCtrl, public ICells {
     Q_OBJECT
@@ -24,6 +25,7 @@ public:
     static constexpr int MenuSelectAll = 1002;
     static constexpr int MenuCopy = 1003;
     static constexpr int MenuPaste = 1004;
+    static constexpr int MenuPasteAsRow = 1005;  // grids of one row
 
     grid_control();
     ~grid_control() override;
@@ -60,6 +62,15 @@ public:
     bool PasteClipped(int col, int row, const QString& landing, const PasteOverflow& overflow, const QString& full,
                       const QString& step);
 
+    // 粘贴为一行: the clipboard's cells from the current cell across the row,
+    // the series of a column (its header skipped) or else the cells turned.
+    void PasteAsRow();
+    bool PasteRowText(const QString& text);
+    // Writes a series read from a file into a grid of one row, from its
+    // first cell, emptying the cells after it, as one undo step; the notice
+    // says what was read and what did not fit.
+    bool PutSeries(const TableSeries& series, const QString& step);
+
     // The cells as a table for a companion window: cells by TAB, rows by LF,
     // empty rows at the end left out.
     QString TableText() const;
@@ -91,10 +102,12 @@ protected:
     void OnCellEdited(int col, int row, const QString& before, const QString& after) override;
 
 private:
+    // Ctrl+Z (undo) or Ctrl+Y; false leaves the key to the open editor.
+    bool UndoKey(bool undo);
     bool PasteWhole(int col, int row, const QString& text, const QString& step);
     bool PasteLanding(int col, int row, const QString& landing, const PasteOverflow& overflow, const QString& full,
                       const QString& step);
-    void ShowOverflow(const PasteOverflow& overflow, const QString& full);
+    void ShowOverflow(const PasteOverflow& overflow, const QString& full, int col, int row, bool stepPushed);
     void HideNotice();
 
     QUndoStack m_undo;

@@ -1,12 +1,14 @@
 // The notice about values a paste left out (see paste_notice.h).
 #include "paste_notice.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
 #include <QToolButton>
 
 #include "companion_windows.h"
+#include "row_series.h"
 
 namespace {
 constexpr int kShownMs = 15000;
@@ -47,7 +49,10 @@ PasteNotice::PasteNotice(QWidget* grid) : QFrame(grid->parentWidget()), m_grid(g
     layout->setContentsMargins(6, 2, 2, 2);
     m_label->setTextFormat(Qt::RichText);
     m_label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    connect(m_label, &QLabel::linkActivated, this, [this] { OpenLink(); });
+    connect(m_label, &QLabel::linkActivated, this, [this](const QString& link) {
+        if (link == QLatin1String("row")) Transpose();
+        else OpenLink();
+    });
     layout->addWidget(m_label, 1);
     auto* close = new QToolButton(this);
     close->setText(QStringLiteral("×"));
@@ -58,24 +63,38 @@ PasteNotice::PasteNotice(QWidget* grid) : QFrame(grid->parentWidget()), m_grid(g
     hide();
 }
 
-void PasteNotice::Show(const PasteOverflow& overflow, const QString& pasted) {
-    m_pasted = pasted;
-    const CompanionWindow* longSeries = LongSeriesCompanion();
-    m_hasLink = longSeries != nullptr;
-    QString text = QStringLiteral("粘贴的 %1 个数值中有 %2 个超出表格，未放入；计算只用表格中的数据。")
+void PasteNotice::Show(const PasteOverflow& overflow, const QString& pasted, std::function<void()> asRow) {
+    m_asRow = std::move(asRow);
+    const TableSeries series = FindTableSeries(pasted);
+    QString html = QStringLiteral("粘贴的 %1 个数值中有 %2 个超出表格，未放入；计算只用表格中的数据。")
                        .arg(overflow.kept + overflow.dropped)
                        .arg(overflow.dropped);
+    if (m_asRow) html += QStringLiteral("&nbsp; <a href=\"row\">粘贴为一行</a>&nbsp;");
+    ShowHtml(html, series.cells.isEmpty() ? pasted : series.cells.join(QLatin1Char('\t')), true);
+}
+
+void PasteNotice::ShowRead(const QString& text, const QString& series, bool leftOut) {
+    m_asRow = nullptr;
+    ShowHtml(text.toHtmlEscaped(), series, leftOut);
+}
+
+void PasteNotice::ShowHtml(QString html, const QString& series, bool all) {
+    m_series = series;
+    const CompanionWindow* longSeries = LongSeriesCompanion();
+    m_hasLink = longSeries != nullptr;
     if (m_hasLink) {
         QString title = longSeries->title;
         title.remove(QStringLiteral("…"));
-        text += QStringLiteral(" <a href=\"open\">在“%1”中打开全部数据</a>").arg(title.toHtmlEscaped());
+        html += QStringLiteral("&nbsp; <a href=\"open\">在“%1”中打开%2</a>")
+                    .arg(title.toHtmlEscaped(), all ? QStringLiteral("全部数据") : QStringLiteral("这些数据"));
     }
-    m_label->setText(text);
+    m_label->setText(html);
     Place();
     show();
     raise();
-    QTimer::singleShot(kShownMs, this, [this, pasted] {
-        if (m_pasted == pasted) hide();
+    const int shown = ++m_shown;
+    QTimer::singleShot(kShownMs, this, [this, shown] {
+        if (m_shown == shown) hide();
     });
 }
 
@@ -88,8 +107,21 @@ void PasteNotice::OpenLink() {
     if (!longSeries || !longSeries->open) return;
     hide();
     CompanionSeed seed;
-    seed.table = m_pasted;
+    seed.table = m_series;
     longSeries->open(m_grid, seed);
+}
+
+void PasteNotice::Transpose() {
+    if (!m_asRow) return;
+    const std::function<void()> asRow = std::move(m_asRow);
+    m_asRow = nullptr;
+    hide();
+    asRow();
+}
+
+void PasteNotice::hideEvent(QHideEvent* event) {
+    QFrame::hideEvent(event);
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) m_grid->setFocus();
 }
 
 void PasteNotice::Place() {

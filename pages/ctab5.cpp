@@ -11,6 +11,8 @@
 
 bool CTab5::OnInitDialog() {
     CreateMainGrid(QRect(QPoint(30, 300), QPoint(675 - 1, 345 - 1)));
+    // Its one row under the plot: a larger page widens it.
+    KeepGridHeight();
     InitParamEdit();
     InstallGridCompareEntry(this);
     return true;

@@ -1,7 +1,13 @@
 // The model-page frame: builds the PageIo from the widgets and acts on the outcome.
 #include "qt_model_page.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
+
+#include <QGroupBox>
+#include <QPushButton>
 
 #include "dialog_templates.h"
 #include "edit.h"
@@ -45,6 +51,26 @@ void QtModelPage::InitParamEdit() {
 QRect QtModelPage::FullWidthGridRect(int bottomMargin) const {
     // Taken while the page still has its template size.
     return QRect(QPoint(0, 1), QPoint(width() - 1, height() - bottomMargin - 1));
+}
+
+void QtModelPage::StretchControls() {
+    std::vector<std::pair<QWidget*, PageStretch>> grids;
+    if (m_hasGrid2) {
+        grids = {{&m_grid, {.growX = 1, .growY = 0.5}}, {&m_grid2, {.moveY = 0.5, .growX = 1, .growY = 0.5}}};
+    } else {
+        grids = {{&m_grid, {.growX = 1, .growY = m_keepGridHeight ? 0.0 : 1.0}}};
+    }
+    int below = 0;
+    for (const auto& [grid, stretch] : grids) below = qMax(below, grid->geometry().bottom());
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const auto framed = std::find_if(grids.begin(), grids.end(), [child](const auto& grid) {
+            return grid.first == child ||
+                   (qobject_cast<QGroupBox*>(child) && child->geometry().contains(grid.first->geometry()));
+        });
+        if (framed != grids.end()) SetStretch(child, framed->second);
+        else if (child->geometry().top() > below)
+            SetStretch(child, {.moveX = qobject_cast<QPushButton*>(child) ? 1.0 : 0.0, .moveY = 1});
+    }
 }
 
 void QtModelPage::OnCommand(int id) {

@@ -52,6 +52,12 @@ protected:
     QRect FullWidthGridRect(int bottomMargin) const;
     // Draws the plot now (Verhulst page); the base draws nothing.
     virtual void DrawPlotNow() {}
+    // On a larger page the grids take the extra room (two grids half each),
+    // with their group boxes; what is below them follows the bottom edge, the
+    // buttons also the right edge.
+    void StretchControls() override;
+    // The grid grows only in width (a one-row grid under other contents).
+    void KeepGridHeight() { m_keepGridHeight = true; }
 
 private:
     const PageEntry& m_page;
@@ -59,4 +65,5 @@ private:
     grid_control m_grid;
     grid_control m_grid2;
     bool m_hasGrid2 = false;
+    bool m_keepGridHeight = false;
 };

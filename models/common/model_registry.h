@@ -38,11 +38,10 @@ enum ModelOption : unsigned {
     kOptionDetailed = 1u << 2,  // --detailed, the detailed compute button
     kOptionFill = 1u << 3,      // --fill, Yes to the fill question
     kOptionCheck = 1u << 4,     // --check, the accuracy checks
-    kOptionHoldout = 1u << 5,   // --holdout TEXT
-    kOptionPower = 1u << 6,     // --power TEXT
-    kOptionOrder = 1u << 7,     // --order TEXT
-    kOptionWindow = 1u << 8,    // --window TEXT
 };
+// A row run as one series (CliRun::OneSeries) takes the options of the
+// single-series runs and its definition's shape option (cli/series_cli.cpp);
+// its `options` stay 0.
 
 // The options as given (texts as typed; empty when not given).
 struct ModelOptions {
@@ -50,9 +49,6 @@ struct ModelOptions {
     std::string count = "1";  // text typed into the forecast-count edit
     bool detailed = false;
     bool fill = false;
-    std::string holdout, power, order, window;
-    // Options a model parses itself (name without "--", text).
-    std::vector<std::pair<std::string, std::string>> extra;
 };
 
 // A model that fits one series given as numbers. Its messages go to `box`
@@ -83,7 +79,7 @@ struct ModelEntry {
     bool classRatio = false;               // the accuracy checks include the class-ratio test
     bool bList = false;                    // b is one value per driving series (a list in --json)
     const SequenceTexts* texts = nullptr;  // a series model: the reading's texts (too few values, a zero value)
-    std::unique_ptr<SeriesModel> (*create)() = nullptr;  // a series model: its fit (null: a table model)
+    std::unique_ptr<SeriesModel> (*create)() = nullptr;  // a page's series model: its fit for --batch (null: none)
     const SeriesModelDef* series = nullptr;              // its fit on plain numbers, as compare runs it (null: none)
     CliRun cliRun = CliRun::PageGrids;                   // how quorvant-cli runs it
     const AnalysisDef* analysis = nullptr;               // a WholeTable model: its options, run and window entry

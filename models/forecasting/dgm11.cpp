@@ -24,7 +24,13 @@ void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
 }  // namespace
 
 constinit const SeriesModelDef kDgm11Series = {
-    "dgm11", L"DGM(1,1)模型", kParameters, true, &Fit, &AppendEquation, &kOneAgoTexts, nullptr,
+    .name = "dgm11",
+    .title = L"DGM(1,1)模型",
+    .parameterNames = kParameters,
+    .classRatio = true,
+    .fit = &Fit,
+    .appendEquation = &AppendEquation,
+    .accumulation = &kOneAgoTexts,
 };
 
 SeriesFit FitDgm11(const double* x, int n, int total) {

@@ -25,7 +25,13 @@ void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
 }  // namespace
 
 constinit const SeriesModelDef kDgm21Series = {
-    "dgm21", L"DGM(2,1)模型", kParameters, true, &Fit, &AppendEquation, &kOneAgoTexts, nullptr,
+    .name = "dgm21",
+    .title = L"DGM(2,1)模型",
+    .parameterNames = kParameters,
+    .classRatio = true,
+    .fit = &Fit,
+    .appendEquation = &AppendEquation,
+    .accumulation = &kOneAgoTexts,
 };
 
 SeriesFit FitDgm21(const double* x, int n, int total) {

@@ -6,8 +6,6 @@
 
 #include "convolution.h"
 #include "gm11_series.h"
-#include "model_registry.h"
-#include "series_messages.h"
 
 namespace {
 
@@ -19,7 +17,20 @@ std::unique_ptr<GridErrors> FftOrders(const double* x, int n);
 
 // r = 0.01, 0.02, ..., 1.00.
 constexpr ShapeParameter kOrder = {
-    kOptionOrder, 1, 100, &ValidOrder, kBadOrder, kNoOrderFits, L"累加阶数r", L"r", &FftOrders,
+    .option = "--order",
+    .placeholder = "R",
+    .caption = L"累加阶数r",
+    .symbol = L"r",
+    .low = 0.01,
+    .high = 1.0,
+    .initial = 0.5,
+    .searched = true,
+    .from = 1,
+    .to = 100,
+    .valid = &ValidOrder,
+    .badValue = L"累加阶数r必须大于0且不大于1！",
+    .noFits = L"在搜索范围内没有一个累加阶数r能给出有限的拟合结果，无法建立模型！",
+    .fastErrors = &FftOrders,
 };
 
 // The order search of a long series convolves through the FFT; a short one fits each order.
@@ -52,7 +63,14 @@ void AppendEquation(CString& r, const SeriesFit& fit, double x1) { AppendGm11Equ
 }  // namespace
 
 constinit const SeriesModelDef kFgm11Series = {
-    "fgm11", L"分数阶FGM(1,1)模型", kParameters, true, &FitFgm11, &AppendEquation, &kOrderRTexts, &kOrder,
+    .name = "fgm11",
+    .title = L"分数阶FGM(1,1)模型",
+    .parameterNames = kParameters,
+    .classRatio = true,
+    .fit = &FitFgm11,
+    .appendEquation = &AppendEquation,
+    .accumulation = &kOrderRTexts,
+    .shape = &kOrder,
 };
 
 std::vector<double> FractionalAccumulate(const double* x, int n, double r) {

@@ -1,5 +1,6 @@
-// The forecasting models: GM(1,1), GM(1,N) and grey Verhulst, and the
-// numbers-first fits of the two one-series models.
+// The forecasting rows of the registry: the three page models (GM(1,1),
+// GM(1,N), grey Verhulst, with their pages' one-series fits behind the batch's
+// SeriesModel) and one row per single-series model, taken from its definition.
 #include "forecast_registry.h"
 
 #include "dgm11.h"
@@ -11,7 +12,6 @@
 #include "memory_table.h"
 #include "ndgm11.h"
 #include "ngbm11.h"
-#include "series_registry.h"
 #include "verhulst_ago.h"
 #include "verhulst_model.h"
 
@@ -57,17 +57,13 @@ private:
     DiscardingText m_discard;
 };
 
-constexpr unsigned kSeriesOptions = kOptionCount | kOptionCheck | kOptionHoldout | kOptionWindow;
-
-// The row of a single-series model without a page: its name, title and
-// class-ratio choice come from its definition.
+// The row of a single-series model without a page: its name, title,
+// class-ratio choice and options (series_cli reads them) come from its definition.
 template <const SeriesModelDef* def>
-ModelEntry SeriesRow(unsigned options) {
+ModelEntry SeriesRow() {
     return {.cliName = def->name,
             .title = def->title,
-            .options = options,
             .classRatio = def->classRatio,
-            .create = &MakeRegistrySeriesModel<def>,
             .series = def,
             .cliRun = CliRun::OneSeries};
 }
@@ -90,12 +86,12 @@ const ModelEntry kForecastModels[] = {
      .texts = &kVerhulstSequenceTexts,
      .create = &MakeSeriesModel<PageSeriesModel<&FitVerhulst>>},
     // The models without a page; quorvant-cli runs them (and compare) through series_cli.
-    SeriesRow<&kDgm11Series>(kSeriesOptions),
-    SeriesRow<&kNdgm11Series>(kSeriesOptions),
-    SeriesRow<&kNgbm11Series>(kSeriesOptions | kOptionPower),
-    SeriesRow<&kFgm11Series>(kSeriesOptions | kOptionOrder),
-    SeriesRow<&kDgm21Series>(kSeriesOptions),
-    SeriesRow<&kVerhulstAgoSeries>(kSeriesOptions),
+    SeriesRow<&kDgm11Series>(),
+    SeriesRow<&kNdgm11Series>(),
+    SeriesRow<&kNgbm11Series>(),
+    SeriesRow<&kFgm11Series>(),
+    SeriesRow<&kDgm21Series>(),
+    SeriesRow<&kVerhulstAgoSeries>(),
 };
 
 }  // namespace

@@ -15,7 +15,13 @@ void AppendEquation(CString& r, const SeriesFit& fit, double x1) { AppendGm11Equ
 }  // namespace
 
 constinit const SeriesModelDef kGm11Series = {
-    "gm11", L"GM(1,1)模型", kParameters, true, &Fit, &AppendEquation, &kOneAgoTexts, nullptr,
+    .name = "gm11",
+    .title = L"GM(1,1)模型",
+    .parameterNames = kParameters,
+    .classRatio = true,
+    .fit = &Fit,
+    .appendEquation = &AppendEquation,
+    .accumulation = &kOneAgoTexts,
 };
 
 SeriesFit FitGm11Series(const double* x, int n, int total) {

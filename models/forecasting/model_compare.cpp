@@ -14,6 +14,14 @@ std::string Utf8(const std::wstring& text) { return CString(text).ToUtf8(); }
 
 bool Cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(std::memory_order_relaxed); }
 
+CompareResult& Cancel(CompareResult& result) {
+    result.outcome = RunOutcome::Cancelled;
+    result.rows.clear();
+    result.best.clear();
+    result.message.clear();
+    return result;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::wstring>> ComparableModels() {
@@ -22,10 +30,16 @@ std::vector<std::pair<std::string, std::wstring>> ComparableModels() {
     return models;
 }
 
-CompareResult CompareModels(const std::vector<double>& series, const CompareOptions& options,
+CompareResult CompareModels(const std::vector<double>& series, const SeriesOptions& options,
                             const std::atomic<bool>* cancel) {
     CompareResult result;
-    result.holdout = options.holdout;
+    result.options = options;
+    if (result.options.holdout == 0) result.options.holdout = kCompareHoldout;
+    // The result keeps no pointer to the flag, which may end before it.
+    result.options.cancel = nullptr;
+    SeriesOptions run = result.options;
+    run.cancel = cancel ? cancel : options.cancel;
+    cancel = run.cancel;
     result.actual = series;
     const std::wstring bad = CheckSeries(series);
     if (!bad.empty()) {
@@ -45,29 +59,14 @@ CompareResult CompareModels(const std::vector<double>& series, const CompareOpti
             models.push_back(m);
         }
     }
-    SeriesOptions run;
-    run.count = options.count;
-    run.holdout = options.holdout;
-    run.power = options.power;
-    run.order = options.order;
-    run.window = options.window;
-    run.cancel = cancel;
     for (const SeriesModelDef* m : models) {
-        if (Cancelled(cancel)) {
-            result.message = "cancelled";
-            result.rows.clear();
-            return result;
-        }
+        if (Cancelled(cancel)) return Cancel(result);
         const SeriesRun r = RunSeriesModel(*m, series, run);
-        if (r.cancelled) {
-            result.message = "cancelled";
-            result.rows.clear();
-            return result;
-        }
+        if (r.outcome == RunOutcome::Cancelled) return Cancel(result);
         CompareRow row;
         row.model = m->name;
-        row.ok = r.ok;
-        if (!r.ok) {
+        row.ok = r.Ok();
+        if (!r.Ok()) {
             row.message = Utf8(r.message);
             result.rows.push_back(std::move(row));
             continue;
@@ -95,6 +94,8 @@ CompareResult CompareModels(const std::vector<double>& series, const CompareOpti
     });
     for (std::size_t i = 0; i < order.size(); ++i) result.rows[order[i]].rank = static_cast<int>(i + 1);
     if (!order.empty()) result.best = result.rows[order.front()].model;
-    result.ok = true;
+    // A flag raised after the last model still cancels: a cancelled comparison never shows.
+    if (Cancelled(cancel)) return Cancel(result);
+    result.outcome = RunOutcome::Done;
     return result;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cstring.h"
+#include "series_run.h"
 
 // One model's outcome in a comparison, in the order the models were listed.
 struct CompareRow {
@@ -27,27 +28,21 @@ struct CompareRow {
     CString report;                       // the full derivation report of this model
 };
 
-struct CompareOptions {
-    int holdout = 1;                  // K
-    int count = 5;                    // H
-    std::vector<std::string> models;  // empty: all single-series models of the registry
-    std::optional<double> power;      // a kOptionPower shape parameter (ngbm11's gamma) fixed, else searched
-    std::optional<double> order;      // a kOptionOrder shape parameter (fgm11's r) fixed, else searched
-    int window = 0;                   // metabolic window W, 0 = off
-};
-
 struct CompareResult {
-    bool ok = false;
-    std::string message;  // whole-run failure (bad series, unknown model, cancelled)
-    int holdout = 0;
+    RunOutcome outcome = RunOutcome::Stopped;
+    bool Ok() const { return outcome == RunOutcome::Done; }
+    std::string message;         // why the whole run stopped (bad series, unknown model); empty when cancelled
+    SeriesOptions options;       // the options it ran with (K at least kCompareHoldout)
     std::string best;            // model name of rank 1
     std::vector<double> actual;  // the whole series
     std::vector<CompareRow> rows;
 };
 
-// Cooperative cancel: checked between models and inside searches; a cancelled
-// run returns ok = false, message "cancelled".
-CompareResult CompareModels(const std::vector<double>& series, const CompareOptions& options,
+// Runs the models `options.models` names (every one when empty) with the
+// options' K (kCompareHoldout when 0), H, W and shape values. Cooperative
+// cancel through `cancel`: checked between models and inside their runs; a
+// cancelled comparison keeps no rows.
+CompareResult CompareModels(const std::vector<double>& series, const SeriesOptions& options,
                             const std::atomic<bool>* cancel = nullptr);
 
 // The models a comparison may list, in registry order (cli names and titles).

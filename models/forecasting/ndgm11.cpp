@@ -20,7 +20,13 @@ void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
 }  // namespace
 
 constinit const SeriesModelDef kNdgm11Series = {
-    "ndgm11", L"NDGM(1,1)模型", kParameters, true, &Fit, &AppendEquation, &kOneAgoTexts, nullptr,
+    .name = "ndgm11",
+    .title = L"NDGM(1,1)模型",
+    .parameterNames = kParameters,
+    .classRatio = true,
+    .fit = &Fit,
+    .appendEquation = &AppendEquation,
+    .accumulation = &kOneAgoTexts,
 };
 
 SeriesFit FitNdgm11(const double* x, int n, int total) {

@@ -4,9 +4,6 @@
 
 #include <cmath>
 
-#include "model_registry.h"
-#include "series_messages.h"
-
 namespace {
 
 constexpr const char* kParameters[] = {"a", "b", "power"};
@@ -17,7 +14,20 @@ std::unique_ptr<GridErrors> PowerGrid(const double* x, int n) { return std::make
 
 // gamma = -1.00, -0.99, ..., 0.99, as NgbmPowerGrid indexes them.
 constexpr ShapeParameter kPower = {
-    kOptionPower, -100, 99, &ValidPower, kBadPower, kNoPowerFits, L"幂指数γ", L"γ", &PowerGrid,
+    .option = "--power",
+    .placeholder = "G",
+    .caption = L"幂指数γ",
+    .symbol = L"γ",
+    .low = -5.0,
+    .high = 5.0,
+    .initial = 0.5,
+    .searched = true,
+    .from = -100,
+    .to = 99,
+    .valid = &ValidPower,
+    .badValue = L"幂指数γ必须是不等于1的有限数值！",
+    .noFits = L"在搜索范围内没有一个幂指数γ能给出有限的拟合结果，无法建立模型！",
+    .fastErrors = &PowerGrid,
 };
 
 void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
@@ -35,7 +45,14 @@ void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
 }  // namespace
 
 constinit const SeriesModelDef kNgbm11Series = {
-    "ngbm11", L"NGBM(1,1)模型", kParameters, true, &FitNgbm11, &AppendEquation, &kOneAgoTexts, &kPower,
+    .name = "ngbm11",
+    .title = L"NGBM(1,1)模型",
+    .parameterNames = kParameters,
+    .classRatio = true,
+    .fit = &FitNgbm11,
+    .appendEquation = &AppendEquation,
+    .accumulation = &kOneAgoTexts,
+    .shape = &kPower,
 };
 
 SeriesFit FitNgbm11(const double* x, int n, double gamma, int total) {

@@ -11,14 +11,10 @@ inline constexpr const wchar_t* kValueNotPositive = L"序列的第%d个数据不
 inline constexpr const wchar_t* kBadHoldout = L"留出检验的数据个数K必须在1到n-4之间（n为数据个数）！";
 inline constexpr const wchar_t* kBadCount = L"预测个数必须在0到1000之间！";
 inline constexpr const wchar_t* kBadWindow = L"新陈代谢的窗口长度W必须在4到拟合样本的数据个数之间！";
-inline constexpr const wchar_t* kBadPower = L"幂指数γ必须是不等于1的有限数值！";
-inline constexpr const wchar_t* kBadOrder = L"累加阶数r必须大于0且不大于1！";
 inline constexpr const wchar_t* kSingularFit =
     L"最小二乘估计中的矩阵 B(T)B 是奇异矩阵，无法求出模型参数，请检查表中的数据！";
 inline constexpr const wchar_t* kNotFiniteFit =
     L"计算结果中出现了无穷大或非数值，说明表中数据的差异过大，超出了计算范围，无法给出可靠的结果，请检查表中的数据！";
-inline constexpr const wchar_t* kNoPowerFits = L"在搜索范围内没有一个幂指数γ能给出有限的拟合结果，无法建立模型！";
-inline constexpr const wchar_t* kNoOrderFits = L"在搜索范围内没有一个累加阶数r能给出有限的拟合结果，无法建立模型！";
 inline constexpr const wchar_t* kEmptyCell = L"表格第%d行,第%d列没有数据，序列中间不能有空格！";
 inline constexpr const wchar_t* kBadCell = L"表格第%d行,第%d列的数据“%s”不是正数，请输入大于0的有限数值！";
 inline constexpr const wchar_t* kBadField = L"第%d个数据“%s”不是正数，请输入大于0的有限数值！";

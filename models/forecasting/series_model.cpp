@@ -49,6 +49,7 @@ bool SolveFit(SeriesFit& fit, int p) {
         return false;
     }
     fit.params.assign(fit.solution.params.begin(), fit.solution.params.begin() + p);
+    fit.failure = FitFailure::None;
     return true;
 }
 

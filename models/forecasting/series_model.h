@@ -18,11 +18,14 @@
 // The smallest series a model is fitted on.
 inline constexpr int kMinSeriesLength = 4;
 
-enum class FitFailure { None, Singular, NotFinite, BadShape };
+// Why a fit gave no result. A fit starts as NotFitted and becomes None only
+// when its least squares step solved (SolveFit), so a result nobody computed
+// (a fit given up on, a default one) never passes as a success.
+enum class FitFailure { None, NotFitted, Singular, NotFinite, BadShape, Cancelled };
 
 // One fit of one model on x(1 ... n), extended to times 1 ... total (total >= n).
 struct SeriesFit {
-    FitFailure failure = FitFailure::None;
+    FitFailure failure = FitFailure::NotFitted;
     bool Ok() const { return failure == FitFailure::None; }
     std::vector<double> params;       // by the model's parameter names
     std::vector<double> accumulated;  // the accumulated sample (1-AGO or the model's own); empty for none
@@ -60,27 +63,34 @@ public:
     virtual double Error(int index) = 0;
 };
 
-// A shape parameter that the run searches on a grid unless an option fixes it.
+// A shape parameter of a model, fixed by an option of its own (quorvant-cli
+// and the 模型比较 window read everything they show of it from here) and,
+// when it can be searched, searched on a grid of hundredths unless fixed.
 struct ShapeParameter {
-    unsigned option;          // the ModelOption bit that fixes it: kOptionPower or kOptionOrder
+    const char* option;       // its quorvant-cli option, e.g. "--power"; compare passes it to every model that has it
+    const char* placeholder;  // the option's value in the usage line, e.g. "G"
+    const wchar_t* caption;   // its name: the window's box, the report's search step, e.g. L"幂指数γ"
+    const wchar_t* symbol;    // its symbol in the list of the best values, e.g. L"γ"
+    double low, high;         // the range of the window's box (valid() decides what the fit takes)
+    double initial;           // the box's value, and the value used when it is not searched and not given
+    bool searched;            // searched on the grid when not fixed; else `initial` unless given
     int from, to;             // the grid in hundredths: from/100, (from+1)/100, ..., to/100
     bool (*valid)(double);    // whether the model takes a fixed value
     const wchar_t* badValue;  // the message for a fixed value it does not take
     const wchar_t* noFits;    // the message when no value of the grid gives a finite fit
-    const wchar_t* caption;   // its name in the report's search step, e.g. L"幂指数γ"
-    const wchar_t* symbol;    // its symbol in the list of the best values, e.g. L"γ"
     // The errors of the grid computed faster than by fitting each value;
     // null (or a null result) when each value is fitted.
-    std::unique_ptr<GridErrors> (*fastErrors)(const double* x, int n);
+    std::unique_ptr<GridErrors> (*fastErrors)(const double* x, int n) = nullptr;
 
     int Steps() const { return to - from + 1; }
     // Integer hundredths, so every value is the nearest double to its two-decimal value.
     double Value(int index) const { return (from + index) / 100.0; }
 };
 
-// Everything one single-series model knows of itself. Its registry row
-// (forecast_registry.cpp) points at it and repeats its name, title and
-// class-ratio choice.
+// Everything one single-series model knows of itself, written with
+// designated initialisers in the model's source file. Its registry row
+// (forecast_registry.cpp, SeriesRow) points at it and takes its name, title
+// and class-ratio choice from it.
 struct SeriesModelDef {
     const char* name;                             // quorvant-cli name
     const wchar_t* title;                         // e.g. L"DGM(1,1)模型"
@@ -93,7 +103,7 @@ struct SeriesModelDef {
     // response; x1 is the sample's first value.
     void (*appendEquation)(CString& r, const SeriesFit& fit, double x1);
     const AccumulationTexts* accumulation;
-    const ShapeParameter* shape;  // null: no searched shape parameter
+    const ShapeParameter* shape = nullptr;  // null: no shape parameter
 };
 
 // Every single-series model of the registry, in registry order (gm11 first).

@@ -110,7 +110,7 @@ void AppendSigned(CString& r, double v, const wchar_t* tail) {
 
 CString SeriesReport(const SeriesRun& run) {
     CString r;
-    if (!run.ok) return r;
+    if (!run.Ok()) return r;
     const SeriesModelDef& model = *run.model;
     const AccumulationTexts& texts = *model.accumulation;
     const SeriesFit& fit = run.fit;

@@ -6,28 +6,28 @@
 
 #include <cmath>
 
-#include "model_registry.h"
-#include "series_messages.h"
-
 namespace {
 
 bool Cancelled(const SeriesOptions& o) { return o.cancel && o.cancel->load(std::memory_order_relaxed); }
 
-// The value the options fix the model's shape parameter at, if they do.
-const std::optional<double>& FixedShape(const ShapeParameter& shape, const SeriesOptions& o) {
-    return shape.option == kOptionPower ? o.power : o.order;
-}
-
 std::wstring FailureMessage(FitFailure f) { return f == FitFailure::Singular ? kSingularFit : kNotFiniteFit; }
+
+SeriesFit CancelledFit() {
+    SeriesFit fit;
+    fit.failure = FitFailure::Cancelled;
+    return fit;
+}
 
 // The fit of x(1 ... n) extended to n + extra values, searching the model's
 // shape parameter when the options leave it open. search gets the grid and
-// its best values.
+// its best values. A cancelled fit fails as FitFailure::Cancelled, message empty.
 SeriesFit FitOnce(const SeriesModelDef& model, const double* x, int n, int extra, const SeriesOptions& o,
-                  std::optional<ShapeSearch>* search, bool& cancelled, std::wstring& message) {
+                  std::optional<ShapeSearch>* search, std::wstring& message) {
+    if (Cancelled(o)) return CancelledFit();
     const ShapeParameter* shape = model.shape;
-    if (!shape || FixedShape(*shape, o)) {
-        SeriesFit fit = model.fit(x, n, shape ? *FixedShape(*shape, o) : 0.0, n + extra);
+    const std::optional<double> fixed = shape ? o.ShapeValue(*shape) : std::optional<double>(0.0);
+    if (fixed) {
+        SeriesFit fit = model.fit(x, n, *fixed, n + extra);
         if (!fit.Ok()) message = FailureMessage(fit.failure);
         return fit;
     }
@@ -38,11 +38,7 @@ SeriesFit FitOnce(const SeriesModelDef& model, const double* x, int n, int extra
     s.step = 0.01;
     const std::unique_ptr<GridErrors> fast = shape->fastErrors ? shape->fastErrors(x, n) : nullptr;
     for (int i = 0; i < steps; ++i) {
-        if (Cancelled(o)) {
-            cancelled = true;
-            message = L"cancelled";
-            return {};
-        }
+        if (Cancelled(o)) return CancelledFit();
         const double value = shape->Value(i);
         ++s.tried;
         double mre = NAN;
@@ -74,7 +70,60 @@ SeriesFit FitOnce(const SeriesModelDef& model, const double* x, int n, int extra
     return fit;
 }
 
+// What is left of a run that stopped after it began: its model, options
+// and series, the outcome and the message.
+void Stop(SeriesRun& run, RunOutcome outcome, std::wstring message) {
+    SeriesRun stopped = std::move(run);
+    run = SeriesRun{};
+    run.model = stopped.model;
+    run.options = std::move(stopped.options);
+    run.series = std::move(stopped.series);
+    run.outcome = outcome;
+    run.message = std::move(message);
+}
+
+// Stops the run on a failed fit; false when the fit is usable.
+bool StopOnFailure(SeriesRun& run, const SeriesFit& fit, std::wstring& message) {
+    if (fit.Ok()) return false;
+    if (fit.failure == FitFailure::Cancelled) Stop(run, RunOutcome::Cancelled, {});
+    else Stop(run, RunOutcome::Stopped, message.empty() ? FailureMessage(fit.failure) : message);
+    return true;
+}
+
 }  // namespace
+
+std::optional<double> SeriesOptions::Given(const char* option) const {
+    for (const auto& [name, value] : shapes)
+        if (name == option) return value;
+    return std::nullopt;
+}
+
+void SeriesOptions::Fix(const char* option, double value) {
+    for (auto& [name, v] : shapes)
+        if (name == option) {
+            v = value;
+            return;
+        }
+    shapes.emplace_back(option, value);
+}
+
+std::optional<double> SeriesOptions::ShapeValue(const ShapeParameter& shape) const {
+    const std::optional<double> given = Given(shape.option);
+    if (given || shape.searched) return given;
+    return shape.initial;
+}
+
+std::wstring CheckSeriesOptions(const SeriesOptions& o, int n, const SeriesModelDef* model) {
+    const int K = o.holdout, H = o.count, W = o.window;
+    if (K < 0 || K > n - kMinSeriesLength) return kBadHoldout;
+    if (H < 0 || H > kMaxForecastCount) return kBadCount;
+    if (W != 0 && (W < kMinSeriesLength || W > n - K)) return kBadWindow;
+    if (model && model->shape) {
+        const std::optional<double> value = o.ShapeValue(*model->shape);
+        if (value && !model->shape->valid(*value)) return model->shape->badValue;
+    }
+    return {};
+}
 
 double FitMeanRelativeError(const double* actual, const std::vector<double>& fitted, int n) {
     double sum = 0.0;
@@ -105,11 +154,7 @@ SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>&
     if (!run.message.empty()) return run;
     const int n = static_cast<int>(series.size());
     const int K = options.holdout, H = options.count, W = options.window;
-    const std::optional<double>* fixed = model.shape ? &FixedShape(*model.shape, options) : nullptr;
-    if (K < 0 || K > n - kMinSeriesLength) run.message = kBadHoldout;
-    else if (H < 0 || H > kMaxForecastCount) run.message = kBadCount;
-    else if (W != 0 && (W < kMinSeriesLength || W > n - K)) run.message = kBadWindow;
-    else if (fixed && *fixed && !model.shape->valid(**fixed)) run.message = model.shape->badValue;
+    run.message = CheckSeriesOptions(options, n, &model);
     if (!run.message.empty()) return run;
 
     const int m = n - K;
@@ -119,9 +164,9 @@ SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>&
     std::vector<double> sample(series.begin() + (run.fitStart - 1), series.begin() + m);
     const int ahead = K + H;
 
-    run.fit =
-        FitOnce(model, sample.data(), sampleSize, W == 0 ? ahead : 1, options, &run.search, run.cancelled, run.message);
-    if (!run.fit.Ok()) return run;
+    std::wstring message;
+    run.fit = FitOnce(model, sample.data(), sampleSize, W == 0 ? ahead : 1, options, &run.search, message);
+    if (StopOnFailure(run, run.fit, message)) return run;
     for (std::size_t i = 0; i < model.parameterNames.size(); ++i)
         run.parameters.emplace_back(model.parameterNames[i], run.fit.params[i]);
     run.actual = sample;
@@ -135,9 +180,8 @@ SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>&
         std::vector<double> window = sample;
         for (int step = 0; step < ahead; ++step) {
             std::optional<ShapeSearch> unused;
-            SeriesFit fit =
-                step == 0 ? run.fit : FitOnce(model, window.data(), W, 1, options, &unused, run.cancelled, run.message);
-            if (!fit.Ok()) return run;
+            SeriesFit fit = step == 0 ? run.fit : FitOnce(model, window.data(), W, 1, options, &unused, message);
+            if (StopOnFailure(run, fit, message)) return run;
             MetabolicRefit refit;
             refit.firstTime = run.fitStart + step;
             refit.window = window;
@@ -169,15 +213,10 @@ SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>&
     bool finite = std::isfinite(run.holdoutRmse);
     for (double v : ahead_values) finite = finite && std::isfinite(v);
     if (!finite) {
-        const SeriesRun stopped = std::move(run);
-        run = SeriesRun{};
-        run.model = stopped.model;
-        run.options = stopped.options;
-        run.series = stopped.series;
-        run.message = kNotFiniteFit;
+        Stop(run, RunOutcome::Stopped, kNotFiniteFit);
         return run;
     }
     run.checks = ComputeAccuracyChecks(run.actual, run.fitted, model.classRatio);
-    run.ok = true;
+    run.outcome = RunOutcome::Done;
     return run;
 }

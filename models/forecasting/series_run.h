@@ -14,15 +14,41 @@
 
 #include "accuracy_checks.h"
 #include "cstring.h"
+#include "series_messages.h"
 #include "series_model.h"
 
+// The limits of the options. A hold-out K and a window W leave at least
+// kMinSeriesLength values to fit: 1 <= K <= n - kMinSeriesLength and
+// kMinSeriesLength <= W <= n - K.
+inline constexpr int kDefaultForecastCount = 5;  // H when not given
+inline constexpr int kCompareHoldout = 1;        // K of a comparison when not given (it needs one)
+
+// How a run (or a comparison) ended.
+enum class RunOutcome {
+    Stopped,    // refused or failed, with its message (what a default result says)
+    Done,       // computed
+    Cancelled,  // stopped by the cancel flag; nothing of it is kept
+};
+
+// The options of a single-series run, one type for quorvant-cli (one model
+// or compare, one series or --batch) and the 模型比较 window.
 struct SeriesOptions {
-    int count = 5;                // H, 0 ... 1000
-    int holdout = 0;              // K, 0 = no hold-out, else 1 ... n-4
-    std::optional<double> power;  // fixes a shape parameter of option kOptionPower (ngbm11's gamma), else searched
-    std::optional<double> order;  // fixes a shape parameter of option kOptionOrder (fgm11's r), else searched
-    int window = 0;               // metabolic window W (4 ... n-K), 0 = off
+    int count = kDefaultForecastCount;  // H, 0 ... kMaxForecastCount
+    int holdout = 0;                    // K, 0 = no hold-out
+    int window = 0;                     // metabolic window W, 0 = off
+    // The shape options given, by option name (e.g. {"--power", 0.35}); a
+    // model takes the one its shape parameter names, the others pass it by.
+    std::vector<std::pair<std::string, double>> shapes;
+    std::vector<std::string> models;  // compare: the models listed, empty = every one
     const std::atomic<bool>* cancel = nullptr;
+
+    // The value given for the option `option`, if any.
+    std::optional<double> Given(const char* option) const;
+    // Gives the option `option` the value `value` (again: replaced).
+    void Fix(const char* option, double value);
+    // The value `shape` takes: given, else its initial value when it is not
+    // searched; none when it is searched.
+    std::optional<double> ShapeValue(const ShapeParameter& shape) const;
 };
 
 // A searched shape parameter: the grid, and the best candidates in order.
@@ -41,8 +67,8 @@ struct MetabolicRefit {
 };
 
 struct SeriesRun {
-    bool ok = false;
-    bool cancelled = false;
+    RunOutcome outcome = RunOutcome::Stopped;
+    bool Ok() const { return outcome == RunOutcome::Done; }
     std::wstring message;                   // why nothing was computed
     const SeriesModelDef* model = nullptr;  // the model run
     SeriesOptions options;
@@ -60,7 +86,13 @@ struct SeriesRun {
     std::vector<MetabolicRefit> refits;  // with a window: each refit, in order
 };
 
-// Checks the options against the series (messages in Chinese) and runs the model.
+// The checks of the options for a series of n values, and of the shape
+// value given to `model` when it is not null: empty when they pass, else the
+// message (Chinese). The run makes them; the window makes them before it starts.
+std::wstring CheckSeriesOptions(const SeriesOptions& options, int n, const SeriesModelDef* model);
+
+// Checks the series and the options and runs the model. A cancelled run
+// keeps nothing but its model, options and series.
 SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>& series, const SeriesOptions& options);
 
 // The series checks every model shares: 4 ... 10,000 values, all positive and

@@ -25,7 +25,13 @@ void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
 
 // The Verhulst series is S-shaped by design: no class-ratio test.
 constinit const SeriesModelDef kVerhulstAgoSeries = {
-    "verhulst-ago", L"灰色Verhulst模型（原始序列）", kParameters, false, &Fit, &AppendEquation, &kOneAgoTexts, nullptr,
+    .name = "verhulst-ago",
+    .title = L"灰色Verhulst模型（原始序列）",
+    .parameterNames = kParameters,
+    .classRatio = false,
+    .fit = &Fit,
+    .appendEquation = &AppendEquation,
+    .accumulation = &kOneAgoTexts,
 };
 
 SeriesFit FitVerhulstAgo(const double* x, int n, int total) {

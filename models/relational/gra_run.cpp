@@ -1,11 +1,10 @@
 // gra's options, its run and its result's fields (see gra_run.h).
 #include "gra_run.h"
 
-#include <cstdlib>
-
 #include "cstring.h"
 #include "gra_analysis.h"
 #include "gra_table.h"
+#include "option_reading.h"
 
 namespace gra {
 
@@ -23,28 +22,11 @@ const AnalysisOption kOptions[] = {
     {.name = "--labels"},
 };
 
-std::vector<std::string> Items(const std::string& list) {
-    std::vector<std::string> items(1);
-    for (char c : list) {
-        if (c == ',') items.emplace_back();
-        else items.back() += c;
-    }
-    return items;
-}
-
-// The whole text as a number (as the option checks read --rho).
-bool Number(const std::string& text, double& value) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size();
-}
-
 // A 1-based number or a name among `names` (as the table labels them);
 // -1 when neither.
 int Position(const std::string& item, int count, const std::vector<std::wstring>& names) {
-    double v = 0;
-    if (Number(item, v) && v >= 1 && v <= count && v == static_cast<int>(v)) return static_cast<int>(v) - 1;
+    int v = 0;
+    if (ReadWholeNumber(item, v) && v >= 1 && v <= count) return v - 1;
     const std::wstring wide = CString::FromUtf8(item).str();
     for (std::size_t i = 0; i < names.size(); ++i)
         if (!wide.empty() && names[i] == wide) return static_cast<int>(i);
@@ -67,7 +49,7 @@ Options ChosenOptions(const AnalysisArgs& args) {
                       : n == "interval" ? Normalization::Interval
                                         : Normalization::Sum;
     o.along = Given(args, "--along", "sequences") == "sequences" ? Along::Sequences : Along::Indicators;
-    if (const std::string* rho = args.Value("--rho")) Number(*rho, o.rho);
+    if (const std::string* rho = args.Value("--rho")) ReadNumber(*rho, o.rho);
     return o;
 }
 
@@ -78,7 +60,7 @@ bool ResolveLists(const AnalysisArgs& args, const Table& t, Options& o, std::str
     const std::vector<std::wstring>& seqNames = byRows ? t.rowLabels : t.colLabels;
     const std::vector<std::wstring>& indNames = byRows ? t.colLabels : t.rowLabels;
     if (const std::string* cost = args.Value("--cost")) {
-        for (const std::string& item : Items(*cost)) {
+        for (const std::string& item : SplitList(*cost)) {
             const int k = Position(item, indicators, indNames);
             if (k < 0) {
                 error = "--cost: no indicator \"" + item + "\"";
@@ -92,13 +74,13 @@ bool ResolveLists(const AnalysisArgs& args, const Table& t, Options& o, std::str
         o.reference = Options::kIdeal;
     } else {
         const int i = Position(reference, sequences, seqNames);
-        double v = 0;
+        int v = 0;
         // A number beyond the table is left to the analysis, which says so.
-        if (i < 0 && !(Number(reference, v) && v == static_cast<int>(v))) {
+        if (i < 0 && !ReadWholeNumber(reference, v)) {
             error = "--reference: no sequence \"" + reference + "\"";
             return false;
         }
-        o.reference = i >= 0 ? i : static_cast<int>(v) - 1;
+        o.reference = i >= 0 ? i : v - 1;
     }
     const std::string weights = Given(args, "--weights", "equal");
     if (weights == "equal") {
@@ -107,9 +89,9 @@ bool ResolveLists(const AnalysisArgs& args, const Table& t, Options& o, std::str
         o.weighting = Weighting::Entropy;
     } else {
         o.weighting = Weighting::Given;
-        for (const std::string& item : Items(weights)) {
+        for (const std::string& item : SplitList(weights)) {
             double w = 0;
-            if (!Number(item, w)) {
+            if (!ReadNumber(item, w)) {
                 error = "--weights: \"" + item + "\" is not a number";
                 return false;
             }

@@ -1,7 +1,7 @@
 ; The Windows installer of Quorvant: a per-user install (no administrator
 ; rights) under %LOCALAPPDATA%\Programs, Start menu and desktop shortcuts, an
-; entry in the installed-programs list and an uninstaller that removes exactly
-; the installed files. Built by scripts/package-windows, which passes:
+; entry in the installed-programs list, no file type taken over, and an
+; uninstaller that removes exactly the installed files and the window's settings. Built by scripts/package-windows, which passes:
 ;   VERSION  program version          STAGE  the portable folder to install
 ;   OUTFILE  the installer to write   ICON   the program icon (.ico)
 ;   FILES    include file of File commands    UNFILES  include file of Delete/RMDir commands
@@ -70,4 +70,6 @@ Section "Uninstall"
   ; Only when empty: files the user put there stay.
   RMDir "$INSTDIR"
   DeleteRegKey HKCU "${REGKEY}"
+  ; The window's settings (its place, the last folder, the recent files).
+  DeleteRegKey HKCU "Software\Quorvant"
 SectionEnd

@@ -66,6 +66,7 @@ void CDialog::Create(QWidget* parent) {
     const QRect size = DluToPixels(0, 0, m_template.w, m_template.h, m_template.fontPt);
     // Created at the template size; the tab control moves it to its page rectangle.
     resize(size.size());
+    m_layoutBase = size.size();
     for (int i = 0; i < m_template.count; ++i) {
         const DlgControl& c = m_template.controls[i];
         QWidget* w = CreateControl(c);
@@ -73,6 +74,37 @@ void CDialog::Create(QWidget* parent) {
         if (c.id != -1) m_controls[c.id] = w;
     }
     OnInitDialog();
+    StretchControls();
+}
+
+void CDialog::SetLayoutBase(const QSize& size) {
+    m_layoutBase = size;
+    ApplyStretch();
+}
+
+void CDialog::SetStretch(QWidget* control, const PageStretch& stretch) {
+    if (!control) return;
+    m_stretched.push_back({control, control->geometry(), stretch});
+    ApplyStretch();
+}
+
+void CDialog::ApplyStretch() {
+    const int extraX = qMax(0, width() - m_layoutBase.width());
+    const int extraY = qMax(0, height() - m_layoutBase.height());
+    // Each edge moves by its share, so that controls that share an edge keep sharing it.
+    const auto edge = [](int at, int extra, double share) { return at + qRound(extra * share); };
+    for (const Stretched& s : m_stretched) {
+        if (!s.control) continue;
+        const PageStretch& k = s.stretch;
+        s.control->setGeometry(QRect(
+            QPoint(edge(s.base.left(), extraX, k.moveX), edge(s.base.top(), extraY, k.moveY)),
+            QPoint(edge(s.base.right(), extraX, k.moveX + k.growX), edge(s.base.bottom(), extraY, k.moveY + k.growY))));
+    }
+}
+
+void CDialog::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ApplyStretch();
 }
 
 QWidget* CDialog::CreateControl(const DlgControl& c) {

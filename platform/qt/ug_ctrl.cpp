@@ -168,6 +168,10 @@ void CUGCtrl::CommitOpenEditor() {
     }
 }
 
+void CUGCtrl::DiscardOpenEditor() {
+    if (QWidget* editor = Editor()) closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
 int CUGCtrl::GetCurrentCol() const { return currentIndex().isValid() ? currentIndex().column() : -1; }
 int CUGCtrl::GetCurrentRow() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
 

@@ -93,9 +93,13 @@ public:
     bool StartEdit(int col, int row, unsigned firstChar);
     bool IsEditing() const;
     QWidget* Editor() const;
+    // The cell of the open editor.
+    QModelIndex EditorCell() const { return m_editIndex; }
     // Writes the open editor's text into its cell and closes the editor;
     // nothing when no editor is open.
     void CommitOpenEditor();
+    // Closes the open editor leaving its cell as it was.
+    void DiscardOpenEditor();
 
     int GetCurrentCol() const;
     int GetCurrentRow() const;

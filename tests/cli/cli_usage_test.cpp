@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "cli_common.h"
 #include "model_list.h"
 #include "quorvant_version.h"
 #include "reference_runs.h"
@@ -80,41 +81,41 @@ TEST_F(CliFiles, BadInvocationsPrintOneLineAndExit2) {
         bool fileError = false;  // a file that cannot be read: its message without the usage text
     };
     const std::vector<Case> cases = {
-        {{}, "no MODEL"},
-        {{"gm12", "t.tsv"}, "gm12"},
+        {.args = {}, .mentions = "no MODEL"},
+        {.args = {"gm12", "t.tsv"}, .mentions = "gm12"},
 #ifdef _WIN32
         // Windows arguments are UTF-16: the stray byte arrives as U+FFFD.
-        {{"gm\n\xff", "t.tsv"}, "gm?\xEF\xBF\xBD"},
+        {.args = {"gm\n\xff", "t.tsv"}, .mentions = "gm?\xEF\xBF\xBD"},
 #else
-        {{"gm\n\xff", "t.tsv"}, "gm??"},
+        {.args = {"gm\n\xff", "t.tsv"}, .mentions = "gm??"},
 #endif
-        {{"--fill", "gm11", "t.tsv"}, "--fill"},
-        {{"gm11", "--verbose", "t.tsv"}, "--verbose"},
-        {{"gm11", "-x", "t.tsv"}, "-x"},
-        {{"gm11", "--count=3", "t.tsv"}, "--count=3"},
-        {{"relational", "--rho", "123456", "t.tsv"}, "123456"},
-        {{"relational", "--rho", "五五五五五五", "t.tsv"}, "--rho"},
-        {{"gm11", "--count", "123", "t.tsv"}, "123"},
-        {{"gm11", "t.tsv", "--count"}, "--count needs"},
-        {{"relational", "--rho", "5", "--rho", "6", "t.tsv"}, "twice"},
-        {{"gm11", "--rho", "5", "t.tsv"}, "--rho"},
-        {{"relational", "--count", "5", "t.tsv"}, "--count"},
-        {{"gm1n", "--count", "1", "t.tsv"}, "--count"},
-        {{"gm11", "--detailed", "t.tsv"}, "--detailed"},
-        {{"gm11", "missing.tsv"}, "missing.tsv", true},
-        {{"gm11", "folder"}, "directory", true},
-        {{"gm11", "bad.tsv"}, "UTF-8", true},
-        {{"gm11", "overlong.tsv"}, "UTF-8", true},
-        {{"gm11", "surrogate.tsv"}, "UTF-8", true},
-        {{"gm11", "cut.tsv"}, "UTF-8", true},
-        {{"gm11", "zero-byte.tsv"}, "NUL", true},
-        {{"gm11", "longcell.tsv"}, "longer", true},
-        {{"gm11", "t.tsv", "t.tsv"}, "too many"},
-        {{"superiority", "t.tsv", "t.tsv", "t.tsv"}, "too many"},
-        {{"superiority", "-", "-"}, "standard input"},
-        {{"superiority"}, "standard input"},
-        {{"relational", "t.tsv", "missing.tsv"}, "too many"},
-        {{"superiority", "t.tsv", "missing.tsv"}, "missing.tsv", true},
+        {.args = {"--fill", "gm11", "t.tsv"}, .mentions = "--fill"},
+        {.args = {"gm11", "--verbose", "t.tsv"}, .mentions = "--verbose"},
+        {.args = {"gm11", "-x", "t.tsv"}, .mentions = "-x"},
+        {.args = {"gm11", "--count=3", "t.tsv"}, .mentions = "--count=3"},
+        {.args = {"relational", "--rho", "123456", "t.tsv"}, .mentions = "123456"},
+        {.args = {"relational", "--rho", "五五五五五五", "t.tsv"}, .mentions = "--rho"},
+        {.args = {"gm11", "--count", "123", "t.tsv"}, .mentions = "123"},
+        {.args = {"gm11", "t.tsv", "--count"}, .mentions = "--count needs"},
+        {.args = {"relational", "--rho", "5", "--rho", "6", "t.tsv"}, .mentions = "twice"},
+        {.args = {"gm11", "--rho", "5", "t.tsv"}, .mentions = "--rho"},
+        {.args = {"relational", "--count", "5", "t.tsv"}, .mentions = "--count"},
+        {.args = {"gm1n", "--count", "1", "t.tsv"}, .mentions = "--count"},
+        {.args = {"gm11", "--detailed", "t.tsv"}, .mentions = "--detailed"},
+        {.args = {"gm11", "missing.tsv"}, .mentions = "missing.tsv", .fileError = true},
+        {.args = {"gm11", "folder"}, .mentions = "directory", .fileError = true},
+        {.args = {"gm11", "bad.tsv"}, .mentions = "UTF-8", .fileError = true},
+        {.args = {"gm11", "overlong.tsv"}, .mentions = "UTF-8", .fileError = true},
+        {.args = {"gm11", "surrogate.tsv"}, .mentions = "UTF-8", .fileError = true},
+        {.args = {"gm11", "cut.tsv"}, .mentions = "UTF-8", .fileError = true},
+        {.args = {"gm11", "zero-byte.tsv"}, .mentions = "NUL", .fileError = true},
+        {.args = {"gm11", "longcell.tsv"}, .mentions = "longer", .fileError = true},
+        {.args = {"gm11", "t.tsv", "t.tsv"}, .mentions = "too many"},
+        {.args = {"superiority", "t.tsv", "t.tsv", "t.tsv"}, .mentions = "too many"},
+        {.args = {"superiority", "-", "-"}, .mentions = "standard input"},
+        {.args = {"superiority"}, .mentions = "standard input"},
+        {.args = {"relational", "t.tsv", "missing.tsv"}, .mentions = "too many"},
+        {.args = {"superiority", "t.tsv", "missing.tsv"}, .mentions = "missing.tsv", .fileError = true},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -281,6 +282,42 @@ TEST_F(CliFiles, LargeInputsGiveTheNormalResult) {
     while (wide.size() < 10'000'000) wide += "\t12345";
     Write("wide.tsv", wide + "\n");
     ExpectGolden({"gm11", "--count", "3", "wide.tsv"}, "gm11-textbook");
+}
+
+}  // namespace
+
+namespace {
+
+// The readers every command shares: a whole number refuses a fraction and
+// anything around the digits; a number is finite and decimal; a list keeps
+// its empty items; an echoed usage problem stays one line.
+TEST(CliCommon, ReadersAndTheUsageError) {
+    struct WholeCase {
+        const char* text;
+        bool ok;
+        int value = 0;
+    };
+    for (const WholeCase& c :
+         {WholeCase{.text = "12", .ok = true, .value = 12}, WholeCase{.text = "-3", .ok = true, .value = -3},
+          WholeCase{.text = "+4", .ok = true, .value = 4}, WholeCase{.text = "1.5", .ok = false},
+          WholeCase{.text = "1.0", .ok = false}, WholeCase{.text = "1e3", .ok = false},
+          WholeCase{.text = " 1", .ok = false}, WholeCase{.text = "", .ok = false},
+          WholeCase{.text = "99999999999", .ok = false}}) {
+        int v = -7;
+        EXPECT_EQ(ReadWholeNumber(c.text, v), c.ok) << c.text;
+        EXPECT_EQ(v, c.ok ? c.value : -7) << c.text;
+    }
+    double d = 0;
+    EXPECT_TRUE(ReadNumber("0.35", d) && d == 0.35);
+    EXPECT_TRUE(ReadNumber("-1e-2", d) && d == -0.01);
+    for (const char* bad : {"", "inf", "nan", "1,5", "0x10", "1e999", "2 "}) EXPECT_FALSE(ReadNumber(bad, d)) << bad;
+    EXPECT_EQ(SplitList("a,,b"), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(SplitList(""), std::vector<std::string>{""});
+    const CliResult usage = UsageError("bad \"\x01\x7f\r\n\"", "usage: x");
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_EQ(usage.err, "quorvant-cli: bad \"????\"; usage: x\n");
+    EXPECT_EQ(OneLine("\xff\xfe ok"), "?? ok");  // not UTF-8: its high bytes too
+    EXPECT_EQ(OneLine("产量"), "产量");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 
+#include "model_list.h"
 #include "run_process.h"
 #include "series_model.h"
 
@@ -52,6 +53,10 @@ TEST_F(SeriesCli, BadInvocationsNameTheProblem) {
         {{"dgm11", "--holdout", "0", "t.tsv"}, "--holdout \"0\""},
         {{"dgm11", "--count", "-1", "t.tsv"}, "--count \"-1\""},
         {{"dgm11", "--window", "2.5", "t.tsv"}, "--window \"2.5\""},
+        {{"dgm11", "--holdout", "1.5", "t.tsv"}, "--holdout \"1.5\" is not a whole number"},
+        // Control characters of an echoed argument are not written out.
+        {{"dgm11", "--po\x01wer\x1b[2J", "t.tsv"}, "unknown option \"--po?wer?[2J\""},
+        {{"dgm11", "--count", "1\r\n2", "t.tsv"}, "--count \"1??2\""},
         {{"ngbm11", "--power", "inf", "t.tsv"}, "--power \"inf\""},
         {{"dgm11", "--count", "2", "--count", "3", "t.tsv"}, "twice"},
         {{"dgm11", "t.tsv", "--holdout"}, "--holdout needs"},
@@ -67,6 +72,40 @@ TEST_F(SeriesCli, BadInvocationsNameTheProblem) {
         EXPECT_NE(r.err.find(mention), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     }
+}
+
+// Each model's shape option is read, checked and documented from its
+// definition: the model and compare take it, the other models refuse it.
+TEST_F(SeriesCli, ShapeOptionsComeFromTheDefinitions) {
+    Write("t.tsv", "12.1\t15.3\t19.8\t22.6\t28.4\t31.0\t36.9\t41.7\n");
+    const ProcessResult help = Run({"--help"});
+    int shaped = 0;
+    for (const SeriesModelDef* m : SeriesModelDefs()) {
+        const ShapeParameter* shape = m->shape;
+        if (!shape) continue;
+        ++shaped;
+        SCOPED_TRACE(shape->option);
+        const std::string usage = std::string("[") + shape->option + " " + shape->placeholder + "]";
+        EXPECT_NE(help.out.find(usage), std::string::npos);
+        EXPECT_NE(help.out.find(std::string("  ") + shape->option + " " + shape->placeholder + " "), std::string::npos);
+        const ProcessResult fixed = Run({m->name, shape->option, "0.5", "--json", "t.tsv"});
+        ASSERT_EQ(fixed.exitCode, 0) << fixed.err;
+        EXPECT_NE(fixed.out.find("\"" + std::string(m->parameterNames.back()) + "\":0.5,"), std::string::npos);
+        EXPECT_EQ(Run({"compare", shape->option, "0.5", "t.tsv"}).exitCode, 0);
+        const ProcessResult twice = Run({m->name, shape->option, "0.5", shape->option, "0.5", "t.tsv"});
+        EXPECT_NE(twice.err.find("given twice"), std::string::npos) << twice.err;
+        EXPECT_NE(twice.err.find(usage), std::string::npos) << twice.err;
+        for (const SeriesModelDef* other : SeriesModelDefs()) {
+            if (other->shape && std::string(other->shape->option) == shape->option) continue;
+            if (FindModel(other->name)->cliRun != CliRun::OneSeries) continue;  // run as its page
+            const ProcessResult refused = Run({other->name, shape->option, "0.5", "t.tsv"});
+            EXPECT_EQ(refused.exitCode, 2) << other->name;
+            EXPECT_NE(refused.err.find(std::string(shape->option) + " does not apply to " + other->name),
+                      std::string::npos)
+                << refused.err;
+        }
+    }
+    EXPECT_GT(shaped, 0);
 }
 
 TEST_F(SeriesCli, RowColumnAndHeaderLayoutsReadTheSameSeries) {
@@ -108,6 +147,49 @@ TEST_F(SeriesCli, BatchRowsKeepTheirColumns) {
     const auto commas = [](const std::string& s) { return std::count(s.begin(), s.end(), ','); };
     for (const std::string& line : lines) EXPECT_EQ(commas(line), commas(lines[0])) << line;
     EXPECT_EQ(lines[3].rfind("3,false,序列中至少要有4个数据", 0), 0u) << lines[3];
+}
+
+// The batch reads its lines as the page models' batch does: a byte-order
+// mark is skipped, a line longer than any series is refused unread with
+// its columns kept, and the lines after it still run.
+TEST_F(SeriesCli, BatchSkipsAMarkAndRefusesAnEndlessLine) {
+    Write("lines.csv",
+          "\xEF\xBB\xBF"
+          "1,2,3,4,5\n" +
+              std::string(700000, '7') + "\n3,3.6,4.3,5.2,6.2\n");
+    for (const bool json : {false, true}) {
+        SCOPED_TRACE(json ? "json" : "csv");
+        std::vector<std::string> args = {"dgm11", "--batch", "lines.csv", "--count", "1"};
+        if (json) args.push_back("--json");
+        const ProcessResult r = Run(args);
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < r.out.size();) {
+            const std::size_t end = r.out.find('\n', at);
+            lines.push_back(r.out.substr(at, end - at));
+            at = end + 1;
+        }
+        ASSERT_EQ(lines.size(), json ? 3u : 4u);
+        const std::size_t first = json ? 0 : 1;
+        EXPECT_NE(lines[first].find(json ? "\"line\":1,\"model\":\"dgm11\",\"ok\":true" : "1,true,"),
+                  std::string::npos);
+        EXPECT_NE(lines[first + 1].find("the line is longer than"), std::string::npos) << lines[first + 1];
+        EXPECT_NE(lines[first + 2].find(json ? "\"line\":3,\"model\":\"dgm11\",\"ok\":true" : "3,true,"),
+                  std::string::npos);
+        if (!json) {
+            // Fields outside quotes: the message is quoted, its commas its own.
+            const auto fields = [](const std::string& line) {
+                int count = 1;
+                bool quoted = false;
+                for (char c : line) {
+                    if (c == '"') quoted = !quoted;
+                    else if (c == ',' && !quoted) ++count;
+                }
+                return count;
+            };
+            EXPECT_EQ(fields(lines[2]), fields(lines[0])) << lines[2];
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Pictures and texts that leave the chart window and the Verhulst plot: PNG
-// and SVG files, the clipboard, and a save that fails.
+// Pictures and texts that leave the chart window and the Verhulst plot: PNG,
+// PDF and (where Qt SVG is built) SVG files, the clipboard, and a save that
+// fails.
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -8,10 +9,14 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#if QV_HAVE_SVG
+#include <QSvgRenderer>
+#endif
 
 #include "charts_fixture.h"
+#include "picture_output.h"
 #include "plot_picture.h"
 
 namespace {
@@ -40,6 +45,7 @@ int ReddishPixels(const QImage& image) {
     return count;
 }
 
+#if QV_HAVE_SVG
 QImage RenderSvg(const QString& path, const QSize& size) {
     QSvgRenderer renderer(path);
     QImage image(size, QImage::Format_RGB32);
@@ -47,6 +53,22 @@ QImage RenderSvg(const QString& path, const QSize& size) {
     QPainter painter(&image);
     renderer.render(&painter);
     return image;
+}
+const QString kPictureTypes = QStringLiteral("PNG 图片 (*.png);;SVG 图片 (*.svg);;PDF 文档 (*.pdf)");
+#else
+const QString kPictureTypes = QStringLiteral("PNG 图片 (*.png);;PDF 文档 (*.pdf)");
+#endif
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The size in points of a PDF's page as Qt writes it (empty when none).
+QSizeF PdfPageSize(const QByteArray& pdf) {
+    static const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    const QRegularExpressionMatch match = box.match(QString::fromLatin1(pdf));
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
 }
 
 const QColor kActualBlue(31, 119, 180);
@@ -74,13 +96,14 @@ TEST_F(ChartsOutputTest, SavingWritesATwiceSizedPngOrAnSvgByTheFileType) {
     AnswerSave(m_dir.filePath(QStringLiteral("chart.png")));
     window->ButtonByText(QStringLiteral("保存图片…"))->click();
     ASSERT_EQ(m_asked.size(), 1u);
-    EXPECT_EQ(m_asked[0], QStringLiteral("保存图片|GM(1,1)模型 图表.png|PNG 图片 (*.png);;SVG 图片 (*.svg)"));
+    EXPECT_EQ(m_asked[0], QStringLiteral("保存图片|GM(1,1)模型 图表.png|") + kPictureTypes);
     QImage png(m_dir.filePath(QStringLiteral("chart.png")));
     ASSERT_FALSE(png.isNull());
     EXPECT_EQ(png.size(), area * 2);
     EXPECT_GT(PixelsNear(png, kActualBlue), 200);  // the actual series
     EXPECT_LT(PixelsNear(png, Qt::white), png.width() * png.height() * 49 / 50);
 
+#if QV_HAVE_SVG
     AnswerSave(m_dir.filePath(QStringLiteral("chart.SVG")));
     window->ButtonByText(QStringLiteral("保存图片…"))->click();
     const QString svgPath = m_dir.filePath(QStringLiteral("chart.SVG"));
@@ -94,6 +117,10 @@ TEST_F(ChartsOutputTest, SavingWritesATwiceSizedPngOrAnSvgByTheFileType) {
     for (const char* label : {"实际数据", "模拟数据", "预测数据", "残差"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(label))) << label;
     EXPECT_GT(PixelsNear(RenderSvg(svgPath, area), kActualBlue), 100);
+#else
+    AnswerSave(m_dir.filePath(QStringLiteral("chart.pdf")));
+    window->ButtonByText(QStringLiteral("保存图片…"))->click();
+#endif
 
     // A name without a picture type gets ".png".
     AnswerSave(m_dir.filePath(QStringLiteral("plain")));
@@ -104,6 +131,34 @@ TEST_F(ChartsOutputTest, SavingWritesATwiceSizedPngOrAnSvgByTheFileType) {
     window->ButtonByText(QStringLiteral("保存图片…"))->click();
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 3);
     EXPECT_TRUE(m_boxes.empty());
+}
+
+// A PDF, for documents that take vector pictures: one page, the picture's
+// size as shown (1/96 inch a pixel).
+TEST_F(ChartsOutputTest, APdfIsOnePageOfThePictureAtItsShownSize) {
+    if (!RunReference(QStringLiteral("gm11-textbook"))) FAIL() << "reference run missing";
+    ChartsWindow* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    const QSize area = window->PictureArea()->size();
+    AnswerSave(m_dir.filePath(QStringLiteral("图表.PDF")));
+    window->ButtonByText(QStringLiteral("保存图片…"))->click();
+    EXPECT_TRUE(m_boxes.empty());
+    const QByteArray pdf = ReadAll(m_dir.filePath(QStringLiteral("图表.PDF")));
+    ASSERT_TRUE(pdf.startsWith("%PDF-1.")) << pdf.left(16).toStdString();
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+    EXPECT_TRUE(pdf.contains("/Count 1"));
+#ifndef _WIN32
+    // The labels stay text, in an embedded font; where Qt's Windows font
+    // engine gives no font tables (as under wine) they are drawn as outlines.
+    EXPECT_TRUE(pdf.contains("/FontFile"));
+#endif
+    // The chart's lines and labels, not a blank page of that size.
+    const QByteArray blank = PicturePdf(PictureSource{.size = area, .paint = {}, .title = QString()});
+    EXPECT_GT(pdf.size(), blank.size() + 2000) << blank.size();
+    const QSizeF page = PdfPageSize(pdf);
+    EXPECT_NEAR(page.width(), area.width() * 0.75, 0.5);
+    EXPECT_NEAR(page.height(), area.height() * 0.75, 0.5);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("图表.PDF")});
 }
 
 TEST_F(ChartsOutputTest, AFailedSaveShowsAMessageAndLeavesNothing) {
@@ -197,12 +252,19 @@ TEST_F(ChartsOutputTest, VerhulstPlotMenuGivesThePictureThePageShows) {
                   .convertToFormat(QImage::Format_RGB32)
                   .size(),
               shown.size());
+#if QV_HAVE_SVG
     AnswerSave(m_dir.filePath(QStringLiteral("plot.svg")));
     menu->actions()[1]->trigger();
     QSvgRenderer svg(m_dir.filePath(QStringLiteral("plot.svg")));
     EXPECT_TRUE(svg.isValid());
     EXPECT_EQ(svg.defaultSize(), area.size());
     EXPECT_GT(ReddishPixels(RenderSvg(m_dir.filePath(QStringLiteral("plot.svg")), area.size())), 200);
+#endif
+    AnswerSave(m_dir.filePath(QStringLiteral("plot.pdf")));
+    menu->actions()[1]->trigger();
+    const QSizeF pdfPage = PdfPageSize(ReadAll(m_dir.filePath(QStringLiteral("plot.pdf"))));
+    EXPECT_NEAR(pdfPage.width(), area.width() * 0.75, 0.5);
+    EXPECT_NEAR(pdfPage.height(), area.height() * 0.75, 0.5);
     menu->close();
 }
 

@@ -258,7 +258,7 @@ TEST_F(ClusterWindowTest, EscapeClosesTheWindowAndItFitsTheScreen) {
     QTest::keyClick(w->Classes(), Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
     w->show();
-    QTest::keyClick(w, Qt::Key_Escape);
+    QTest::keyClick(w->WeightList(), Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
 }
 

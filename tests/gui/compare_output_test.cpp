@@ -1,7 +1,9 @@
 // What goes into and out of the comparison window: series typed, pasted or
 // dropped in (with one message for a bad one), and the table, picture and
 // report copied or saved.
+#include <QCheckBox>
 #include <QClipboard>
+#include <QDoubleSpinBox>
 #include <QDropEvent>
 #include <QFile>
 #include <QImage>
@@ -11,6 +13,7 @@
 
 #include "compare_fixture.h"
 #include "compare_series.h"
+#include "ngbm11.h"
 #include "save_dialog.h"
 #include "series_messages.h"
 
@@ -26,19 +29,28 @@ QByteArray ReadAll(const QString& path) {
 TEST_F(CompareTest, BadSeriesOrOptionsGiveOneMessageAndNoRun) {
     struct Case {
         QString series;
-        int holdout, window;
-        bool anyModel;
+        int holdout = 1, window = 0;
+        bool anyModel = true;
+        const SeriesModelDef* fixed = nullptr;  // its shape option fixed at `value`
+        double value = 0;
         QString message;
     };
     const std::vector<Case> cases = {
-        {QStringLiteral("1 2 x 4 5"), 1, 0, true, QStringLiteral("表格第1行,第3列的数据“x”不是正数")},
-        {QStringLiteral("1 2 0 4 5"), 1, 0, true, QStringLiteral("表格第1行,第3列的数据“0”不是正数")},
-        {QStringLiteral("1\n2\n-3\n4"), 1, 0, true, QStringLiteral("表格第3行,第1列的数据“-3”不是正数")},
-        {QStringLiteral("1 2 3"), 1, 0, true, QString::fromWCharArray(kTooFewValues)},
-        {QString(), 1, 0, true, QString::fromWCharArray(kTooFewValues)},
-        {QStringLiteral("1 2 3 4 5 6"), 3, 0, true, QString::fromWCharArray(kBadHoldout)},
-        {QStringLiteral("1 2 3 4 5 6"), 1, 6, true, QString::fromWCharArray(kBadWindow)},
-        {QStringLiteral("1 2 3 4 5 6"), 1, 0, false, QStringLiteral("请至少选择一个参与比较的模型！")},
+        {.series = QStringLiteral("1 2 x 4 5"), .message = QStringLiteral("表格第1行,第3列的数据“x”不是正数")},
+        {.series = QStringLiteral("1 2 0 4 5"), .message = QStringLiteral("表格第1行,第3列的数据“0”不是正数")},
+        {.series = QStringLiteral("1\n2\n-3\n4"), .message = QStringLiteral("表格第3行,第1列的数据“-3”不是正数")},
+        {.series = QStringLiteral("1 2 3"), .message = QString::fromWCharArray(kTooFewValues)},
+        {.series = QString(), .message = QString::fromWCharArray(kTooFewValues)},
+        {.series = QStringLiteral("1 2 3 4 5 6"), .holdout = 3, .message = QString::fromWCharArray(kBadHoldout)},
+        {.series = QStringLiteral("1 2 3 4 5 6"), .window = 6, .message = QString::fromWCharArray(kBadWindow)},
+        {.series = QStringLiteral("1 2 3 4 5 6"),
+         .anyModel = false,
+         .message = QStringLiteral("请至少选择一个参与比较的模型！")},
+        // A fixed shape value the model does not take: its definition's message.
+        {.series = QStringLiteral("1 2 3 4 5 6"),
+         .fixed = &kNgbm11Series,
+         .value = 1.0,
+         .message = QString::fromWCharArray(kNgbm11Series.shape->badValue)},
     };
     CompareWindow* window = Open(kSeries);
     for (const Case& c : cases) {
@@ -47,6 +59,10 @@ TEST_F(CompareTest, BadSeriesOrOptionsGiveOneMessageAndNoRun) {
         window->WindowOn()->setChecked(c.window > 0);
         if (c.window > 0) window->WindowValue()->setValue(c.window);
         for (const auto& [name, title] : ComparableModels()) window->ModelBox(name)->setChecked(c.anyModel);
+        for (const SeriesModelDef* m : SeriesModelDefs())
+            if (QCheckBox* fix = m->shape ? window->ShapeFixed(m->shape->option) : nullptr)
+                fix->setChecked(m == c.fixed);
+        if (c.fixed) window->ShapeValue(c.fixed->shape->option)->setValue(c.value);
         m_boxes.clear();
         EXPECT_FALSE(window->Compare()) << c.series.toStdString();
         EXPECT_FALSE(window->IsRunning());
@@ -134,15 +150,20 @@ TEST_F(CompareTest, TablePictureAndReportAreCopiedAndSaved) {
     ASSERT_EQ(copied.size(), rows + 1);
     EXPECT_EQ(copied[0].count(QLatin1Char('\t')), 8);
 
-    // The picture: PNG at twice the chart's size, or SVG by the name.
+    // The picture: PNG at twice the chart's size, or SVG or PDF by the name.
     const QString png = AnswerSave(QStringLiteral("chart.png"));
     window->ButtonByText(QStringLiteral("保存图片…"))->click();
     const QImage image(png);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), window->Chart()->size() * 2);
+#if QV_HAVE_SVG
     const QString svg = AnswerSave(QStringLiteral("chart.svg"));
     window->ButtonByText(QStringLiteral("保存图片…"))->click();
     EXPECT_TRUE(ReadAll(svg).contains("<svg"));
+#endif
+    const QString pdf = AnswerSave(QStringLiteral("chart.pdf"));
+    window->ButtonByText(QStringLiteral("保存图片…"))->click();
+    EXPECT_TRUE(ReadAll(pdf).startsWith("%PDF-"));
     window->ButtonByText(QStringLiteral("复制图片"))->click();
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
 
@@ -193,11 +214,11 @@ TEST(CompareSeries, TypedSeparatorsAllSplitCellsAndValuesShowInTheirShortestForm
         std::vector<double> values;
     };
     const std::vector<Case> cases = {
-        {QStringLiteral("1 2  3\t4"), {1, 2, 3, 4}},
-        {QStringLiteral("1,2;3，4；5"), {1, 2, 3, 4, 5}},
-        {QStringLiteral(" 1.5\u30002.5 , 3e2 ,4 "), {1.5, 2.5, 300, 4}},
-        {QStringLiteral("年份 2001 2002 2003 2004"), {2001, 2002, 2003, 2004}},
-        {QStringLiteral("\n\n0.1\n0.2\r\n0.3\r0.4\n"), {0.1, 0.2, 0.3, 0.4}},
+        {.typed = QStringLiteral("1 2  3\t4"), .values = {1, 2, 3, 4}},
+        {.typed = QStringLiteral("1,2;3，4；5"), .values = {1, 2, 3, 4, 5}},
+        {.typed = QStringLiteral(" 1.5\u30002.5 , 3e2 ,4 "), .values = {1.5, 2.5, 300, 4}},
+        {.typed = QStringLiteral("年份 2001 2002 2003 2004"), .values = {2001, 2002, 2003, 2004}},
+        {.typed = QStringLiteral("\n\n0.1\n0.2\r\n0.3\r0.4\n"), .values = {0.1, 0.2, 0.3, 0.4}},
     };
     for (const Case& c : cases) {
         std::vector<double> values;

@@ -2,6 +2,8 @@
 // from the comparison engine, and a long run that leaves the window working
 // and stops when cancelled.
 #include <QAction>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QMenu>
 #include <QProgressBar>
 #include <QTimer>
@@ -12,6 +14,7 @@
 #include "compare_entry.h"
 #include "compare_fixture.h"
 #include "compare_view.h"
+#include "ngbm11.h"
 #include "report_saving.h"
 
 namespace {
@@ -77,7 +80,7 @@ TEST_F(CompareTest, TableChartAndReportsShowTheEngineResult) {
     window->ButtonByText(QStringLiteral("比较"))->click();
     ASSERT_TRUE(WaitForRun(window));
     const CompareResult expected = CompareModels(Values(kSeries), window->Options());
-    ASSERT_TRUE(expected.ok);
+    ASSERT_TRUE(expected.Ok());
     ASSERT_EQ(window->Result().rows.size(), expected.rows.size());
 
     // The table: ranked rows first, each with the engine's figures.
@@ -138,14 +141,23 @@ TEST_F(CompareTest, TableChartAndReportsShowTheEngineResult) {
 TEST_F(CompareTest, OptionsReachTheEngine) {
     CompareWindow* window = Open(kSeries);
     for (const auto& [name, title] : ComparableModels()) window->ModelBox(name)->setChecked(name == "ngbm11");
-    window->PowerFixed()->setChecked(true);
-    window->PowerValue()->setValue(0.25);
+    // The shape boxes are the definitions': NGBM(1,1)'s is fixed by its check box.
+    const char* power = kNgbm11Series.shape->option;
+    ASSERT_TRUE(window->ShapeFixed(power) && window->ShapeValue(power));
+    EXPECT_FALSE(window->ShapeValue(power)->isEnabled());
+    window->ShapeFixed(power)->setChecked(true);
+    window->ShapeValue(power)->setValue(0.25);
     window->WindowOn()->setChecked(true);
     window->WindowValue()->setValue(6);
-    const CompareOptions options = window->Options();
+    const SeriesOptions options = window->Options();
     EXPECT_EQ(options.models, std::vector<std::string>{"ngbm11"});
-    EXPECT_EQ(options.power, 0.25);
-    EXPECT_FALSE(options.order.has_value());
+    EXPECT_EQ(options.Given(power), 0.25);
+    // The other searched parameters are left to their search.
+    for (const SeriesModelDef* m : SeriesModelDefs()) {
+        if (m->shape && m->shape->searched && m != &kNgbm11Series) {
+            EXPECT_FALSE(options.Given(m->shape->option)) << m->name;
+        }
+    }
     EXPECT_EQ(options.window, 6);
     ASSERT_TRUE(window->Compare());
     ASSERT_TRUE(WaitForRun(window));
@@ -153,9 +165,7 @@ TEST_F(CompareTest, OptionsReachTheEngine) {
     const CompareRow& row = window->Result().rows[0];
     ASSERT_TRUE(row.ok) << row.message;
     EXPECT_EQ(window->Table()->rowCount(), 1);
-    bool power = false;
-    for (const auto& [name, value] : row.parameters) power = power || (name == "power" && value == 0.25);
-    EXPECT_TRUE(power);
+    EXPECT_EQ(row.parameters.back(), (std::pair<std::string, double>{"power", 0.25}));
 }
 
 TEST_F(CompareTest, LongRunKeepsTheWindowWorkingAndStopsWhenCancelled) {
@@ -174,7 +184,9 @@ TEST_F(CompareTest, LongRunKeepsTheWindowWorkingAndStopsWhenCancelled) {
     timer.start(10);
     QElapsedTimer clock;
     clock.start();
-    while (window->IsRunning() && !window->Busy()->isVisible() && clock.elapsed() < 10000)
+    // Both the window's own delay and the test's timer have to come round; on
+    // a loaded machine one turn of the loop may find both due at once.
+    while (window->IsRunning() && (!window->Busy()->isVisible() || ticks == 0) && clock.elapsed() < 10000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_TRUE(window->IsRunning()) << "the run ended before it could be cancelled";
     EXPECT_TRUE(window->Busy()->isVisible());
@@ -189,4 +201,34 @@ TEST_F(CompareTest, LongRunKeepsTheWindowWorkingAndStopsWhenCancelled) {
     EXPECT_EQ(window->Table()->rowCount(), 0);
     EXPECT_TRUE(window->ButtonByText(QStringLiteral("比较"))->isEnabled());
     EXPECT_TRUE(m_boxes.empty());
+}
+
+// Every model's shape option has its box, built from the definition: a
+// searched parameter's behind a check box that fixes it, another's always
+// applying; the value set reaches the model's parameters.
+TEST_F(CompareTest, ShapeBoxesComeFromTheDefinitions) {
+    CompareWindow* window = Open(kSeries);
+    for (const SeriesModelDef* model : SeriesModelDefs()) {
+        const ShapeParameter* shape = model->shape;
+        if (!shape) continue;
+        SCOPED_TRACE(shape->option);
+        QDoubleSpinBox* value = window->ShapeValue(shape->option);
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->minimum(), shape->low);
+        EXPECT_EQ(value->maximum(), shape->high);
+        QCheckBox* fixed = window->ShapeFixed(shape->option);
+        EXPECT_EQ(fixed != nullptr, shape->searched);
+        EXPECT_EQ(value->isEnabled(), !shape->searched);
+        if (fixed) fixed->setChecked(true);
+        const double v = shape->Value(shape->Steps() / 2);
+        value->setValue(v);
+        for (const auto& [name, title] : ComparableModels()) window->ModelBox(name)->setChecked(name == model->name);
+        ASSERT_TRUE(window->Compare());
+        ASSERT_TRUE(WaitForRun(window));
+        ASSERT_EQ(window->Result().rows.size(), 1u);
+        const CompareRow& row = window->Result().rows[0];
+        ASSERT_TRUE(row.ok) << row.message;
+        EXPECT_EQ(row.parameters.back(), (std::pair<std::string, double>{model->parameterNames.back(), v}));
+        if (fixed) fixed->setChecked(false);
+    }
 }

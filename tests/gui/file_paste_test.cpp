@@ -72,7 +72,8 @@ protected:
     QTemporaryDir m_dir;
 };
 
-// A drop pastes exactly what pasting the same text at the drop cell does.
+// On a grid of several rows a drop pastes exactly what pasting the same text
+// at the drop cell does (a one-row grid reads a series: row_series_test.cpp).
 TEST_F(FilePasteTest, DropAtAnOffsetAndNearTheEdgeMatchesAPaste) {
     grid_control& grid = Page("relational")->Grid();  // 20 x 9
     grid_control& twin = Page("incidence")->Grid();   // the same size, filled by a paste

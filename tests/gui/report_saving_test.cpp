@@ -136,6 +136,12 @@ TEST(IoReason, SystemTextsReadInChinese) {
         EXPECT_EQ(ChineseIoReason(QStringLiteral("Cannot open x: ") + english),
                   QStringLiteral("Cannot open x: ") + QString::fromUtf8(c.chinese));
     }
+#ifdef _WIN32
+    // Windows's file errors are its own messages for its own codes
+    // (ERROR_ACCESS_DENIED, ERROR_PATH_NOT_FOUND).
+    EXPECT_EQ(ChineseIoReason(qt_error_string(5)), QStringLiteral("没有访问权限"));
+    EXPECT_EQ(ChineseIoReason(qt_error_string(3)), QStringLiteral("文件或文件夹不存在"));
+#endif
     EXPECT_EQ(ChineseIoReason(QStringLiteral("Something else")), QStringLiteral("Something else"));
 }
 

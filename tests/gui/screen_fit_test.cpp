@@ -10,6 +10,8 @@
 #include <QTimer>
 
 #include "charts_window.h"
+#include "compare_window.h"
+#include "gra_window.h"
 #include "help_window.h"
 #include "main_menu.h"
 #include "window_driver.h"
@@ -58,10 +60,30 @@ TEST_F(ScreenFitTest, EveryWindowFitsAndTheComputeButtonCanBeReached) {
     m_dlg.Menu()->HelpAction()->trigger();
     QApplication::processEvents();
     ExpectFits(m_dlg.Menu()->Help(), "help window");
+
+    // The companion windows; their buttons can be reached by scrolling.
+    CompareWindow* compare = OpenCompareWindow(Page("gm11"), {QStringLiteral("1"), QStringLiteral("2")});
+    GraWindow* gra = OpenGraWindow(Results(), QStringLiteral("1\t2\n3\t4\n"));
+    QApplication::processEvents();
+    ExpectFits(compare, "comparison window");
+    ExpectFits(gra, "relational analysis window");
+    QPushButton* save = gra->ButtonByText(QStringLiteral("保存报告…"));
+    ASSERT_NE(save, nullptr);
+    QScrollArea* around = nullptr;
+    for (QWidget* w = save; w && !around; w = w->parentWidget()) around = qobject_cast<QScrollArea*>(w);
+    if (around) around->ensureWidgetVisible(save);
+    QApplication::processEvents();
+    EXPECT_TRUE(gra->rect().contains(QRect(save->mapTo(gra, QPoint(0, 0)), save->size())));
 }
 
-// The window comes back at the size and place it was closed with, fitted to the screen.
-TEST_F(ScreenFitTest, SizeAndPlaceAreRemembered) {
+// The window comes back at the size and place it was closed with, fitted to
+// the screen, at the same scale factor: a run at another scale leaves the
+// size remembered at 1 alone (and the reverse).
+TEST_F(ScreenFitTest, SizeAndPlaceAreRememberedPerScale) {
+    const bool atOne = QGuiApplication::primaryScreen()->devicePixelRatio() == 1.0;
+    const QString other = atOne ? QStringLiteral("window/main-200") : QStringLiteral("window/main");
+    const QByteArray elsewhere = QByteArrayLiteral("geometry remembered at another scale");
+    QSettings().setValue(other, elsewhere);
     const QSize smaller = m_dlg.minimumSize().expandedTo(QSize(360, 260)).boundedTo(Available().size());
     QTimer::singleShot(0, &m_dlg, [&] {
         m_dlg.resize(smaller);
@@ -74,7 +96,11 @@ TEST_F(ScreenFitTest, SizeAndPlaceAreRemembered) {
     QTimer::singleShot(0, &again, [&] { again.close(); });
     again.DoModal();
     EXPECT_EQ(again.size(), smaller);
-    QSettings().remove(QStringLiteral("window/main"));
+    EXPECT_EQ(QSettings().value(other).toByteArray(), elsewhere);
+    EXPECT_TRUE(QSettings().contains(again.GeometryKey()));
+    EXPECT_EQ(again.GeometryKey() == QStringLiteral("window/main"), atOne);
+    QSettings().remove(again.GeometryKey());
+    QSettings().remove(other);
 }
 
 }  // namespace

@@ -1,18 +1,13 @@
 // Tests of the model comparison: ranking by hold-out error with its tie
 // rules, failed models listed without a rank, cancelling, and the report of
-// each model (its steps, the search and the metabolic refits), and the
-// registry rows of the models without a page.
+// each model (its steps, the search and the metabolic refits).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "model_compare.h"
-#include "model_list.h"
-#include "page_catalog.h"
-#include "series_messages.h"
 #include "series_run.h"
-#include "winconst.h"
 
 namespace {
 
@@ -20,11 +15,11 @@ bool Contains(const CString& text, const wchar_t* part) { return text.str().find
 
 TEST(ModelCompare, RanksByHoldoutErrorAndKeepsFailedModels) {
     const std::vector<double> x{12.1, 15.3, 19.8, 22.6, 28.4, 31.0, 36.9, 41.7, 47.0};
-    CompareOptions o;
+    SeriesOptions o;
     o.holdout = 2;
     o.count = 3;
     const CompareResult all = CompareModels(x, o);
-    ASSERT_TRUE(all.ok) << all.message;
+    ASSERT_TRUE(all.Ok()) << all.message;
     ASSERT_EQ(all.rows.size(), ComparableModels().size());
     EXPECT_EQ(all.rows[0].model, "gm11");
     EXPECT_EQ(all.actual, x);
@@ -45,9 +40,9 @@ TEST(ModelCompare, RanksByHoldoutErrorAndKeepsFailedModels) {
     // The same model twice ties on both errors: the first listed ranks first.
     // A power of 1 makes ngbm11 fail: listed with its message, no rank; the others still run.
     o.models = {"ngbm11", "gm11", "gm11"};
-    o.power = 1.0;
+    o.Fix("--power", 1.0);
     const CompareResult tie = CompareModels(x, o);
-    ASSERT_TRUE(tie.ok);
+    ASSERT_TRUE(tie.Ok());
     EXPECT_FALSE(tie.rows[0].ok);
     EXPECT_EQ(tie.rows[0].rank, 0);
     EXPECT_FALSE(tie.rows[0].message.empty());
@@ -57,25 +52,25 @@ TEST(ModelCompare, RanksByHoldoutErrorAndKeepsFailedModels) {
 }
 
 TEST(ModelCompare, WholeRunFailuresAndCancel) {
-    CompareOptions o;
-    EXPECT_FALSE(CompareModels({1, 2, 3}, o).ok);
+    SeriesOptions o;
+    EXPECT_FALSE(CompareModels({1, 2, 3}, o).Ok());
     o.models = {"gm11", "nonesuch"};
     EXPECT_EQ(CompareModels({1, 2, 3, 4, 5}, o).message, "unknown model: nonesuch");
     std::atomic<bool> cancel{true};
     const CompareResult stopped = CompareModels({1, 2, 3, 4, 5}, {}, &cancel);
-    EXPECT_FALSE(stopped.ok);
-    EXPECT_EQ(stopped.message, "cancelled");
+    EXPECT_FALSE(stopped.Ok());
+    EXPECT_EQ(stopped.outcome, RunOutcome::Cancelled);
     EXPECT_TRUE(stopped.rows.empty());
 }
 
 TEST(ModelCompare, ReportsShowTheDerivation) {
     const std::vector<double> x{12.1, 15.3, 19.8, 22.6, 28.4, 31.0, 36.9, 41.7};
-    CompareOptions o;
+    SeriesOptions o;
     o.models = {"ngbm11", "fgm11", "ndgm11"};
     o.window = 5;
     o.count = 2;
     const CompareResult r = CompareModels(x, o);
-    ASSERT_TRUE(r.ok);
+    ASSERT_TRUE(r.Ok());
     const CString& ngbm = r.rows[0].report;
     EXPECT_TRUE(Contains(ngbm, L"第一步：搜索幂指数γ\r\n幂指数γ在-1.00至0.99之间以0.01为步长搜索，共试200个值"));
     EXPECT_TRUE(Contains(ngbm, L"第二步：对X(0)作1-AGO"));
@@ -88,51 +83,6 @@ TEST(ModelCompare, ReportsShowTheDerivation) {
     EXPECT_TRUE(Contains(ndgm, L"B(T) B =\r\n"));
     EXPECT_TRUE(Contains(ndgm, L"beta3 = "));
     EXPECT_TRUE(Contains(ndgm, L"平均相对误差"));
-}
-
-}  // namespace
-
-namespace {
-
-// A message box that keeps the texts it was shown.
-struct KeptBoxes : IMessageBox {
-    int ShowMessage(const CString& text, const CString&, unsigned) override {
-        texts.push_back(text.str());
-        return IDOK;
-    }
-    std::vector<std::wstring> texts;
-};
-
-TEST(SeriesRegistry, RowsRunTheSameFitAsTheModels) {
-    const std::vector<double> x{12.1, 15.3, 19.8, 22.6, 28.4, 31.0, 36.9, 41.7};
-    int rows = 0;
-    for (const SeriesModelDef* info : SeriesModelDefs()) {
-        const ModelEntry* row = FindModel(info->name);
-        ASSERT_TRUE(row) << info->name;
-        if (PageOf(*row)) continue;  // gm11 is the page's
-        ++rows;
-        ModelOptions options;
-        options.count = "3";
-        options.holdout = "2";
-        std::unique_ptr<SeriesModel> model = row->create();
-        KeptBoxes boxes;
-        ForecastResult result;
-        ASSERT_TRUE(model->Fit(x.data(), static_cast<int>(x.size()), options, boxes, result)) << info->name;
-        SeriesOptions o;
-        o.count = 3;
-        o.holdout = 2;
-        const SeriesRun run = RunSeriesModel(*info, x, o);
-        EXPECT_EQ(result.parameters, run.parameters);
-        EXPECT_EQ(result.a, run.parameters[0].second);
-        EXPECT_EQ(result.forecast, run.forecast);
-        EXPECT_EQ(result.fitted, run.fitted);
-        EXPECT_EQ(model->Report(result, options).str(), SeriesReport(run).str());
-        // A bad option text stops with one message.
-        options.holdout = "9";
-        EXPECT_FALSE(model->Fit(x.data(), static_cast<int>(x.size()), options, boxes, result));
-        EXPECT_EQ(boxes.texts, std::vector<std::wstring>{kBadHoldout});
-    }
-    EXPECT_EQ(rows, 6);
 }
 
 }  // namespace

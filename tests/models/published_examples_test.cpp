@@ -166,7 +166,7 @@ TEST(PublishedExamples, FittedAndForecastValuesMatchThePrintedOnes) {
         const SeriesModelDef* model = FindSeriesModel(c.model);
         ASSERT_TRUE(model);
         const SeriesRun run = RunSeriesModel(*model, c.series, options);
-        ASSERT_TRUE(run.ok);
+        ASSERT_TRUE(run.Ok());
         ASSERT_EQ(run.fitted.size(), c.series.size());
         EXPECT_NEAR(run.fitted[0], c.series[0], c.tolerance);  // every table starts with x(1) itself
         for (std::size_t k = 0; k < c.fitted.size(); ++k) {

@@ -31,22 +31,18 @@ TEST(Registry, RowsAreUniqueAndMatchTheirPages) {
             EXPECT_EQ(row->Takes(kOptionCount), page->edit == ParamEdit::Count);
         } else if (row->IsForecasting()) {
             // (gra, a relational analysis without a page, runs as its own command.)
-            EXPECT_NE(row->create, nullptr) << "a forecasting model without a page needs a series fit";
+            EXPECT_NE(row->series, nullptr) << "a forecasting model without a page needs its series definition";
         }
         // A batch runs one series a line through the numbers-first fit.
         EXPECT_TRUE(!row->batch || (row->create && row->texts));
         EXPECT_TRUE(!row->Takes(kOptionCheck) || row->IsForecasting());
     }
     EXPECT_EQ(FindModel("gm12"), nullptr);
-    EXPECT_EQ(
-        ModelNameList(),
-        "relational, incidence, superiority, gra, cluster, gm11, gm1n, verhulst, dgm11, ndgm11, ngbm11, fgm11, dgm21, "
-        "verhulst-ago");
+    std::string list;
+    for (const ModelEntry* row : AllModels()) list += (list.empty() ? "" : ", ") + std::string(row->cliName);
+    EXPECT_EQ(ModelNameList(), list);
 }
 
-// A row run as one series points at its definition; a definition agrees
-// with its row on name, title, checks and the option that fixes its shape
-// parameter, and is complete; the lookups of the definitions read the rows.
 // The page table alone knows positions: each row sits at its own index, one
 // row each is the results and the about page, and only model rows have logic.
 TEST(Registry, PageTableRowsSitAtTheirIndexAndNameTheirRole) {
@@ -77,6 +73,9 @@ TEST(Registry, PageTableRowsSitAtTheirIndexAndNameTheirRole) {
     }
 }
 
+// A row run as one series points at its definition; a definition agrees
+// with its row on name, title and checks, and is complete with its shape
+// parameter; the lookups of the definitions read the rows.
 TEST(Registry, SeriesRowsPointAtDefinitionsThatAgreeWithThem) {
     std::vector<const SeriesModelDef*> defined;
     for (const ModelEntry* row : AllModels()) {
@@ -87,7 +86,7 @@ TEST(Registry, SeriesRowsPointAtDefinitionsThatAgreeWithThem) {
         }
         if (row->cliRun == CliRun::OneSeries) {
             EXPECT_EQ(PageOf(*row), nullptr);
-            EXPECT_NE(row->create, nullptr);
+            EXPECT_EQ(row->options, 0u) << "a row run as one series takes its options from its definition";
             EXPECT_NE(row->series, nullptr) << "a row run as one series needs its definition";
         }
         EXPECT_EQ(FindSeriesModel(row->cliName), row->series);
@@ -109,19 +108,16 @@ TEST(Registry, SeriesRowsPointAtDefinitionsThatAgreeWithThem) {
         EXPECT_NE(def->accumulation->step, nullptr);
         EXPECT_NE(def->accumulation->series, nullptr);
         EXPECT_NE(def->accumulation->responseStep, nullptr);
-        // The shape parameter is fixed by an option its row takes; a one-series
-        // row takes --power or --order only when the definition has that parameter.
-        for (const unsigned option : {kOptionPower, kOptionOrder}) {
-            const bool shaped = def->shape && def->shape->option == option;
-            EXPECT_TRUE(!shaped || row->Takes(option)) << option;
-            EXPECT_TRUE(row->cliRun != CliRun::OneSeries || row->Takes(option) == shaped) << option;
-        }
+        // A shape parameter names its option, its range holds its initial value,
+        // and every value of its grid is one the model takes.
         if (const ShapeParameter* shape = def->shape) {
-            EXPECT_TRUE(shape->option == kOptionPower || shape->option == kOptionOrder);
-            EXPECT_GT(shape->Steps(), 1);
-            EXPECT_NE(shape->valid, nullptr);
+            ASSERT_TRUE(shape->option && shape->placeholder && shape->valid);
+            EXPECT_EQ(std::string(shape->option).rfind("--", 0), 0u);
+            EXPECT_TRUE(shape->low <= shape->initial && shape->initial <= shape->high);
+            EXPECT_TRUE(shape->valid(shape->initial));
+            for (int i = 0; shape->searched && i < shape->Steps(); ++i) EXPECT_TRUE(shape->valid(shape->Value(i))) << i;
+            EXPECT_TRUE(!shape->searched || shape->Steps() > 1);
             EXPECT_TRUE(shape->badValue && shape->noFits && shape->caption && shape->symbol);
-            EXPECT_TRUE(shape->valid(shape->Value(0)) && shape->valid(shape->Value(shape->Steps() - 1)));
             // The parameter is the definition's last one (the report and the fits print it there).
             EXPECT_GE(def->parameterNames.size(), 3u);
         }
@@ -140,11 +136,13 @@ TEST(Registry, SeriesModelsGiveThePageNumbersMessagesAndReport) {
         const char* count;
     };
     const Case cases[] = {
-        {"gm11", L"2.874\t3.278\t3.337\t3.390\t3.679", "3"},
-        {"gm11", L"2.874\t3.278\t3.337\t3.390\t3.679", "16"},  // the count refused after the fit
-        {"gm11", L"5\t5\t5\t5", "1"},                          // a = 0
-        {"verhulst", L"1.2\t2.1\t3.6\t5.4\t6.9\t7.8\t8.3", "4"},
-        {"verhulst", L"1\t2\t3\t4\t5", "x"},
+        {.model = "gm11", .cells = L"2.874\t3.278\t3.337\t3.390\t3.679", .count = "3"},
+        {.model = "gm11",
+         .cells = L"2.874\t3.278\t3.337\t3.390\t3.679",
+         .count = "16"},                                          // the count refused after the fit
+        {.model = "gm11", .cells = L"5\t5\t5\t5", .count = "1"},  // a = 0
+        {.model = "verhulst", .cells = L"1.2\t2.1\t3.6\t5.4\t6.9\t7.8\t8.3", .count = "4"},
+        {.model = "verhulst", .cells = L"1\t2\t3\t4\t5", .count = "x"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.model) + " count " + c.count);

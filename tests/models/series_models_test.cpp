@@ -72,7 +72,7 @@ TEST(SeriesModels, ExactSeriesGiveBackTheirModel) {
     SeriesOptions o;
     o.count = 4;
     const SeriesRun dgm = Fit(kDgm11Series, std::vector<double>(geometric.begin(), geometric.begin() + 8), o);
-    ASSERT_TRUE(dgm.ok);
+    ASSERT_TRUE(dgm.Ok());
     EXPECT_NEAR(dgm.parameters[0].second, 1.2, 1e-12);
     EXPECT_NEAR(dgm.parameters[1].second, 3.0, 1e-10);
     ExpectNear(dgm.fitted, std::vector<double>(geometric.begin(), geometric.begin() + 8), 1e-11, "dgm11 fitted");
@@ -83,7 +83,7 @@ TEST(SeriesModels, ExactSeriesGiveBackTheirModel) {
     for (int k = 1; k <= 11; ++k) shifted.push_back(5.0 + 2.0 * std::pow(1.3, k));
     o.count = 3;
     const SeriesRun ndgm = Fit(kNdgm11Series, std::vector<double>(shifted.begin(), shifted.begin() + 8), o);
-    ASSERT_TRUE(ndgm.ok);
+    ASSERT_TRUE(ndgm.Ok());
     EXPECT_NEAR(ndgm.parameters[0].second, 1.3, 1e-10);
     ExpectNear(ndgm.fitted, std::vector<double>(shifted.begin(), shifted.begin() + 8), 1e-10, "ndgm11 fitted");
     ExpectNear(ndgm.forecast, std::vector<double>(shifted.begin() + 8, shifted.end()), 1e-10, "ndgm11 forecast");
@@ -92,7 +92,7 @@ TEST(SeriesModels, ExactSeriesGiveBackTheirModel) {
     std::vector<double> second{10.0};
     for (int k = 1; k < 7; ++k) second.push_back((second.back() + 4.0) / (1.0 - 0.1));
     const SeriesRun dgm21 = Fit(kDgm21Series, second);
-    ASSERT_TRUE(dgm21.ok);
+    ASSERT_TRUE(dgm21.Ok());
     EXPECT_NEAR(dgm21.parameters[0].second, -0.1, 1e-12);
     EXPECT_NEAR(dgm21.parameters[1].second, 4.0, 1e-10);
 
@@ -100,14 +100,14 @@ TEST(SeriesModels, ExactSeriesGiveBackTheirModel) {
     // built to satisfy the grey equation gives back a and b.
     const std::vector<double> logistic = BernoulliSeries(2.0, -0.5, -0.01, 2.0, 8);
     const SeriesRun verhulst = Fit(kVerhulstAgoSeries, logistic);
-    ASSERT_TRUE(verhulst.ok);
+    ASSERT_TRUE(verhulst.Ok());
     EXPECT_NEAR(verhulst.parameters[0].second, -0.5, 1e-9);
     EXPECT_NEAR(verhulst.parameters[1].second, -0.01, 1e-10);
     const std::vector<double> bernoulli = BernoulliSeries(5.0, 0.2, 3.0, 0.35, 9);
     SeriesOptions fixed;
-    fixed.power = 0.35;
+    fixed.Fix("--power", 0.35);
     const SeriesRun ngbm = Fit(kNgbm11Series, bernoulli, fixed);
-    ASSERT_TRUE(ngbm.ok);
+    ASSERT_TRUE(ngbm.Ok());
     EXPECT_NEAR(ngbm.parameters[0].second, 0.2, 1e-9);
     EXPECT_NEAR(ngbm.parameters[1].second, 3.0, 1e-8);
     EXPECT_EQ(ngbm.parameters[2].second, 0.35);
@@ -118,16 +118,16 @@ TEST(SeriesModels, PowerZeroAndOrderOneAreGm11) {
     // The GM(1,1) page's textbook series; the page prints a = -0.037204, b = 3.065363.
     const std::vector<double> x{2.874, 3.278, 3.337, 3.390, 3.679};
     const SeriesRun gm = Fit(kGm11Series, x);
-    ASSERT_TRUE(gm.ok);
+    ASSERT_TRUE(gm.Ok());
     EXPECT_NEAR(gm.parameters[0].second, -0.037204, 5e-7);
     EXPECT_NEAR(gm.parameters[1].second, 3.065363, 5e-7);
     EXPECT_NEAR(gm.fitted[4], 3.613679, 5e-7);  // the page's X^(0)(5)
     SeriesOptions zero;
-    zero.power = 0.0;
+    zero.Fix("--power", 0.0);
     SeriesOptions one;
-    one.order = 1.0;
+    one.Fix("--order", 1.0);
     for (const SeriesRun& r : {Fit(kNgbm11Series, x, zero), Fit(kFgm11Series, x, one)}) {
-        ASSERT_TRUE(r.ok);
+        ASSERT_TRUE(r.Ok());
         EXPECT_NEAR(r.parameters[0].second, gm.parameters[0].second, 1e-12);
         EXPECT_NEAR(r.parameters[1].second, gm.parameters[1].second, 1e-11);
         ExpectNear(r.fitted, gm.fitted, 1e-11, "fitted");
@@ -158,15 +158,14 @@ TEST(SeriesModels, SearchedShapeIsTheBestOfTheGrid) {
     const std::vector<double> x{12.1, 15.3, 19.8, 22.6, 28.4, 31.0, 36.9, 41.7};
     struct Case {
         const SeriesModelDef& model;
-        std::optional<double> SeriesOptions::*option;  // the option that fixes the shape
         double from, to;
         int tried;
-        int first;  // the grid's first value in hundredths
     };
-    for (const Case& c : {Case{kNgbm11Series, &SeriesOptions::power, -1.0, 0.99, 200, -100},
-                          Case{kFgm11Series, &SeriesOptions::order, 0.01, 1.0, 100, 1}}) {
+    for (const Case& c : {Case{.model = kNgbm11Series, .from = -1.0, .to = 0.99, .tried = 200},
+                          Case{.model = kFgm11Series, .from = 0.01, .to = 1.0, .tried = 100}}) {
+        const char* option = c.model.shape->option;
         const SeriesRun run = Fit(c.model, x);
-        ASSERT_TRUE(run.ok);
+        ASSERT_TRUE(run.Ok());
         ASSERT_TRUE(run.search);
         EXPECT_EQ(run.search->from, c.from);
         EXPECT_EQ(run.search->to, c.to);
@@ -177,17 +176,17 @@ TEST(SeriesModels, SearchedShapeIsTheBestOfTheGrid) {
         for (std::size_t i = 1; i < 5; ++i) EXPECT_LE(run.search->best[i - 1].second, run.search->best[i].second);
         // No grid value fits better than the one chosen, and fixing it gives the same run.
         SeriesOptions fixed;
-        fixed.*c.option = shape;
+        fixed.Fix(option, shape);
         const SeriesRun again = Fit(c.model, x, fixed);
         EXPECT_EQ(again.parameters, run.parameters);
         // The search steps its powers by products: equal to the direct fit within rounding.
         EXPECT_NEAR(*again.checks.meanRelativeError, run.search->best.front().second, 1e-12);
         for (int i = 0; i < c.tried; ++i) {
             SeriesOptions other;
-            const double v = (c.first + i) / 100.0;
-            other.*c.option = v;
+            const double v = c.model.shape->Value(i);
+            other.Fix(option, v);
             const SeriesRun r = Fit(c.model, x, other);
-            if (r.ok) {
+            if (r.Ok()) {
                 EXPECT_GE(*r.checks.meanRelativeError, run.search->best.front().second - 1e-12) << v;
             }
         }
@@ -213,7 +212,7 @@ TEST(SeriesModels, HoldoutFitsTheFirstValuesAndScoresTheRest) {
     o.holdout = 2;
     o.count = 3;
     const SeriesRun run = Fit(kGm11Series, x, o);
-    ASSERT_TRUE(run.ok);
+    ASSERT_TRUE(run.Ok());
     // The fit sample is the first five values: the textbook fit above.
     EXPECT_NEAR(run.parameters[0].second, -0.037204, 5e-7);
     EXPECT_EQ(run.actual.size(), 5u);
@@ -236,7 +235,7 @@ TEST(SeriesModels, MetabolicForecastingRefitsOnTheLatestWindow) {
     o.holdout = 2;
     o.count = 4;
     const SeriesRun run = Fit(kDgm11Series, std::vector<double>(g.begin(), g.begin() + 10), o);
-    ASSERT_TRUE(run.ok);
+    ASSERT_TRUE(run.Ok());
     EXPECT_EQ(run.fitStart, 4);
     EXPECT_EQ(run.actual, std::vector<double>(g.begin() + 3, g.begin() + 8));
     ASSERT_EQ(run.refits.size(), 6u);
@@ -251,7 +250,7 @@ TEST(SeriesModels, MetabolicForecastingRefitsOnTheLatestWindow) {
     o.window = 4;
     o.count = 3;
     const SeriesRun gm = Fit(kGm11Series, x, o);
-    ASSERT_TRUE(gm.ok);
+    ASSERT_TRUE(gm.Ok());
     ASSERT_EQ(gm.refits.size(), 3u);
     EXPECT_NE(gm.refits[0].params[0], gm.refits[1].params[0]);
     // The second refit is the plain fit of its window.
@@ -266,7 +265,7 @@ TEST(SeriesModels, BadSeriesAndOptionsStopWithOneMessage) {
     struct Case {
         std::vector<double> x;
         const SeriesModelDef& model;
-        SeriesOptions o;
+        SeriesOptions o = {};
         std::wstring message;
     };
     const auto with = [](auto set) {
@@ -275,30 +274,42 @@ TEST(SeriesModels, BadSeriesAndOptionsStopWithOneMessage) {
         return o;
     };
     const std::vector<Case> cases = {
-        {{1, 2, 3}, kGm11Series, {}, kTooFewValues},
-        {std::vector<double>(10001, 1.0), kGm11Series, {}, kTooManyValues},
-        {{1, 2, 0, 4}, kDgm11Series, {}, L"序列的第3个数据不是正数，请输入大于0的有限数值！"},
-        {{1, 2, NAN, 4}, kDgm11Series, {}, L"序列的第3个数据不是正数，请输入大于0的有限数值！"},
-        {ok, kGm11Series, with([](SeriesOptions& o) { o.holdout = 3; }), kBadHoldout},
-        {ok, kGm11Series, with([](SeriesOptions& o) { o.count = 1001; }), kBadCount},
-        {ok, kGm11Series, with([](SeriesOptions& o) { o.window = 3; }), kBadWindow},
-        {ok, kGm11Series, with([](SeriesOptions& o) { o.holdout = 1, o.window = 6; }), kBadWindow},
-        {ok, kNgbm11Series, with([](SeriesOptions& o) { o.power = 1.0; }), kBadPower},
-        {ok, kFgm11Series, with([](SeriesOptions& o) { o.order = 0.0; }), kBadOrder},
-        {ok, kFgm11Series, with([](SeriesOptions& o) { o.order = 1.5; }), kBadOrder},
+        {.x = {1, 2, 3}, .model = kGm11Series, .message = kTooFewValues},
+        {.x = std::vector<double>(10001, 1.0), .model = kGm11Series, .message = kTooManyValues},
+        {.x = {1, 2, 0, 4}, .model = kDgm11Series, .message = L"序列的第3个数据不是正数，请输入大于0的有限数值！"},
+        {.x = {1, 2, NAN, 4}, .model = kDgm11Series, .message = L"序列的第3个数据不是正数，请输入大于0的有限数值！"},
+        {.x = ok, .model = kGm11Series, .o = with([](SeriesOptions& o) { o.holdout = 3; }), .message = kBadHoldout},
+        {.x = ok, .model = kGm11Series, .o = with([](SeriesOptions& o) { o.count = 1001; }), .message = kBadCount},
+        {.x = ok, .model = kGm11Series, .o = with([](SeriesOptions& o) { o.window = 3; }), .message = kBadWindow},
+        {.x = ok,
+         .model = kGm11Series,
+         .o = with([](SeriesOptions& o) { o.holdout = 1, o.window = 6; }),
+         .message = kBadWindow},
+        {.x = ok,
+         .model = kNgbm11Series,
+         .o = with([](SeriesOptions& o) { o.Fix("--power", 1.0); }),
+         .message = kNgbm11Series.shape->badValue},
+        {.x = ok,
+         .model = kFgm11Series,
+         .o = with([](SeriesOptions& o) { o.Fix("--order", 0.0); }),
+         .message = kFgm11Series.shape->badValue},
+        {.x = ok,
+         .model = kFgm11Series,
+         .o = with([](SeriesOptions& o) { o.Fix("--order", 1.5); }),
+         .message = kFgm11Series.shape->badValue},
         // A constant series: NDGM's columns x1(k) and k are proportional.
-        {{4, 4, 4, 4, 4}, kNdgm11Series, {}, kSingularFit},
+        {.x = {4, 4, 4, 4, 4}, .model = kNdgm11Series, .message = kSingularFit},
         // DGM(1,1) fits beta1 = 1 and its fixed point beta2 / (1 - beta1) is infinite.
-        {{4, 4, 4, 4, 4}, kDgm11Series, {}, kNotFiniteFit},
+        {.x = {4, 4, 4, 4, 4}, .model = kDgm11Series, .message = kNotFiniteFit},
         // The fit is finite but the hold-out error overflows (found by fuzz_series): no numbers stay.
-        {{74, 3.278, 3.337, 3.39679, 3.8, 385},
-         kDgm21Series,
-         with([](SeriesOptions& o) { o.holdout = 1, o.count = 2; }),
-         kNotFiniteFit},
+        {.x = {74, 3.278, 3.337, 3.39679, 3.8, 385},
+         .model = kDgm21Series,
+         .o = with([](SeriesOptions& o) { o.holdout = 1, o.count = 2; }),
+         .message = kNotFiniteFit},
     };
     for (const Case& c : cases) {
         const SeriesRun run = Fit(c.model, c.x, c.o);
-        EXPECT_FALSE(run.ok);
+        EXPECT_FALSE(run.Ok());
         EXPECT_EQ(run.message, c.message);
         EXPECT_TRUE(run.forecast.empty());
         EXPECT_TRUE(run.holdoutForecast.empty());
