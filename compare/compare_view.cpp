@@ -184,6 +184,17 @@ QChartView* BuildCompareChart(const CompareResult& result) {
     QList<QPointF> points;
     for (int k = 1; k <= n; ++k) points << QPointF(k, result.actual[static_cast<std::size_t>(k - 1)]);
     actual->replace(points);
+    if (!result.buffered.empty()) {
+        // The series every model fitted, beside the values it was buffered from.
+        QLineSeries* buffered =
+            AddLine(chart, QStringLiteral("缓冲后序列"), QColor(31, 119, 180).lighter(150), Qt::DashDotLine, {});
+        QList<QPointF> bufferedPoints;
+        for (std::size_t i = 0; i < result.buffered.size(); ++i) {
+            bufferedPoints << QPointF(result.bufferedStart + static_cast<int>(i), result.buffered[i]);
+            widen(result.buffered[i]);
+        }
+        buffered->replace(bufferedPoints);
+    }
 
     int index = 0;
     for (const CompareRow* row : TableOrder(result)) {
