@@ -171,12 +171,14 @@ TEST(BufferedRun, EveryModelFitsTheBufferedSampleAndIsJudgedOnTheRawHoldout) {
     o.count = 3;
     ASSERT_TRUE(ReadBufferChoice("wawbo:2", o.buffer));
     o.buffer.weights = {1, 1.5, 2, 2.5, 3, 3.5};
+    std::size_t checked = 0;
     const std::vector<double> sample(x.begin(), x.end() - 2);
-    const std::vector<double> buffered = DefiningSeries("wawbo", DefiningSeries("wawbo", sample, o.buffer.weights),
-                                                        o.buffer.weights);
+    const std::vector<double> buffered =
+        DefiningSeries("wawbo", DefiningSeries("wawbo", sample, o.buffer.weights), o.buffer.weights);
     for (const SeriesModelDef* m : SeriesModelDefs()) {
         const SeriesRun run = RunSeriesModel(*m, x, o);
         if (!run.Ok()) continue;  // a model the buffered sample does not suit says so; the others are checked
+        ++checked;
         ASSERT_EQ(run.buffered.size(), buffered.size()) << m->name;
         for (std::size_t i = 0; i < buffered.size(); ++i) EXPECT_NEAR(run.buffered[i], buffered[i], 1e-9) << m->name;
         EXPECT_EQ(run.actual, run.buffered) << m->name;
@@ -193,6 +195,7 @@ TEST(BufferedRun, EveryModelFitsTheBufferedSampleAndIsJudgedOnTheRawHoldout) {
         changed.back() *= 3;
         EXPECT_EQ(RunSeriesModel(*m, changed, o).buffered, run.buffered) << m->name;
     }
+    EXPECT_GT(checked, SeriesModelDefs().size() / 2);
 }
 
 TEST(BufferedRun, MetabolicWindowsAreBufferedBeforeEachRefit) {
@@ -201,9 +204,11 @@ TEST(BufferedRun, MetabolicWindowsAreBufferedBeforeEachRefit) {
     o.window = 5;
     o.count = 2;
     ASSERT_TRUE(ReadBufferChoice("asbo", o.buffer));
+    std::size_t checked = 0;
     for (const SeriesModelDef* m : SeriesModelDefs()) {
         const SeriesRun run = RunSeriesModel(*m, x, o);
         if (!run.Ok()) continue;
+        ++checked;
         ASSERT_EQ(run.refits.size(), 2u) << m->name;
         const MetabolicRefit& second = run.refits[1];
         const std::vector<double> buffered = DefiningSeries("asbo", second.window, {});
@@ -214,12 +219,14 @@ TEST(BufferedRun, MetabolicWindowsAreBufferedBeforeEachRefit) {
             EXPECT_NEAR(second.params[i], fit.params[i], 1e-9 * std::fabs(fit.params[i]) + 1e-12) << m->name;
         EXPECT_NEAR(second.next, fit.values.back(), 1e-9 * fit.values.back()) << m->name;
     }
+    EXPECT_GT(checked, SeriesModelDefs().size() / 2);
 }
 
 TEST(Rolling, EveryModelForecastsOneStepFromEachWindow) {
     std::mt19937 g(15);
     std::vector<double> x = {50};
     for (int i = 1; i < 14; ++i) x.push_back(x.back() * std::uniform_real_distribution<double>(1.02, 1.12)(g));
+    std::size_t checked = 0;
     for (const bool buffered : {false, true}) {
         SeriesOptions o = FixedShapes({});
         o.rolling = 6;
@@ -229,6 +236,7 @@ TEST(Rolling, EveryModelForecastsOneStepFromEachWindow) {
         for (const SeriesModelDef* m : SeriesModelDefs()) {
             const SeriesRun run = RunSeriesModel(*m, x, o);
             if (!run.Ok()) continue;
+            ++checked;
             ASSERT_TRUE(run.rolling) << m->name;
             const RollingEvaluation& e = *run.rolling;
             EXPECT_EQ(e.window, 6);
@@ -250,6 +258,7 @@ TEST(Rolling, EveryModelForecastsOneStepFromEachWindow) {
             EXPECT_NEAR(e.rmse, std::sqrt(sq / 8), 1e-9 * e.rmse + 1e-12) << m->name;
         }
     }
+    EXPECT_GT(checked, SeriesModelDefs().size());
 }
 
 TEST(Rolling, WindowRangeAndWorkAreBounded) {
