@@ -1,9 +1,9 @@
-// The one table of the window's eight pages: what each page is called, which
-// dialog it is built from, its grids, parameter edit and buttons, the end
-// marker of its report and its logic (the model's other facts are its
-// registry row, model_list.h). The pages, the
-// tab control, quorvant-cli, the fuzzers and the benchmarks all read it, so
-// adding or resizing a page is one edit here.
+// The one table of the window's eight pages and the only place that knows
+// where a page sits: each row's index and role, the registry row it runs (by
+// name; the model's other facts are that row, model_list.h), its title,
+// dialog, grids, parameter edit and buttons, the end marker of its report and
+// its logic. The pages, the tab control, quorvant-cli, the fuzzers, the
+// benchmarks and the tests find a page by its model's name (PageOf).
 #pragma once
 
 #include <memory>

@@ -1,5 +1,6 @@
-// The forecasting models: GM(1,1), GM(1,N) and grey Verhulst, and the
-// numbers-first fits of the two one-series models.
+// The forecasting rows of the registry: the three page models (GM(1,1),
+// GM(1,N), grey Verhulst, with their pages' one-series fits behind the batch's
+// SeriesModel) and one row per single-series model, taken from its definition.
 #include "forecast_registry.h"
 
 #include "dgm11.h"

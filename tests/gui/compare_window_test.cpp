@@ -184,7 +184,9 @@ TEST_F(CompareTest, LongRunKeepsTheWindowWorkingAndStopsWhenCancelled) {
     timer.start(10);
     QElapsedTimer clock;
     clock.start();
-    while (window->IsRunning() && !window->Busy()->isVisible() && clock.elapsed() < 10000)
+    // Both the window's own delay and the test's timer have to come round; on
+    // a loaded machine one turn of the loop may find both due at once.
+    while (window->IsRunning() && (!window->Busy()->isVisible() || ticks == 0) && clock.elapsed() < 10000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_TRUE(window->IsRunning()) << "the run ended before it could be cancelled";
     EXPECT_TRUE(window->Busy()->isVisible());
