@@ -51,9 +51,8 @@ TEST_F(BufferCli, EveryOneSeriesModelTakesTheSteps) {
     for (const SeriesModelDef* m : SeriesModelDefs()) {
         if (FindModel(m->name)->cliRun != CliRun::OneSeries) continue;  // run as its page; compare takes it
         SCOPED_TRACE(m->name);
-        const ProcessResult r =
-            Run({m->name, "--buffer", "wawbo:2", "--buffer-weights", "1,1,2,2,3,3", "--holdout", "2", "--rolling", "5",
-                 "--json", "t.tsv"});
+        const ProcessResult r = Run({m->name, "--buffer", "wawbo:2", "--buffer-weights", "1,1,2,2,3,3", "--holdout",
+                                     "2", "--rolling", "5", "--json", "t.tsv"});
         if (r.exitCode == 1) continue;  // a model that cannot fit this series says so
         ASSERT_EQ(r.exitCode, 0) << r.err;
         const json result = json::parse(r.out)["result"];
@@ -92,11 +91,13 @@ TEST_F(BufferCli, CompareRanksByTheRollingErrorAndGivesEachRowsErrors) {
 
 TEST_F(BufferCli, BatchAddsTheRollingColumns) {
     Write("lines.csv", "36.5,54.3,80.1,109.8,143.2,171.0\n1,2,3\n");
-    const ProcessResult r = Run({"dgm11", "--batch", "lines.csv", "--rolling", "4", "--buffer", "asbo", "--count", "1"});
+    const ProcessResult r =
+        Run({"dgm11", "--batch", "lines.csv", "--rolling", "4", "--buffer", "asbo", "--count", "1"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string header = r.out.substr(0, r.out.find('\n'));
-    EXPECT_EQ(header, "line,ok,message,n,beta1,beta2,mean_relative_error,c,p,level,rolling_mean_relative_error,"
-                      "rolling_rmse,forecast_1");
+    EXPECT_EQ(header,
+              "line,ok,message,n,beta1,beta2,mean_relative_error,c,p,level,rolling_mean_relative_error,"
+              "rolling_rmse,forecast_1");
     const auto commas = [](const std::string& line) { return std::count(line.begin(), line.end(), ','); };
     std::size_t at = header.size() + 1;
     for (int line = 0; line < 2; ++line) {

@@ -26,7 +26,8 @@ TEST_F(CompareTest, BufferChoicesComeFromTheOperatorTable) {
 
 TEST_F(CompareTest, BufferedAndRollingComparisonIsShownBesideTheRawSeries) {
     CompareWindow* window = Open(kSeries);
-    window->BufferChoice()->setCurrentIndex(1 + static_cast<int>(FindBufferOperator("wawbo") - BufferOperators().data()));
+    window->BufferChoice()->setCurrentIndex(1 +
+                                            static_cast<int>(FindBufferOperator("wawbo") - BufferOperators().data()));
     window->BufferTimes()->setCurrentIndex(1);
     window->BufferWeights()->setText(QStringLiteral("1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4"));
     window->RollingOn()->setChecked(true);
@@ -65,7 +66,8 @@ TEST_F(CompareTest, BufferedAndRollingComparisonIsShownBesideTheRawSeries) {
 
 TEST_F(CompareTest, BufferWeightsThatDoNotFitGiveOneMessage) {
     CompareWindow* window = Open(kSeries);
-    window->BufferChoice()->setCurrentIndex(1 + static_cast<int>(FindBufferOperator("wasbo") - BufferOperators().data()));
+    window->BufferChoice()->setCurrentIndex(1 +
+                                            static_cast<int>(FindBufferOperator("wasbo") - BufferOperators().data()));
     for (const QString& weights : {QString(), QStringLiteral("1 2 3"), QStringLiteral("1 1 1 1 1 x 1 1 1 1 1")}) {
         window->BufferWeights()->setText(weights);
         m_boxes.clear();
