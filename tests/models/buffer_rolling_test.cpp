@@ -3,7 +3,10 @@
 // against the worked example of Liu et al., Grey Systems Analysis, 2nd ed.
 // (Springer 2024, doi:10.1007/978-981-97-8727-2), §4.3, and against the
 // buffer operator axioms; the run's buffer and rolling steps are checked on
-// every model of the registry against fits made here by hand.
+// every model of the registry against fits made here by hand. The book's
+// worked example is of AWBO only; for WAWBO, WGAWBO, ASBO and WASBO no
+// worked values were found in the material at hand (Dang Yaoguo's weighted
+// operator papers were not), so those rest on their defining equations.
 #include <gtest/gtest.h>
 
 #include <cmath>
