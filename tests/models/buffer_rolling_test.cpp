@@ -5,8 +5,8 @@
 // buffer operator axioms; the run's buffer and rolling steps are checked on
 // every model of the registry against fits made here by hand. The book's
 // worked example is of AWBO only; for WAWBO, WGAWBO, ASBO and WASBO no
-// worked values were found in the material at hand (Dang Yaoguo's weighted
-// operator papers were not), so those rest on their defining equations.
+// worked values were found in the material at hand (the weighted operators'
+// papers were not among it), so those rest on their defining equations.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +15,7 @@
 #include "buffer_operators.h"
 #include "model_compare.h"
 #include "rolling.h"
+#include "series_messages.h"
 #include "series_model.h"
 #include "series_run.h"
 
@@ -199,6 +200,18 @@ TEST(BufferedRun, EveryModelFitsTheBufferedSampleAndIsJudgedOnTheRawHoldout) {
         EXPECT_EQ(RunSeriesModel(*m, changed, o).buffered, run.buffered) << m->name;
     }
     EXPECT_GT(checked, SeriesModelDefs().size() / 2);
+}
+
+TEST(BufferedRun, ABufferedSeriesOutOfRangeStopsTheRun) {
+    // x(k)^2 of ASBO overflows for values near the largest double: one message, nothing kept.
+    const std::vector<double> x = {1e300, 2e300, 3e300, 4e300, 5e300};
+    SeriesOptions o;
+    ASSERT_TRUE(ReadBufferChoice("asbo", o.buffer));
+    const SeriesRun run = RunSeriesModel(*SeriesModelDefs().front(), x, o);
+    EXPECT_EQ(run.outcome, RunOutcome::Stopped);
+    EXPECT_EQ(run.message, kNotFiniteFit);
+    EXPECT_TRUE(run.buffered.empty());
+    EXPECT_TRUE(run.forecast.empty());
 }
 
 TEST(BufferedRun, MetabolicWindowsAreBufferedBeforeEachRefit) {
