@@ -3,6 +3,7 @@
 // beside the raw one, and weights that do not fit give one message.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableWidget>
 
 #include "buffer_operators.h"
 #include "compare_fixture.h"
@@ -62,6 +63,9 @@ TEST_F(CompareTest, BufferedAndRollingComparisonIsShownBesideTheRawSeries) {
         previous = row->rollingMeanRelativeError;
     }
     EXPECT_GT(previous, 0);
+    // The table says which error the ranks follow.
+    EXPECT_TRUE(window->Table()->item(0, 7)->text().startsWith(QStringLiteral("滚动一步预测（W = 6）")))
+        << window->Table()->item(0, 7)->text().toStdString();
 }
 
 TEST_F(CompareTest, BufferWeightsThatDoNotFitGiveOneMessage) {
