@@ -1,7 +1,8 @@
 // Benchmarks of the single-series models: one batch line (reading the line,
 // fit, checks, hold-out and forecasts, no report) per model on 15 values with
 // 5 forecasts, and compare of every model on 100 and 10,000 values. gm11 of
-// the registry is the yardstick the other models are measured beside.
+// the registry is the yardstick the other models are measured beside; a
+// rolling evaluation (W = 15) on 1,000 values beside the plain run.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -56,6 +57,21 @@ void BM_Compare(benchmark::State& state) {
     }
 }
 
+// One run on 1,000 values, with the rolling evaluation on windows of `rolling` values (0: the plain run).
+void BM_Rolling(benchmark::State& state, const char* name, int rolling) {
+    const SeriesModelDef& model = *FindSeriesModel(name);
+    const std::vector<double> x = Series(1000);
+    SeriesOptions o;
+    o.count = 5;
+    o.rolling = rolling;
+    if (rolling > 0) ReadBufferChoice("awbo", o.buffer);
+    for (auto _ : state) {
+        const SeriesRun run = RunSeriesModel(model, x, o);
+        if (!run.Ok()) state.SkipWithError("the run failed");
+        benchmark::DoNotOptimize(run.forecast.data());
+    }
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_BatchLine, gm11_yardstick, "gm11");
@@ -65,6 +81,9 @@ BENCHMARK_CAPTURE(BM_BatchLine, dgm21, "dgm21");
 BENCHMARK_CAPTURE(BM_BatchLine, verhulst_ago, "verhulst-ago");
 BENCHMARK_CAPTURE(BM_BatchLine, ngbm11_search, "ngbm11");
 BENCHMARK_CAPTURE(BM_BatchLine, fgm11_search, "fgm11");
+BENCHMARK_CAPTURE(BM_Rolling, gm11_plain_1000, "gm11", 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Rolling, gm11_awbo_rolling15_1000, "gm11", 15)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Rolling, ngbm11_awbo_rolling15_1000_search, "ngbm11", 15)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Compare)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

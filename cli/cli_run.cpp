@@ -5,6 +5,7 @@
 
 #include "analysis_command.h"
 #include "batch_run.h"
+#include "buffer_command.h"
 #include "cli_common.h"
 #include "data_output.h"
 
@@ -77,12 +78,14 @@ CliResult RunCli(int argc, const char* const* argv, std::FILE* stream) {
     const ModelEntry* row = argc >= 2 ? FindModel(argv[1]) : nullptr;
     if (row && row->cliRun == CliRun::WholeTable && !help) return RunAnalysis(*row, argc, argv);
     if (argc >= 2 && IsSeriesCommand(argv[1])) return RunSeriesCli(argc, argv, stream);
+    if (argc >= 2 && IsBufferCommand(argv[1]) && !help) return RunBufferCommand(argc, argv);
     CliOptions options;
     std::string error;
     if (!ParseCliArgs(argc, argv, options, error)) return UsageError(error, UsageLine());
     if (options.help || options.version) {
         CliResult result;
-        result.out = options.help ? UsageText() + SeriesHelpText() : std::string("quorvant-cli ") + QV_VERSION + "\n";
+        result.out = options.help ? UsageText() + SeriesHelpText() + "\n" + BufferUsageLine() + "\n"
+                                  : std::string("quorvant-cli ") + QV_VERSION + "\n";
         return result;
     }
     if (!options.batch.empty()) {

@@ -25,6 +25,7 @@ public:
         for (const char* name : o.model->parameterNames) header += std::string(",") + name;
         header += ",mean_relative_error,c,p,level";
         if (o.run.holdout > 0) header += ",holdout_mean_relative_error";
+        if (o.run.rolling > 0) header += ",rolling_mean_relative_error,rolling_rmse";
         for (int i = 1; i <= o.run.count; ++i) header += ",forecast_" + std::to_string(i);
         header += '\n';
     }
@@ -55,7 +56,7 @@ private:
         out += std::to_string(number);
         out += run.Ok() ? ",true," : ",false,";
         const std::size_t columns = m_o.model->parameterNames.size() + 5 + (m_o.run.holdout > 0 ? 1 : 0) +
-                                    static_cast<std::size_t>(m_o.run.count);
+                                    (m_o.run.rolling > 0 ? 2 : 0) + static_cast<std::size_t>(m_o.run.count);
         if (!run.Ok()) {
             AppendCsvField(out, CString(run.message).ToUtf8());
             out.append(columns, ',');
@@ -71,6 +72,10 @@ private:
         out += ',';
         if (run.checks.level) out += std::to_string(*run.checks.level);
         if (m_o.run.holdout > 0) AppendCsvNumber(out, run.holdoutMeanRelativeError);
+        if (run.rolling) {
+            AppendCsvNumber(out, run.rolling->meanRelativeError);
+            AppendCsvNumber(out, run.rolling->rmse);
+        }
         for (double v : run.forecast) AppendCsvNumber(out, v);
         out += '\n';
     }

@@ -59,18 +59,31 @@ CliResult Stopped(const std::string& message, bool json, const std::string& mode
     return result;
 }
 
+// " [--buffer OP[:2]] [--buffer-weights LIST] [--rolling W]": the steps every model takes.
+std::string RunStepUsage() { return " [--buffer OP[:2]] [--buffer-weights LIST] [--rolling W]"; }
+
 }  // namespace
 
+bool ReadNumberList(const std::string& text, std::vector<double>& values) {
+    values.clear();
+    for (const std::string& item : SplitList(text)) {
+        double v = 0;
+        if (!ReadNumber(item, v)) return false;
+        values.push_back(v);
+    }
+    return true;
+}
+
 std::string SeriesUsageLine() {
-    return "usage: quorvant-cli MODEL [--count H] [--holdout K]" + ShapeUsage() +
-           " [--window W] [--check] [--json] [FILE | --batch FILE] | quorvant-cli compare [--holdout K] [--count H] "
+    return "usage: quorvant-cli MODEL [--count H] [--holdout K]" + ShapeUsage() + " [--window W]" + RunStepUsage() +
+           " [--check] [--json] [FILE | --batch FILE] | quorvant-cli compare [--holdout K] [--count H] "
            "[--models LIST]" +
-           ShapeUsage() + " [--window W] [--json] [FILE]";
+           ShapeUsage() + " [--window W]" + RunStepUsage() + " [--json] [FILE]";
 }
 
 std::string SeriesOptionNames(const SeriesModelDef& model) {
     return std::string("--count --holdout") + (model.shape ? std::string(" ") + model.shape->option : "") +
-           " --window --check --json --batch";
+           " --window --buffer --buffer-weights --rolling --check --json --batch";
 }
 
 std::string SeriesHelpText() {
@@ -87,6 +100,11 @@ std::string SeriesHelpText() {
         else std::snprintf(values, sizeof values, "%.2f when not given", s->initial);
         text += left + CString(s->caption).ToUtf8() + " of " + m->name + ", " + values + "\n";
     }
+    text += "\nsteps of every single-series model and compare:\n";
+    text += "  --buffer OP[:2]  the buffer operator (" + BufferOperatorNames() +
+            ") applied once (or twice) to the values of each fit\n";
+    text += "  --buffer-weights LIST  the weights of wawbo, wgawbo and wasbo, one per value fitted\n";
+    text += "  --rolling W  one-step forecasts of a fit on every window of W values (compare ranks by them)\n";
     text += "\ncompare ranks the single-series models by their hold-out error:\n ";
     for (const SeriesModelDef* m : SeriesModelDefs()) text += std::string(" ") + m->name;
     return text + "\n";
@@ -108,7 +126,7 @@ bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std
         const std::string arg = argv[i];
         const ShapeParameter* shape = FindShapeOption(arg);
         const bool valued = arg == "--count" || arg == "--holdout" || shape || arg == "--window" || arg == "--models" ||
-                            arg == "--batch";
+                            arg == "--batch" || arg == "--buffer" || arg == "--buffer-weights" || arg == "--rolling";
         const bool flag = arg == "--check" || arg == "--json";
         if (valued || flag) {
             for (const std::string& s : seen)
@@ -127,8 +145,23 @@ bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std
             error = arg + " does not apply to " + name;
             return false;
         }
-        if (arg == "--count" || arg == "--holdout" || arg == "--window") {
-            int& target = arg == "--count" ? o.run.count : arg == "--holdout" ? o.run.holdout : o.run.window;
+        if (arg == "--buffer") {
+            const std::string text = argv[++i];
+            if (!ReadBufferChoice(text, o.run.buffer)) {
+                error = "--buffer \"" + text + "\" is not one of " + BufferOperatorNames() + " (with :1 or :2)";
+                return false;
+            }
+        } else if (arg == "--buffer-weights") {
+            const std::string text = argv[++i];
+            if (!ReadNumberList(text, o.run.buffer.weights)) {
+                error = "--buffer-weights \"" + text + "\" is not a list of numbers";
+                return false;
+            }
+        } else if (arg == "--count" || arg == "--holdout" || arg == "--window" || arg == "--rolling") {
+            int& target = arg == "--count"     ? o.run.count
+                          : arg == "--holdout" ? o.run.holdout
+                          : arg == "--window"  ? o.run.window
+                                               : o.run.rolling;
             const std::string text = argv[++i];
             if (!ReadWholeNumber(text, target) || target < (arg == "--count" ? 0 : 1)) {
                 error = arg + " \"" + text + "\" is not a whole number" + (arg == "--count" ? " >= 0" : " >= 1");

@@ -28,6 +28,9 @@ std::string SeriesHelpText();
 // The options `model` takes, as --help lists them: "--count --holdout ...".
 std::string SeriesOptionNames(const SeriesModelDef& model);
 
+// A comma-separated list of numbers, each read by ReadNumber; false when one is not a number.
+bool ReadNumberList(const std::string& text, std::vector<double>& values);
+
 // True when argv[1] is run by this unit (a registry row run as one series, or compare).
 bool IsSeriesCommand(const std::string& name);
 // Parses argv[1 ...]; false with `error` on a usage error.

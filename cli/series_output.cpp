@@ -13,6 +13,27 @@ namespace {
 
 std::wstring Wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
+// "buffer":{"operator":..,"times":..,"weights":[..],"buffered":[..]}: the buffer step of a run.
+void AppendBufferJson(std::string& out, const BufferSpec& b, const std::vector<double>& buffered) {
+    JsonKey(out, "buffer");
+    out += "{\"operator\":";
+    AppendJsonString(out, b.op->name);
+    out += ",\"times\":" + std::to_string(b.times);
+    JsonNumbersMember(out, "weights", b.weights);
+    JsonNumbersMember(out, "buffered", buffered);
+    out += '}';
+}
+
+void AppendRollingJson(std::string& out, const RollingEvaluation& e) {
+    JsonKey(out, "rolling");
+    out += "{\"window\":" + std::to_string(e.window);
+    JsonNumbersMember(out, "forecast", e.forecast);
+    JsonNumbersMember(out, "actual", e.actual);
+    JsonNumberMember(out, "mean_relative_error", e.meanRelativeError);
+    JsonNumberMember(out, "rmse", e.rmse);
+    out += '}';
+}
+
 }  // namespace
 
 CString ComposeSeriesResult(const SeriesRun& run) {
@@ -42,6 +63,8 @@ void AppendSeriesResultMembers(std::string& out, const SeriesRun& run) {
         JsonNumberMember(out, "rmse", run.holdoutRmse);
         out += '}';
     }
+    if (!run.buffered.empty()) AppendBufferJson(out, run.options.buffer, run.buffered);
+    if (run.rolling) AppendRollingJson(out, *run.rolling);
 }
 
 std::string SeriesRunJson(const SeriesRun& run, const std::string& report) {
@@ -76,11 +99,30 @@ CString CompareReport(const CompareResult& r) {
     int fitStart = 1;
     for (const CompareRow& row : r.rows)
         if (row.ok) fitStart = row.fitStart;
-    t.AppendFormat(L")\r\n留出最后%d个数据作检验，各模型都用第%d至第%d个数据拟合，按留出检验平均相对误差排名\r\n\r\n",
-                   r.options.holdout, fitStart, n - r.options.holdout);
+    const BufferSpec& buffer = r.options.buffer;
+    const int rolling = r.options.rolling;
+    if (buffer.On()) {
+        t.AppendFormat(L")\r\n各模型拟合前先作缓冲：%s，作用%d次\r\n", buffer.op->title, buffer.times);
+        t += L"缓冲后的拟合样本 = (";
+        for (std::size_t i = 0; i < r.buffered.size(); ++i)
+            t.AppendFormat(i + 1 < r.buffered.size() ? L"%lf ,  " : L"%lf  ", r.buffered[i]);
+    }
+    if (rolling == 0)
+        t.AppendFormat(
+            L")\r\n留出最后%d个数据作检验，各模型都用第%d至第%d个数据拟合，按留出检验平均相对误差排名\r\n\r\n",
+            r.options.holdout, fitStart, n - r.options.holdout);
+    else
+        t.AppendFormat(
+            L")\r\n留出最后%d个数据作检验，各模型都用第%d至第%d个数据拟合；按滚动一步预测（窗口W = "
+            L"%d）平均相对误差排名\r\n\r\n",
+            r.options.holdout, fitStart, n - r.options.holdout, rolling);
     t += RuleLine();
-    t.AppendFormat(L"%-6s\t%-14s\t%-14s\t%-14s\t%-13s\t%-13s\t%s\r\n", L"排名", L"模型", L"拟合误差", L"留出检验误差",
-                   L"MAE", L"RMSE", L"参数");
+    if (rolling == 0)
+        t.AppendFormat(L"%-6s\t%-14s\t%-14s\t%-14s\t%-13s\t%-13s\t%s\r\n", L"排名", L"模型", L"拟合误差",
+                       L"留出检验误差", L"MAE", L"RMSE", L"参数");
+    else
+        t.AppendFormat(L"%-6s\t%-14s\t%-14s\t%-14s\t%-14s\t%-13s\t%-13s\t%s\r\n", L"排名", L"模型", L"拟合误差",
+                       L"滚动预测误差", L"留出检验误差", L"MAE", L"RMSE", L"参数");
     t += RuleLine();
     // Ranked rows first, best first; the failed ones after them in list order.
     std::vector<const CompareRow*> order;
@@ -95,8 +137,9 @@ CString CompareReport(const CompareResult& r) {
             t.AppendFormat(L"%-6s\t%-14s\t%s\r\n", L"-", Wide(row.model), CString::FromUtf8(row.message).str());
             continue;
         }
-        t.AppendFormat(L"%-6d\t%-14s\t%-13.4lf%%\t%-13.4lf%%\t%-13lf\t%-13lf\t", row.rank, Wide(row.model),
-                       row.fitMeanRelativeError * 100, row.holdoutMeanRelativeError * 100, row.holdoutMae,
+        t.AppendFormat(L"%-6d\t%-14s\t%-13.4lf%%\t", row.rank, Wide(row.model), row.fitMeanRelativeError * 100);
+        if (rolling != 0) t.AppendFormat(L"%-13.4lf%%\t", row.rollingMeanRelativeError * 100);
+        t.AppendFormat(L"%-13.4lf%%\t%-13lf\t%-13lf\t", row.holdoutMeanRelativeError * 100, row.holdoutMae,
                        row.holdoutRmse);
         for (std::size_t i = 0; i < row.parameters.size(); ++i)
             t.AppendFormat(i + 1 < row.parameters.size() ? L"%s = %lf, " : L"%s = %lf", Wide(row.parameters[i].first),
@@ -121,6 +164,8 @@ std::string CompareJson(const CompareResult& r) {
     std::string out = "{\"model\":\"compare\",\"ok\":true,\"messages\":[],\"report\":";
     AppendJsonString(out, ToOutputText(CompareReport(r)));
     out += ",\"result\":{\"holdout\":" + std::to_string(r.options.holdout);
+    if (r.options.buffer.On()) AppendBufferJson(out, r.options.buffer, r.buffered);
+    if (r.options.rolling != 0) out += ",\"rolling\":" + std::to_string(r.options.rolling);
     JsonKey(out, "best");
     AppendJsonString(out, r.best);
     JsonKey(out, "models");
@@ -145,6 +190,11 @@ std::string CompareJson(const CompareResult& r) {
             JsonNumbersMember(out, "fitted", row.fitted);
             JsonNumbersMember(out, "holdout_forecast", row.holdoutForecast);
             JsonNumbersMember(out, "forecast", row.forecast);
+            if (r.options.rolling != 0) {
+                JsonNumberMember(out, "rolling_mean_relative_error", row.rollingMeanRelativeError);
+                JsonNumberMember(out, "rolling_rmse", row.rollingRmse);
+                JsonNumbersMember(out, "rolling_forecast", row.rollingForecast);
+            }
         }
         out += '}';
     }

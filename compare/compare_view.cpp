@@ -53,6 +53,14 @@ QString CsvField(const QString& field) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// The 说明 of a ranked row: with a rolling evaluation its error, which the rank follows.
+QString RankNote(const CompareResult& result, const CompareRow& row) {
+    if (result.options.rolling == 0) return {};
+    return QStringLiteral("滚动一步预测（W = %1）平均相对误差 %2")
+        .arg(result.options.rolling)
+        .arg(Percent(row.rollingMeanRelativeError));
+}
+
 }  // namespace
 
 std::vector<const CompareRow*> TableOrder(const CompareResult& result) {
@@ -97,7 +105,7 @@ void FillRankTable(QTableWidget* table, const CompareResult& result) {
         QStringList cells = {row.rank > 0 ? QString::number(row.rank) : QStringLiteral("—"), ModelTitle(row.model)};
         if (row.ok)
             cells << Percent(row.fitMeanRelativeError) << Percent(row.holdoutMeanRelativeError)
-                  << Number(row.holdoutMae) << Number(row.holdoutRmse) << ParametersText(row) << QString();
+                  << Number(row.holdoutMae) << Number(row.holdoutRmse) << ParametersText(row) << RankNote(result, row);
         else
             cells << QString() << QString() << QString() << QString() << QString()
                   << QString::fromStdString(row.message);
@@ -131,7 +139,7 @@ QString RankTableText(const CompareResult& result, QChar separator) {
         if (row->ok)
             fields << QString::asprintf("%.6f", row->fitMeanRelativeError * 100)
                    << QString::asprintf("%.6f", row->holdoutMeanRelativeError * 100) << Number(row->holdoutMae)
-                   << Number(row->holdoutRmse) << ParametersText(*row) << QString();
+                   << Number(row->holdoutRmse) << ParametersText(*row) << RankNote(result, *row);
         else
             fields << QString() << QString() << QString() << QString() << QString()
                    << QString::fromStdString(row->message);
@@ -184,6 +192,17 @@ QChartView* BuildCompareChart(const CompareResult& result) {
     QList<QPointF> points;
     for (int k = 1; k <= n; ++k) points << QPointF(k, result.actual[static_cast<std::size_t>(k - 1)]);
     actual->replace(points);
+    if (!result.buffered.empty()) {
+        // The series every model fitted, beside the values it was buffered from.
+        QLineSeries* buffered =
+            AddLine(chart, QStringLiteral("缓冲后序列"), QColor(31, 119, 180).lighter(150), Qt::DashDotLine, {});
+        QList<QPointF> bufferedPoints;
+        for (std::size_t i = 0; i < result.buffered.size(); ++i) {
+            bufferedPoints << QPointF(result.bufferedStart + static_cast<int>(i), result.buffered[i]);
+            widen(result.buffered[i]);
+        }
+        buffered->replace(bufferedPoints);
+    }
 
     int index = 0;
     for (const CompareRow* row : TableOrder(result)) {

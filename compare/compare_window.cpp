@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -28,6 +30,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <cmath>
 
 #include "compare_series.h"
 #include "compare_view.h"
@@ -126,8 +130,17 @@ CompareWindow::CompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     window->setRange(kMinSeriesLength, kMaxSeriesLength);
     window->setValue(kMinSeriesLength + 1);
     spin(m_windowOn, QStringLiteral("新陈代谢，窗口 W ="), m_window, window);
+    auto* rolling = new QSpinBox(models);
+    rolling->setRange(kMinSeriesLength, kMaxSeriesLength - 1);
+    rolling->setValue(kMinSeriesLength + 1);
     options->addStretch(1);
     grid->addLayout(options, index / 5 + 1, 0, 1, 5);
+    // The steps every model takes: rolling evaluation and the buffer operator, on a row of their own.
+    options = new QHBoxLayout;
+    spin(m_rollingOn, QStringLiteral("滚动检验，窗口 W ="), m_rolling, rolling);
+    AddBufferBoxes(options, models);
+    options->addStretch(1);
+    grid->addLayout(options, index / 5 + 2, 0, 1, 5);
     layout->addWidget(models);
 
     auto* run = new QHBoxLayout;
@@ -273,6 +286,28 @@ QCheckBox* CompareWindow::ShapeFixed(const std::string& option) const {
     return nullptr;
 }
 
+void CompareWindow::AddBufferBoxes(QHBoxLayout* row, QWidget* parent) {
+    row->addWidget(new QLabel(QStringLiteral("缓冲算子："), parent));
+    m_buffer = new QComboBox(parent);
+    m_buffer->addItem(QStringLiteral("不作缓冲"));
+    for (const BufferOperatorDef& op : BufferOperators())
+        m_buffer->addItem(QString::fromWCharArray(op.title), QString::fromLatin1(op.name));
+    row->addWidget(m_buffer);
+    m_bufferTimes = new QComboBox(parent);
+    m_bufferTimes->addItems({QStringLiteral("作用1次"), QStringLiteral("作用2次")});
+    row->addWidget(m_bufferTimes);
+    m_bufferWeights = new QLineEdit(parent);
+    m_bufferWeights->setPlaceholderText(QStringLiteral("权重，逗号分隔，每个拟合数据一个"));
+    row->addWidget(m_bufferWeights);
+    auto update = [this] {
+        const int op = m_buffer->currentIndex() - 1;
+        m_bufferTimes->setEnabled(op >= 0);
+        m_bufferWeights->setEnabled(op >= 0 && BufferOperators()[static_cast<std::size_t>(op)].weighted);
+    };
+    connect(m_buffer, &QComboBox::currentIndexChanged, this, update);
+    update();
+}
+
 SeriesOptions CompareWindow::Options() const {
     SeriesOptions options;
     options.holdout = m_holdout->value();
@@ -282,6 +317,20 @@ SeriesOptions CompareWindow::Options() const {
     for (const ShapeBox& box : m_shapes)
         if (!box.fixed || box.fixed->isChecked()) options.Fix(box.shape->option, box.value->value());
     options.window = m_windowOn->isChecked() ? m_window->value() : 0;
+    options.rolling = m_rollingOn->isChecked() ? m_rolling->value() : 0;
+    const int op = m_buffer->currentIndex() - 1;
+    if (op >= 0) {
+        options.buffer.op = &BufferOperators()[static_cast<std::size_t>(op)];
+        options.buffer.times = m_bufferTimes->currentIndex() + 1;
+        if (options.buffer.op->weighted) {
+            static const QRegularExpression separators(QStringLiteral("[,，;；\\s]+"));
+            for (const QString& item : m_bufferWeights->text().split(separators, Qt::SkipEmptyParts)) {
+                bool ok = false;
+                const double w = item.toDouble(&ok);
+                options.buffer.weights.push_back(ok ? w : NAN);  // a text that is no number is a bad weight
+            }
+        }
+    }
     return options;
 }
 

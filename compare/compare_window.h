@@ -18,6 +18,8 @@
 
 class QChartView;
 class QCheckBox;
+class QComboBox;
+class QLineEdit;
 class QDoubleSpinBox;
 class QHBoxLayout;
 class QLabel;
@@ -70,6 +72,13 @@ public:
     QCheckBox* ShapeFixed(const std::string& option) const;
     QCheckBox* WindowOn() const { return m_windowOn; }
     QSpinBox* WindowValue() const { return m_window; }
+    QCheckBox* RollingOn() const { return m_rollingOn; }
+    QSpinBox* RollingValue() const { return m_rolling; }
+    // The buffer operator's choice (item 0: none, then BufferOperators() in
+    // order), how often it is applied and its weights.
+    QComboBox* BufferChoice() const { return m_buffer; }
+    QComboBox* BufferTimes() const { return m_bufferTimes; }
+    QLineEdit* BufferWeights() const { return m_bufferWeights; }
     QSpinBox* Holdout() const { return m_holdout; }
     QSpinBox* Count() const { return m_count; }
     QTableWidget* Table() const { return m_table; }
@@ -91,6 +100,7 @@ private:
     void UpdateButtons();
     void Warn(const QString& text);
     void AddShapeBoxes(QHBoxLayout* row, QWidget* parent);
+    void AddBufferBoxes(QHBoxLayout* row, QWidget* parent);
 
     QPlainTextEdit* m_series = nullptr;
     std::vector<std::pair<std::string, QCheckBox*>> m_models;
@@ -103,6 +113,11 @@ private:
     std::vector<ShapeBox> m_shapes;
     QCheckBox* m_windowOn = nullptr;
     QSpinBox* m_window = nullptr;
+    QCheckBox* m_rollingOn = nullptr;
+    QSpinBox* m_rolling = nullptr;
+    QComboBox* m_buffer = nullptr;
+    QComboBox* m_bufferTimes = nullptr;
+    QLineEdit* m_bufferWeights = nullptr;
     QSpinBox* m_holdout = nullptr;
     QSpinBox* m_count = nullptr;
     QPushButton* m_compare = nullptr;

@@ -1,6 +1,7 @@
 // The comparison of the single-series models: each listed model run on the
 // same series with the same hold-out, then ranked by hold-out mean relative
-// error (ties: fit error, then list order); a failed model keeps its message
+// error (ties: fit error, then list order), or by the rolling one-step
+// error with --rolling W; a failed model keeps its message
 // and no rank.
 #include "model_compare.h"
 
@@ -81,6 +82,15 @@ CompareResult CompareModels(const std::vector<double>& series, const SeriesOptio
         row.holdoutForecast = r.holdoutForecast;
         row.forecast = r.forecast;
         row.report = SeriesReport(r);
+        if (r.rolling) {
+            row.rollingForecast = r.rolling->forecast;
+            row.rollingMeanRelativeError = r.rolling->meanRelativeError;
+            row.rollingRmse = r.rolling->rmse;
+        }
+        if (!r.buffered.empty()) {
+            result.buffered = r.buffered;
+            result.bufferedStart = r.fitStart;
+        }
         result.rows.push_back(std::move(row));
     }
     std::vector<std::size_t> order;
@@ -88,6 +98,8 @@ CompareResult CompareModels(const std::vector<double>& series, const SeriesOptio
         if (result.rows[i].ok) order.push_back(i);
     std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
         const CompareRow &a = result.rows[x], &b = result.rows[y];
+        if (options.rolling != 0 && a.rollingMeanRelativeError != b.rollingMeanRelativeError)
+            return a.rollingMeanRelativeError < b.rollingMeanRelativeError;
         if (a.holdoutMeanRelativeError != b.holdoutMeanRelativeError)
             return a.holdoutMeanRelativeError < b.holdoutMeanRelativeError;
         return a.fitMeanRelativeError < b.fitMeanRelativeError;

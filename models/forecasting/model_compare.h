@@ -26,6 +26,9 @@ struct CompareRow {
     std::vector<double> holdoutForecast;  // K values
     std::vector<double> forecast;         // H values after the last given value
     CString report;                       // the full derivation report of this model
+    // With --rolling W: the one-step forecasts of times W+1 ... n and their errors.
+    std::vector<double> rollingForecast;
+    double rollingMeanRelativeError = 0, rollingRmse = 0;
 };
 
 struct CompareResult {
@@ -35,11 +38,16 @@ struct CompareResult {
     SeriesOptions options;       // the options it ran with (K at least kCompareHoldout)
     std::string best;            // model name of rank 1
     std::vector<double> actual;  // the whole series
+    // With a buffer operator: the fit sample as every model fitted it (times
+    // fitStart ... m); empty without one.
+    std::vector<double> buffered;
+    int bufferedStart = 1;
     std::vector<CompareRow> rows;
 };
 
 // Runs the models `options.models` names (every one when empty) with the
-// options' K (kCompareHoldout when 0), H, W and shape values. Cooperative
+// options' K (kCompareHoldout when 0), H, W, shape values and buffer
+// operator; ranked by the rolling one-step error with --rolling W. Cooperative
 // cancel through `cancel`: checked between models and inside their runs; a
 // cancelled comparison keeps no rows.
 CompareResult CompareModels(const std::vector<double>& series, const SeriesOptions& options,

@@ -18,3 +18,13 @@ inline constexpr const wchar_t* kNotFiniteFit =
 inline constexpr const wchar_t* kEmptyCell = L"表格第%d行,第%d列没有数据，序列中间不能有空格！";
 inline constexpr const wchar_t* kBadCell = L"表格第%d行,第%d列的数据“%s”不是正数，请输入大于0的有限数值！";
 inline constexpr const wchar_t* kBadField = L"第%d个数据“%s”不是正数，请输入大于0的有限数值！";
+
+inline constexpr const wchar_t* kBufferTimes = L"缓冲算子只能作用1次或2次！";
+inline constexpr const wchar_t* kBufferWeightsWithout = L"给出了缓冲算子的权重，却没有选择缓冲算子！";
+inline constexpr const wchar_t* kBufferNotWeighted = L"%s不带权重，不能给出权重！";
+inline constexpr const wchar_t* kBufferNeedsWeights = L"%s需要权重：每个数据一个，共%d个！";
+inline constexpr const wchar_t* kBufferBadWeight = L"缓冲算子的权重必须是大于0的有限数值！";
+inline constexpr const wchar_t* kBufferWeightCount = L"缓冲算子给出了%d个权重，它作用的数据有%d个：每个数据一个权重！";
+inline constexpr const wchar_t* kBadRolling = L"滚动检验的窗口长度W必须在4到n-1之间（n为数据个数）！";
+inline constexpr const wchar_t* kRollingTooMuch =
+    L"滚动检验的计算量过大（约%.0lf次拟合，每次%d个数据），请减小窗口长度W或固定形状参数！";

@@ -13,7 +13,8 @@
 
 namespace {
 
-const wchar_t* const kStepNames[] = {L"一", L"二", L"三", L"四", L"五", L"六", L"七", L"八", L"九", L"十", L"十一"};
+const wchar_t* const kStepNames[] = {L"一", L"二", L"三", L"四", L"五",   L"六",
+                                     L"七", L"八", L"九", L"十", L"十一", L"十二"};
 
 std::wstring Wide(const char* ascii) { return std::wstring(ascii, ascii + std::strlen(ascii)); }
 
@@ -102,6 +103,38 @@ void AppendHoldout(CString& r, const SeriesRun& run) {
                    run.holdoutMeanRelativeError * 100, run.holdoutMae, run.holdoutRmse);
 }
 
+// The buffer step before the fit: the operator, its weights and the fit sample before and after.
+void AppendBuffered(CString& r, const SeriesRun& run) {
+    const BufferSpec& b = run.options.buffer;
+    r.AppendFormat(L"拟合前先作缓冲：%s，作用%d次（%s）\r\n", b.op->title, b.times,
+                   b.times == 2 ? L"XD^2 = (XD)D" : L"XD");
+    r.AppendFormat(L"%s\r\n", b.op->formula);
+    if (!b.weights.empty()) {
+        const std::size_t seen = run.buffered.size();
+        AppendTuple(r, L"权重w", b.weights.data() + (b.weights.size() - seen), seen);
+    }
+    AppendTuple(r, L"缓冲前的拟合样本X", run.series.data() + (run.fitStart - 1), run.buffered.size());
+    AppendTuple(r, b.times == 2 ? L"缓冲后的拟合样本XD^2" : L"缓冲后的拟合样本XD", run.buffered.data(),
+                run.buffered.size());
+    r += L"以下用缓冲后的序列建模，拟合误差对缓冲后的序列计算，留出检验误差对原始数据计算\r\n";
+}
+
+// The one-step forecasts of the rolling evaluation against the given values.
+void AppendRolling(CString& r, const RollingEvaluation& e) {
+    r.AppendFormat(L"窗口长度W = %d：依次用第t-%d+1至第t个数据建模，预测第t+1个数据，预测值不补入序列\r\n", e.window,
+                   e.window);
+    r += RuleLine();
+    r.AppendFormat(L"%-6s\t%-13s\t%-13s\t%-13s\t%-14s  \r\n", L"序号", L"实际数据", L"预测数据", L"残差", L"相对误差");
+    r += RuleLine();
+    for (std::size_t i = 0; i < e.actual.size(); ++i) {
+        const double d = e.actual[i] - e.forecast[i];
+        r.AppendFormat(L"%-6d\t%-13lf\t%-13lf\t%-13lf\t%-13.4lf %%  \r\n", e.firstTime + static_cast<int>(i),
+                       e.actual[i], e.forecast[i], d, std::fabs(d) / e.actual[i] * 100);
+    }
+    r += RuleLine();
+    r.AppendFormat(L"滚动一步预测平均相对误差 = %.4lf %%\r\nRMSE = %lf\r\n", e.meanRelativeError * 100, e.rmse);
+}
+
 }  // namespace
 
 void AppendSigned(CString& r, double v, const wchar_t* tail) {
@@ -122,6 +155,7 @@ CString SeriesReport(const SeriesRun& run) {
         r.AppendFormat(L"留出最后%d个数据作检验，拟合样本为第%d至第%d个数据\r\n", run.options.holdout, run.fitStart,
                        run.sampleEnd);
     else if (run.fitStart > 1) r.AppendFormat(L"拟合样本为第%d至第%d个数据\r\n", run.fitStart, run.sampleEnd);
+    if (!run.buffered.empty()) AppendBuffered(r, run);
     r += L"\r\n计算过程";
     Steps step(r);
     if (run.search) {
@@ -159,6 +193,10 @@ CString SeriesReport(const SeriesRun& run) {
                 r.AppendFormat(L"%s = %lf，", Wide(model.parameterNames[j]), refit.params[j]);
             r.AppendFormat(L"x^(0)(%d) = %lf\r\n", refit.firstTime + run.options.window, refit.next);
         }
+    }
+    if (run.rolling) {
+        step.Next(L"滚动一步预测检验");
+        AppendRolling(r, *run.rolling);
     }
     if (run.options.holdout > 0) {
         step.Next(L"留出检验");

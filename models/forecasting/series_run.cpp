@@ -6,11 +6,20 @@
 
 #include <cmath>
 
+#include "rolling.h"
+
 namespace {
 
 bool Cancelled(const SeriesOptions& o) { return o.cancel && o.cancel->load(std::memory_order_relaxed); }
 
 std::wstring FailureMessage(FitFailure f) { return f == FitFailure::Singular ? kSingularFit : kNotFiniteFit; }
+
+// Whether every value is finite and positive, as a buffered series must be to be fitted.
+bool AllPositive(const std::vector<double>& x) {
+    for (double v : x)
+        if (!std::isfinite(v) || !(v > 0)) return false;
+    return true;
+}
 
 SeriesFit CancelledFit() {
     SeriesFit fit;
@@ -70,6 +79,21 @@ SeriesFit FitOnce(const SeriesModelDef& model, const double* x, int n, int extra
     return fit;
 }
 
+// FitOnce on the buffered values of `x` (x itself without a buffer operator).
+SeriesFit FitBuffered(const SeriesModelDef& model, const std::vector<double>& x, int extra, const SeriesOptions& o,
+                      std::optional<ShapeSearch>* search, std::wstring& message) {
+    const int n = static_cast<int>(x.size());
+    if (!o.buffer.On()) return FitOnce(model, x.data(), n, extra, o, search, message);
+    const std::vector<double> buffered = ApplyBuffer(o.buffer, x);
+    if (!AllPositive(buffered)) {
+        message = kNotFiniteFit;
+        SeriesFit none;
+        none.failure = FitFailure::NotFinite;
+        return none;
+    }
+    return FitOnce(model, buffered.data(), n, extra, o, search, message);
+}
+
 // What is left of a run that stopped after it began: its model, options
 // and series, the outcome and the message.
 void Stop(SeriesRun& run, RunOutcome outcome, std::wstring message) {
@@ -118,10 +142,14 @@ std::wstring CheckSeriesOptions(const SeriesOptions& o, int n, const SeriesModel
     if (K < 0 || K > n - kMinSeriesLength) return kBadHoldout;
     if (H < 0 || H > kMaxForecastCount) return kBadCount;
     if (W != 0 && (W < kMinSeriesLength || W > n - K)) return kBadWindow;
+    if (o.rolling != 0 && (o.rolling < kMinSeriesLength || o.rolling > n - 1)) return kBadRolling;
+    std::wstring buffer = CheckBuffer(o.buffer, W != 0 ? W : n - K, o.rolling);
+    if (!buffer.empty()) return buffer;
     if (model && model->shape) {
         const std::optional<double> value = o.ShapeValue(*model->shape);
         if (value && !model->shape->valid(*value)) return model->shape->badValue;
     }
+    if (model && o.rolling != 0) return CheckRollingWork(*model, o, n);
     return {};
 }
 
@@ -165,6 +193,14 @@ SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>&
     const int ahead = K + H;
 
     std::wstring message;
+    if (options.buffer.On()) {
+        run.buffered = ApplyBuffer(options.buffer, sample);
+        if (!AllPositive(run.buffered)) {
+            Stop(run, RunOutcome::Stopped, kNotFiniteFit);
+            return run;
+        }
+        sample = run.buffered;
+    }
     run.fit = FitOnce(model, sample.data(), sampleSize, W == 0 ? ahead : 1, options, &run.search, message);
     if (StopOnFailure(run, run.fit, message)) return run;
     for (std::size_t i = 0; i < model.parameterNames.size(); ++i)
@@ -177,10 +213,10 @@ SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>&
         ahead_values.assign(run.fit.values.begin() + sampleSize, run.fit.values.end());
     } else {
         // Metabolic: forecast one step, append it, drop the oldest value, refit.
-        std::vector<double> window = sample;
+        std::vector<double> window(series.begin() + (run.fitStart - 1), series.begin() + m);
         for (int step = 0; step < ahead; ++step) {
             std::optional<ShapeSearch> unused;
-            SeriesFit fit = step == 0 ? run.fit : FitOnce(model, window.data(), W, 1, options, &unused, message);
+            SeriesFit fit = step == 0 ? run.fit : FitBuffered(model, window, 1, options, &unused, message);
             if (StopOnFailure(run, fit, message)) return run;
             MetabolicRefit refit;
             refit.firstTime = run.fitStart + step;
@@ -216,7 +252,20 @@ SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>&
         Stop(run, RunOutcome::Stopped, kNotFiniteFit);
         return run;
     }
+    if (options.rolling != 0) {
+        RunOutcome rolled = RollOneStep(model, series, options, run.rolling.emplace(), message);
+        if (rolled != RunOutcome::Done) {
+            Stop(run, rolled, message);
+            return run;
+        }
+    }
     run.checks = ComputeAccuracyChecks(run.actual, run.fitted, model.classRatio);
     run.outcome = RunOutcome::Done;
     return run;
+}
+
+SeriesFit FitRunSample(const SeriesModelDef& model, const double* x, int n, int extra, const SeriesOptions& options,
+                       std::wstring& message) {
+    std::optional<ShapeSearch> unused;
+    return FitBuffered(model, std::vector<double>(x, x + n), extra, options, &unused, message);
 }

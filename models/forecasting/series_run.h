@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "accuracy_checks.h"
+#include "buffer_operators.h"
 #include "cstring.h"
 #include "series_messages.h"
 #include "series_model.h"
@@ -40,6 +41,8 @@ struct SeriesOptions {
     // model takes the one its shape parameter names, the others pass it by.
     std::vector<std::pair<std::string, double>> shapes;
     std::vector<std::string> models;  // compare: the models listed, empty = every one
+    BufferSpec buffer;                // the buffer operator applied to each fit's values, if any
+    int rolling = 0;                  // rolling one-step evaluation on windows of W values, 0 = off
     const std::atomic<bool>* cancel = nullptr;
 
     // The value given for the option `option`, if any.
@@ -66,6 +69,15 @@ struct MetabolicRefit {
     double next = 0;             // the one-step forecast appended
 };
 
+// The rolling one-step evaluation: a fit on every window of W given values,
+// each forecasting the value after it.
+struct RollingEvaluation {
+    int window = 0;
+    int firstTime = 0;  // the time of forecast[0] (W + 1)
+    std::vector<double> forecast, actual;
+    double meanRelativeError = 0, rmse = 0;
+};
+
 struct SeriesRun {
     RunOutcome outcome = RunOutcome::Stopped;
     bool Ok() const { return outcome == RunOutcome::Done; }
@@ -84,6 +96,8 @@ struct SeriesRun {
     double holdoutMeanRelativeError = 0, holdoutMae = 0, holdoutRmse = 0;
     std::vector<double> forecast;        // H values after the last given value
     std::vector<MetabolicRefit> refits;  // with a window: each refit, in order
+    std::vector<double> buffered;        // with a buffer operator: the fit sample buffered (= actual)
+    std::optional<RollingEvaluation> rolling;
 };
 
 // The checks of the options for a series of n values, and of the shape
@@ -101,6 +115,13 @@ std::wstring CheckSeries(const std::vector<double>& series);
 
 // Fit mean relative error over times 2 ... n: mean |x - f| / x.
 double FitMeanRelativeError(const double* actual, const std::vector<double>& fitted, int n);
+
+// The fit of x(1 ... n) as every fit of a run makes it: the buffer
+// operator of the options applied first, the shape parameter searched when
+// the options leave it open; extended by `extra` values. `message` gets the
+// reason of a failed fit (empty when cancelled).
+SeriesFit FitRunSample(const SeriesModelDef& model, const double* x, int n, int extra, const SeriesOptions& options,
+                       std::wstring& message);
 
 // The derivation report of a run (Chinese, CR LF line ends).
 CString SeriesReport(const SeriesRun& run);

@@ -1,0 +1,174 @@
+// quorvant-cli buffer (see buffer_command.h): the options, the series file,
+// the report with one line per buffered value and the JSON result.
+#include "buffer_command.h"
+
+#include <cmath>
+
+#include "buffer_operators.h"
+#include "cli_common.h"
+#include "json_out.h"
+#include "page_run.h"
+#include "series_cli.h"
+#include "series_reading.h"
+#include "series_run.h"
+#include "table_formats.h"
+#include "table_input.h"
+
+namespace {
+
+constexpr const char* kCommand = "buffer";
+constexpr int kGridSide = 10001;  // 10,000 values and a header cell
+
+struct BufferCliOptions {
+    BufferSpec spec;
+    bool json = false;
+    std::string file = "-";
+};
+
+CliResult Usage(const std::string& problem) { return UsageError(problem, BufferUsageLine()); }
+
+CliResult Stopped(const std::wstring& message, bool json) {
+    const std::string text = CString(message).ToUtf8();
+    CliResult result;
+    result.exitCode = 1;
+    result.err = "错误提示: " + text + "\n";
+    result.messages.push_back({"错误提示", text, nullptr});
+    if (json) {
+        result.out = "{\"model\":\"buffer\",\"ok\":false,\"messages\":";
+        AppendJsonMessages(result.out, result.messages);
+        result.out += ",\"report\":\"\",\"result\":null}\n";
+    }
+    return result;
+}
+
+bool Parse(int argc, const char* const* argv, BufferCliOptions& o, std::string& error) {
+    std::vector<std::string> seen;
+    bool haveFile = false, haveOperator = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool valued = arg == "--operator" || arg == "--weights" || arg == "--times";
+        if (valued || arg == "--json") {
+            for (const std::string& s : seen)
+                if (s == arg) {
+                    error = arg + " given twice";
+                    return false;
+                }
+            seen.push_back(arg);
+        }
+        if (valued && i + 1 >= argc) {
+            error = arg + " needs a value";
+            return false;
+        }
+        if (arg == "--operator") {
+            const std::string text = argv[++i];
+            o.spec.op = FindBufferOperator(text);
+            if (!o.spec.op) {
+                error = "--operator \"" + text + "\" is not one of " + BufferOperatorNames();
+                return false;
+            }
+            haveOperator = true;
+        } else if (arg == "--weights") {
+            const std::string text = argv[++i];
+            if (!ReadNumberList(text, o.spec.weights)) {
+                error = "--weights \"" + text + "\" is not a list of numbers";
+                return false;
+            }
+        } else if (arg == "--times") {
+            const std::string text = argv[++i];
+            if (text != "1" && text != "2") {
+                error = "--times \"" + text + "\" is not 1 or 2";
+                return false;
+            }
+            o.spec.times = text[0] - '0';
+        } else if (arg == "--json") {
+            o.json = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            error = "unknown option \"" + arg + "\"";
+            return false;
+        } else {
+            if (haveFile) {
+                error = "too many files for buffer (at most 1)";
+                return false;
+            }
+            o.file = arg;
+            haveFile = true;
+        }
+    }
+    if (!haveOperator) {
+        error = "buffer needs --operator";
+        return false;
+    }
+    return true;
+}
+
+void AppendSeries(CString& r, const wchar_t* label, const std::vector<double>& v) {
+    r += label;
+    r += L" = (";
+    for (std::size_t i = 0; i < v.size(); ++i) r.AppendFormat(i + 1 < v.size() ? L"%lf ,  " : L"%lf  ", v[i]);
+    r += L")\r\n";
+}
+
+CString Report(const BufferSpec& spec, const std::vector<double>& raw, const std::vector<std::vector<double>>& passes) {
+    const int n = static_cast<int>(raw.size());
+    CString r(L"缓冲算子\r\n原始数据如下：\r\n");
+    AppendSeries(r, L"X", raw);
+    r.AppendFormat(L"\r\n%s，作用%d次\r\n%s\r\n", spec.op->title, spec.times, spec.op->formula);
+    if (!spec.weights.empty()) AppendSeries(r, L"权重w", spec.weights);
+    for (std::size_t p = 0; p < passes.size(); ++p) {
+        if (passes.size() > 1)
+            r.AppendFormat(p == 0 ? L"\r\n第1次作用（x为原始数据）：\r\n" : L"\r\n第2次作用（x为XD）：\r\n");
+        else r += L"\r\n";
+        for (int k = 1; k <= n; ++k) {
+            std::wstring line;
+            spec.op->term(line, k, n);
+            r.AppendFormat(L"x_d(%d) = %s = %lf\r\n", k, line, passes[p][static_cast<std::size_t>(k - 1)]);
+        }
+        AppendSeries(r, p == 0 ? L"XD" : L"XD^2", passes[p]);
+    }
+    r += L"****计算结束****";
+    return r;
+}
+
+}  // namespace
+
+bool IsBufferCommand(const std::string& name) { return name == kCommand; }
+
+std::string BufferUsageLine() {
+    return "usage: quorvant-cli buffer --operator " + BufferOperatorNames() +
+           " [--weights LIST] [--times 1|2] [--json] [FILE]";
+}
+
+CliResult RunBufferCommand(int argc, const char* const* argv) {
+    BufferCliOptions o;
+    std::string error;
+    if (!Parse(argc, argv, o, error)) return Usage(error);
+    std::wstring text;
+    if (!ReadAnyTableFile(o.file, kGridSide, kGridSide, text, error)) return Usage(error);
+    std::vector<double> raw;
+    std::wstring message;
+    if (!ReadSeriesTable(text, raw, message)) return Stopped(message, o.json);
+    message = CheckSeries(raw);
+    if (message.empty()) message = CheckBuffer(o.spec, static_cast<int>(raw.size()));
+    if (!message.empty()) return Stopped(message, o.json);
+    // Each application on its own, so the report can show both.
+    BufferSpec once = o.spec;
+    once.times = 1;
+    std::vector<std::vector<double>> passes{ApplyBuffer(once, raw)};
+    if (o.spec.times == 2) passes.push_back(ApplyBuffer(once, passes.front()));
+    for (double v : passes.back())
+        if (!std::isfinite(v)) return Stopped(kNotFiniteFit, o.json);
+    CliResult result;
+    result.out = ToOutputText(Report(o.spec, raw, passes));
+    if (!o.json) return result;
+    std::string json = "{\"model\":\"buffer\",\"ok\":true,\"messages\":[],\"report\":";
+    AppendJsonString(json, result.out);
+    json += ",\"result\":{\"operator\":";
+    AppendJsonString(json, o.spec.op->name);
+    json += ",\"times\":" + std::to_string(o.spec.times);
+    JsonNumbersMember(json, "weights", o.spec.weights);
+    JsonNumbersMember(json, "raw", raw);
+    JsonNumbersMember(json, "buffered", passes.back());
+    json += "}}\n";
+    result.out = json;
+    return result;
+}
