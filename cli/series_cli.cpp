@@ -45,7 +45,7 @@ bool TakesShape(const SeriesCliOptions& o, const std::string& option) {
 std::string ShapeUsage() {
     std::string text;
     for (const ShapeParameter* s : ShapeOptions()) text += std::string(" [") + s->option + " " + s->placeholder + "]";
-    return text;
+    return text + " [--background A|search]";
 }
 
 CliResult Usage(const std::string& problem) { return UsageError(problem, SeriesUsageLine()); }
@@ -70,7 +70,7 @@ std::string SeriesUsageLine() {
 
 std::string SeriesOptionNames(const SeriesModelDef& model) {
     return std::string("--count --holdout") + (model.shape ? std::string(" ") + model.shape->option : "") +
-           " --window --check --json --batch";
+           (model.fitWeighted ? " --background" : "") + " --window --check --json --batch";
 }
 
 std::string SeriesHelpText() {
@@ -87,7 +87,11 @@ std::string SeriesHelpText() {
         else std::snprintf(values, sizeof values, "%.2f when not given", s->initial);
         text += left + CString(s->caption).ToUtf8() + " of " + m->name + ", " + values + "\n";
     }
-    text += "\ncompare ranks the single-series models by their hold-out error:\n ";
+    text += "  --background A  background weight alpha of z(k) = alpha x(k) + (1-alpha) x(k-1), 0 ... 1 (0.50 when not "
+            "given),\n                or \"search\": searched from 0.00 to 1.00 by fit error; for";
+    for (const SeriesModelDef* m : SeriesModelDefs())
+        if (m->fitWeighted) text += std::string(" ") + m->name;
+    text += "\n\ncompare ranks the single-series models by their hold-out error:\n ";
     for (const SeriesModelDef* m : SeriesModelDefs()) text += std::string(" ") + m->name;
     return text + "\n";
 }
@@ -108,7 +112,7 @@ bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std
         const std::string arg = argv[i];
         const ShapeParameter* shape = FindShapeOption(arg);
         const bool valued = arg == "--count" || arg == "--holdout" || shape || arg == "--window" || arg == "--models" ||
-                            arg == "--batch";
+                            arg == "--batch" || arg == "--background";
         const bool flag = arg == "--check" || arg == "--json";
         if (valued || flag) {
             for (const std::string& s : seen)
@@ -123,6 +127,7 @@ bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std
             return false;
         }
         if ((shape && !TakesShape(o, arg)) || (arg == "--models" && !o.compare) ||
+            (arg == "--background" && !o.compare && !(o.model && o.model->fitWeighted)) ||
             ((arg == "--batch" || arg == "--check") && o.compare)) {
             error = arg + " does not apply to " + name;
             return false;
@@ -142,6 +147,17 @@ bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std
                 return false;
             }
             o.run.Fix(shape->option, v);
+        } else if (arg == "--background") {
+            const std::string text = argv[++i];
+            double v = 0;
+            if (text == "search") {
+                o.run.searchBackground = true;
+            } else if (ReadNumber(text, v) && v >= 0.0 && v <= 1.0) {
+                o.run.background = v;
+            } else {
+                error = "--background \"" + text + "\" is not a number from 0 to 1 or \"search\"";
+                return false;
+            }
         } else if (arg == "--models") {
             o.run.models = SplitList(argv[++i]);
             for (const std::string& m : o.run.models)

@@ -29,6 +29,8 @@ void AppendSeriesResultMembers(std::string& out, const SeriesRun& run) {
         JsonNumberMember(out, name.c_str(), value, first);
         first = false;
     }
+    if (run.background && (run.options.background || run.options.searchBackground))
+        JsonNumberMember(out, "background", *run.background, first);
     JsonNumbersMember(out, "actual", run.actual);
     JsonNumbersMember(out, "fitted", run.fitted);
     JsonNumbersMember(out, "forecast", run.forecast);

@@ -58,6 +58,11 @@ constexpr AccumulationTexts kOrderRTexts = {
     L"X^(r)",
 };
 
+SeriesFit Fit(const double* x, int n, double r, int total) { return FitFgm11(x, n, r, total); }
+SeriesFit FitWeighted(const double* x, int n, double r, double alpha, int total) {
+    return FitFgm11(x, n, r, total, alpha);
+}
+
 void AppendEquation(CString& r, const SeriesFit& fit, double x1) { AppendGm11Equation(r, fit, x1, L"x(r)", L"(r)"); }
 
 }  // namespace
@@ -67,10 +72,11 @@ constinit const SeriesModelDef kFgm11Series = {
     .title = L"分数阶FGM(1,1)模型",
     .parameterNames = kParameters,
     .classRatio = true,
-    .fit = &FitFgm11,
+    .fit = &Fit,
     .appendEquation = &AppendEquation,
     .accumulation = &kOrderRTexts,
     .shape = &kOrder,
+    .fitWeighted = &FitWeighted,
 };
 
 std::vector<double> FractionalAccumulate(const double* x, int n, double r) {
@@ -101,14 +107,14 @@ std::vector<double> FractionalInverse(const std::vector<double>& xr, double r) {
     return x;
 }
 
-SeriesFit FitFgm11(const double* x, int n, double r, int total) {
+SeriesFit FitFgm11(const double* x, int n, double r, int total, double alpha) {
     SeriesFit fit;
     if (!(r > 0.0 && r <= 1.0)) {
         fit.failure = FitFailure::BadShape;
         return fit;
     }
     fit.accumulated = FractionalAccumulate(x, n, r);
-    fit.background = AdjacentMeans(fit.accumulated);
+    fit.background = WeightedMeans(fit.accumulated, alpha);
     for (int k = 1; k < n; ++k) {
         fit.B.push_back({-fit.background.data()[k - 1], 1.0, 0.0});
         // Order 1: the difference is the value itself, taken as given so that r = 1 is GM(1,1) to the bit.

@@ -8,7 +8,7 @@
 
 extern const SeriesModelDef kFgm11Series;
 
-SeriesFit FitFgm11(const double* x, int n, double r, int total);
+SeriesFit FitFgm11(const double* x, int n, double r, int total, double alpha = 0.5);
 
 // Order-r accumulation x(r)(k) = sum_i w(k-i) x(0)(i), w(j) = Gamma(r+j)/(Gamma(j+1)Gamma(r)),
 // and its inverse with c(j) = prod_{m<j} (m-r)/(m+1).

@@ -30,6 +30,11 @@ constexpr ShapeParameter kPower = {
     .fastErrors = &PowerGrid,
 };
 
+SeriesFit Fit(const double* x, int n, double gamma, int total) { return FitNgbm11(x, n, gamma, total); }
+SeriesFit FitWeighted(const double* x, int n, double gamma, double alpha, int total) {
+    return FitNgbm11(x, n, gamma, total, alpha);
+}
+
 void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
     const std::vector<double>& q = fit.params;
     const double e = 1 - q[2], u = q[1] / q[0];
@@ -49,20 +54,21 @@ constinit const SeriesModelDef kNgbm11Series = {
     .title = L"NGBM(1,1)模型",
     .parameterNames = kParameters,
     .classRatio = true,
-    .fit = &FitNgbm11,
+    .fit = &Fit,
     .appendEquation = &AppendEquation,
     .accumulation = &kOneAgoTexts,
     .shape = &kPower,
+    .fitWeighted = &FitWeighted,
 };
 
-SeriesFit FitNgbm11(const double* x, int n, double gamma, int total) {
+SeriesFit FitNgbm11(const double* x, int n, double gamma, int total, double alpha) {
     SeriesFit fit;
     if (!std::isfinite(gamma) || gamma == 1.0) {
         fit.failure = FitFailure::BadShape;
         return fit;
     }
     fit.accumulated = Accumulate(x, n);
-    fit.background = AdjacentMeans(fit.accumulated);
+    fit.background = WeightedMeans(fit.accumulated, alpha);
     for (int k = 1; k < n; ++k) {
         const double z = fit.background.data()[k - 1];
         fit.B.push_back({-z, gamma == 0.0 ? 1.0 : std::pow(z, gamma), 0.0});

@@ -39,6 +39,11 @@ struct SeriesOptions {
     // The shape options given, by option name (e.g. {"--power", 0.35}); a
     // model takes the one its shape parameter names, the others pass it by.
     std::vector<std::pair<std::string, double>> shapes;
+    // --background: the weight alpha of the background value, z(k) = alpha x(k)
+    // + (1 - alpha) x(k-1), for the models that have one (fitWeighted); none
+    // = 0.5. searchBackground: alpha searched on 0, 0.01, ..., 1 by fit error.
+    std::optional<double> background;
+    bool searchBackground = false;
     std::vector<std::string> models;  // compare: the models listed, empty = every one
     const std::atomic<bool>* cancel = nullptr;
 
@@ -78,6 +83,8 @@ struct SeriesRun {
     std::vector<std::pair<std::string, double>> parameters;  // of the (first) fit
     SeriesFit fit;                                           // the fit of the fit sample
     std::optional<ShapeSearch> search;
+    std::optional<double> background;             // the alpha used, for a model with a background value
+    std::optional<ShapeSearch> backgroundSearch;  // with searchBackground: its grid and best values
     std::vector<double> actual, fitted;  // the fit sample and its fitted values
     AccuracyChecks checks;
     std::vector<double> holdoutActual, holdoutForecast;
@@ -85,6 +92,11 @@ struct SeriesRun {
     std::vector<double> forecast;        // H values after the last given value
     std::vector<MetabolicRefit> refits;  // with a window: each refit, in order
 };
+
+// The background weight's grid (0, 0.01, ..., 1) and its names in the report.
+inline constexpr int kBackgroundSteps = 101;
+inline constexpr const wchar_t* kBackgroundCaption = L"背景值权重α";
+inline constexpr const wchar_t* kBackgroundSymbol = L"α";
 
 // The checks of the options for a series of n values, and of the shape
 // value given to `model` when it is not null: empty when they pass, else the
