@@ -2,10 +2,11 @@
 // GM(1,1) on x(0) gives x^(1); the residuals e(k) = x(1)(k) - x^(1)(k) from
 // the first k0 after which their sign no longer changes (n - k0 >= 4, the
 // modelable tail) are fitted by a GM(1,1) of their absolute values (a_e,
-// b_e), and the values are restored with the derivatives of both responses:
+// b_e), and the values are restored with the derivative of GM(1,1)'s
+// response and the residual model's term (Liu & Lin's residual GM(1,1)):
 //   x^(0)(k+1) = (-a)(x(0)(1) - b/a) e^(-ak)                            k < k0,
 //   x^(0)(k+1) = (-a)(x(0)(1) - b/a) e^(-ak)
-//                + s (-a_e)(|e(k0)| - b_e/a_e) e^(-a_e(k-k0))           k >= k0,
+//                + s a_e (|e(k0)| - b_e/a_e) e^(-a_e(k-k0))             k >= k0,
 // s the tail's sign, x^(0)(1) = x(0)(1). The parameters are a, b, a_e, b_e,
 // k0, s and |e(k0)|.
 #include "rgm11.h"
@@ -36,7 +37,7 @@ void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
                    k0, q[5] > 0 ? L"正" : L"负", q[6]);
     r.AppendFormat(L"a_ε = %lf，b_ε = %lf\r\n", q[2], q[3]);
     r += L"\r\n残差修正模型（导数还原）：\r\n";
-    const double main = -q[0] * (x1 - q[1] / q[0]), tail = q[5] * -q[2] * (q[6] - q[3] / q[2]);
+    const double main = -q[0] * (x1 - q[1] / q[0]), tail = q[5] * q[2] * (q[6] - q[3] / q[2]);
     r.AppendFormat(L"x^(0)(k+1) = %lf e (%lfk)，k < %d\r\n", main, -q[0], k0);
     r.AppendFormat(L"x^(0)(k+1) = %lf e (%lfk)", main, -q[0]);
     AppendSigned(r, tail, L"");
@@ -80,7 +81,7 @@ SeriesFit FitRgm11(const double* x, int n, int total, double alpha) {
     }
     const double ae = residual.params[0], be = residual.params[1];
     fit.params = {a, b, ae, be, static_cast<double>(k0), sign, tail.front()};
-    const double main = -a * (x[0] - b / a), correction = sign * -ae * (tail.front() - be / ae);
+    const double main = -a * (x[0] - b / a), correction = sign * ae * (tail.front() - be / ae);
     fit.response.resize(static_cast<std::size_t>(total));
     for (int k = 0; k < total; ++k) fit.response.data()[k] = (x[0] - b / a) * std::exp(-a * k) + b / a;
     fit.values.resize(static_cast<std::size_t>(total));

@@ -133,7 +133,7 @@ std::vector<double> Gm11(const std::vector<double>& x, double alpha, int total, 
     return q;
 }
 
-// The residual correction with the derivative restoration of both responses.
+// The residual correction on the derivative restoration of GM(1,1).
 Expected Rgm11(const std::vector<double>& x, double alpha, int total) {
     const std::size_t n = x.size();
     std::vector<double> response;
@@ -157,7 +157,7 @@ Expected Rgm11(const std::vector<double>& x, double alpha, int total) {
     for (int k = 0; k < total; ++k) {
         double v = k == 0 ? x[0] : -q[0] * (x[0] - q[1] / q[0]) * std::exp(-q[0] * k);
         if (k >= static_cast<int>(k0))
-            v += sign * -qe[0] * (tail[0] - qe[1] / qe[0]) * std::exp(-qe[0] * (k - static_cast<double>(k0)));
+            v += sign * qe[0] * (tail[0] - qe[1] / qe[0]) * std::exp(-qe[0] * (k - static_cast<double>(k0)));
         e.values.push_back(v);
     }
     return e;
@@ -300,6 +300,23 @@ TEST(GreyModelsMore, NgmReducesToGmOneOne) {
     ExpectClose(withC.values, plain.values, 1e-8, "ngm11kc as ngm11k");
 }
 
+TEST(GreyModelsMore, ResidualCorrectionMovesTowardTheData) {
+    // An accelerating series: GM(1,1)'s X(1) residuals are positive from k = 2 on.
+    const std::vector<double> x{10, 11, 12.5, 14.8, 18, 22.5, 28.6, 37, 48};
+    const SeriesRun run = RunSeriesModel(kRgm11Series, x, {});
+    ASSERT_TRUE(run.Ok()) << CString(run.message).ToUtf8();
+    EXPECT_EQ(run.fit.params[4], 2.0);
+    EXPECT_EQ(run.fit.params[5], 1.0);
+    const double a = run.fit.params[0], b = run.fit.params[1];
+    double corrected = 0, plain = 0;
+    for (std::size_t k = 2; k < x.size(); ++k) {
+        const double uncorrected = -a * (x[0] - b / a) * std::exp(-a * static_cast<double>(k));
+        corrected += std::fabs(run.fitted[k] - x[k]);
+        plain += std::fabs(uncorrected - x[k]);
+    }
+    EXPECT_LT(corrected, 0.5 * plain);
+}
+
 TEST(GreyModelsMore, RefusalsSayWhy) {
     // a2 = 0: x(k) - x(k-1) + a1 x(k) = b, a series for DGM(2,1).
     std::vector<double> x{10.0};
@@ -339,8 +356,9 @@ TEST(GreyModelsMore, PublishedGmTwoOneExample) {
 // No worked example with printed numbers was found for NGM(1,1,k), NGM(1,1,k,c)
 // or the residual-correction GM(1,1) in the sources reachable here (Cui Jie's
 // paper and Liu & Lin's text give the equations followed above); they are
-// checked against those equations only. The correction term is the derivative
-// of the residual model's response, (-a_e)(|e(k0)| - b_e/a_e) e^(-a_e(k-k0)),
-// with the tail's sign; Liu & Lin print it as ±a_e(...), the sign written apart.
+// checked against those equations only. The correction term is Liu & Lin's
+// ±a_e(|e(k0)| - b_e/a_e) e^(-a_e(k-k0)) with the tail's sign; it is not the
+// derivative of the residual model's response, which has -a_e (that sign makes
+// the corrected values worse than GM(1,1)'s on a growing series).
 
 }  // namespace
