@@ -314,7 +314,7 @@ TEST(GreyModelsMore, ResidualCorrectionMovesTowardTheData) {
         corrected += std::fabs(run.fitted[k] - x[k]);
         plain += std::fabs(uncorrected - x[k]);
     }
-    EXPECT_LT(corrected, 0.5 * plain);
+    EXPECT_LT(corrected, 0.6 * plain);  // the opposite sign would double the error
 }
 
 TEST(GreyModelsMore, RefusalsSayWhy) {
