@@ -87,8 +87,9 @@ std::string SeriesHelpText() {
         else std::snprintf(values, sizeof values, "%.2f when not given", s->initial);
         text += left + CString(s->caption).ToUtf8() + " of " + m->name + ", " + values + "\n";
     }
-    text += "  --background A  background weight alpha of z(k) = alpha x(k) + (1-alpha) x(k-1), 0 ... 1 (0.50 when not "
-            "given),\n                or \"search\": searched from 0.00 to 1.00 by fit error; for";
+    text +=
+        "  --background A  background weight alpha of z(k) = alpha x(k) + (1-alpha) x(k-1), 0 ... 1 (0.50 when not "
+        "given),\n                or \"search\": searched from 0.00 to 1.00 by fit error; for";
     for (const SeriesModelDef* m : SeriesModelDefs())
         if (m->fitWeighted) text += std::string(" ") + m->name;
     text += "\n\ncompare ranks the single-series models by their hold-out error:\n ";

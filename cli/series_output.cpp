@@ -139,6 +139,7 @@ std::string CompareJson(const CompareResult& r) {
         JsonKey(out, "rank");
         out += row.rank ? std::to_string(row.rank) : std::string("null");
         for (const auto& [name, value] : row.parameters) JsonNumberMember(out, name.c_str(), value);
+        if (row.background) JsonNumberMember(out, "background", *row.background);
         if (row.ok) {
             JsonNumberMember(out, "fit_mean_relative_error", row.fitMeanRelativeError);
             JsonNumberMember(out, "holdout_mean_relative_error", row.holdoutMeanRelativeError);

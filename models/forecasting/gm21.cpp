@@ -21,9 +21,7 @@ const wchar_t* const kNoA2 =
     L"GM(2,1)模型的参数a2为0（|a2| ≤ 1e-12），白化方程没有特解b/a2，无法建立模型！这样的序列请用DGM(2,1)模型（dgm21）。";
 
 SeriesFit Fit(const double* x, int n, double, int total) { return FitGm21(x, n, total); }
-SeriesFit FitWeighted(const double* x, int n, double, double alpha, int total) {
-    return FitGm21(x, n, total, alpha);
-}
+SeriesFit FitWeighted(const double* x, int n, double, double alpha, int total) { return FitGm21(x, n, total, alpha); }
 
 // The characteristic roots and the two basis functions of the homogeneous solution.
 struct Roots {
@@ -40,8 +38,7 @@ Roots RootsOf(double a1, double a2) {
     const double d = a1 * a1 - 4 * a2;
     // Roots closer than 1e-4 |a1| count as double: the least squares step
     // does not resolve them better, and the distinct form loses its digits there.
-    if (std::fabs(d) <= 1e-8 * a1 * a1)
-        return {.kind = Roots::Double, .r1 = -a1 / 2, .r2 = -a1 / 2};
+    if (std::fabs(d) <= 1e-8 * a1 * a1) return {.kind = Roots::Double, .r1 = -a1 / 2, .r2 = -a1 / 2};
     if (d > 0) return {.kind = Roots::Distinct, .r1 = (-a1 + std::sqrt(d)) / 2, .r2 = (-a1 - std::sqrt(d)) / 2};
     return {.kind = Roots::Complex, .r1 = -a1 / 2, .r2 = std::sqrt(-d) / 2};
 }
@@ -78,11 +75,8 @@ void AppendEquation(CString& r, const SeriesFit& fit, double) {
     r += L"\r\n时间响应式最终整理得：\r\n";
     if (roots.kind == Roots::Distinct)
         r.AppendFormat(L"X^(1)(k+1) = %lf e (%lfk) + %lf e (%lfk)", c1, roots.r1, c2, roots.r2);
-    else if (roots.kind == Roots::Double)
-        r.AppendFormat(L"X^(1)(k+1) = (%lf + %lf k) e (%lfk)", c1, c2, roots.r1);
-    else
-        r.AppendFormat(L"X^(1)(k+1) = e (%lfk) (%lf cos %lfk + %lf sin %lfk)", roots.r1, c1, roots.r2, c2,
-                       roots.r2);
+    else if (roots.kind == Roots::Double) r.AppendFormat(L"X^(1)(k+1) = (%lf + %lf k) e (%lfk)", c1, c2, roots.r1);
+    else r.AppendFormat(L"X^(1)(k+1) = e (%lfk) (%lf cos %lfk + %lf sin %lfk)", roots.r1, c1, roots.r2, c2, roots.r2);
     AppendSigned(r, b / a2, L"\r\n");
 }
 

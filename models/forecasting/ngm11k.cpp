@@ -12,9 +12,7 @@ namespace {
 constexpr const char* kParameters[] = {"a", "b"};
 
 SeriesFit Fit(const double* x, int n, double, int total) { return FitNgm11k(x, n, total); }
-SeriesFit FitWeighted(const double* x, int n, double, double alpha, int total) {
-    return FitNgm11k(x, n, total, alpha);
-}
+SeriesFit FitWeighted(const double* x, int n, double, double alpha, int total) { return FitNgm11k(x, n, total, alpha); }
 
 void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
     const double a = fit.params[0], b = fit.params[1];

@@ -25,16 +25,15 @@ const wchar_t* const kNoTail =
     L"GM(1,1)累加序列的残差没有可建模的同号尾段（自某个k0起残差不再变号，且n - k0 ≥ 4），无法建立残差修正GM(1,1)模型！";
 
 SeriesFit Fit(const double* x, int n, double, int total) { return FitRgm11(x, n, total); }
-SeriesFit FitWeighted(const double* x, int n, double, double alpha, int total) {
-    return FitRgm11(x, n, total, alpha);
-}
+SeriesFit FitWeighted(const double* x, int n, double, double alpha, int total) { return FitRgm11(x, n, total, alpha); }
 
 void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
     const std::vector<double>& q = fit.params;
     AppendGm11Equation(r, fit, x1, L"x(1)", L"(1)");
     const int k0 = static_cast<int>(q[4]);
-    r.AppendFormat(L"\r\n累加序列的残差ε(k) = x(1)(k) - x^(1)(k)自k0 = %d起同号（%s），|ε(k0)| = %lf，对|ε|建立GM(1,1)：\r\n",
-                   k0, q[5] > 0 ? L"正" : L"负", q[6]);
+    r.AppendFormat(
+        L"\r\n累加序列的残差ε(k) = x(1)(k) - x^(1)(k)自k0 = %d起同号（%s），|ε(k0)| = %lf，对|ε|建立GM(1,1)：\r\n", k0,
+        q[5] > 0 ? L"正" : L"负", q[6]);
     r.AppendFormat(L"a_ε = %lf，b_ε = %lf\r\n", q[2], q[3]);
     r += L"\r\n残差修正模型（导数还原）：\r\n";
     const double main = -q[0] * (x1 - q[1] / q[0]), tail = q[5] * q[2] * (q[6] - q[3] / q[2]);

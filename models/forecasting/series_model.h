@@ -35,7 +35,8 @@ struct SeriesFit {
     LeastSquaresSolution solution;
     std::vector<double> response;  // the accumulated response of times 1 ... total (empty for none)
     std::vector<double> values;    // the restored x(0) of times 1 ... total
-    const wchar_t* refusal = nullptr;  // a model's own reason for a failed fit (shown instead of the generic one)
+    // A model's own reason for a failed fit, shown instead of the generic one; null for none.
+    const wchar_t* refusal = nullptr;
 };
 
 // How the derivation report names a model's accumulated series and the steps around it.

@@ -81,8 +81,8 @@ void AppendLeastSquares(CString& r, const SeriesFit& fit, std::span<const char* 
 }
 
 void AppendSearch(CString& r, const wchar_t* caption, const wchar_t* symbol, const ShapeSearch& s) {
-    r.AppendFormat(L"%s在%.2lf至%.2lf之间以%.2lf为步长搜索，共试%d个值，其中%d个拟合失败被跳过；\r\n", caption,
-                   s.from, s.to, s.step, s.tried, s.skipped);
+    r.AppendFormat(L"%s在%.2lf至%.2lf之间以%.2lf为步长搜索，共试%d个值，其中%d个拟合失败被跳过；\r\n", caption, s.from,
+                   s.to, s.step, s.tried, s.skipped);
     r += L"取拟合平均相对误差最小者，最好的几个候选值为：\r\n";
     for (const auto& [value, mre] : s.best)
         r.AppendFormat(L"\t%s = %.2lf\t平均相对误差 = %.4lf %%\r\n", symbol, value, mre * 100);
@@ -139,7 +139,7 @@ CString SeriesReport(const SeriesRun& run) {
     if (!fit.background.empty()) {
         step.Next(texts.backgroundStep);
         if (run.background && *run.background != 0.5)
-            r.AppendFormat(L"背景值权重α = %.2lf：z(k) = α x(k) + (1-α) x(k-1)\r\n", *run.background);
+            r.AppendFormat(L"背景值权重α：background = %lf，z(k) = α x(k) + (1-α) x(k-1)\r\n", *run.background);
         r += texts.background;
         AppendList(r, fit.background);
     }

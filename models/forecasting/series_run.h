@@ -83,8 +83,10 @@ struct SeriesRun {
     std::vector<std::pair<std::string, double>> parameters;  // of the (first) fit
     SeriesFit fit;                                           // the fit of the fit sample
     std::optional<ShapeSearch> search;
-    std::optional<double> background;             // the alpha used, for a model with a background value
-    std::optional<ShapeSearch> backgroundSearch;  // with searchBackground: its grid and best values
+    // The background weight used (a model with a background value) and, with
+    // searchBackground, its grid and best values.
+    std::optional<double> background;
+    std::optional<ShapeSearch> backgroundSearch;
     std::vector<double> actual, fitted;  // the fit sample and its fitted values
     AccuracyChecks checks;
     std::vector<double> holdoutActual, holdoutForecast;

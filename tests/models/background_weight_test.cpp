@@ -58,8 +58,7 @@ TEST(BackgroundWeight, HalfIsEveryModelToTheBit) {
         if (!a.Ok()) continue;
         EXPECT_EQ(a.fitted, b.fitted) << model->name;
         EXPECT_EQ(a.forecast, b.forecast) << model->name;
-        EXPECT_EQ(std::wstring(SeriesReport(a).GetString()), std::wstring(SeriesReport(b).GetString()))
-            << model->name;
+        EXPECT_EQ(std::wstring(SeriesReport(a).GetString()), std::wstring(SeriesReport(b).GetString())) << model->name;
     }
     EXPECT_GT(weighted, 0);
 }

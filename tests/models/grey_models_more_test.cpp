@@ -83,7 +83,8 @@ Expected Ngm(const std::vector<double>& x, double alpha, bool withC, int total) 
     const double a = e.params[0], b = e.params[1], c = withC ? e.params[2] : 0.0;
     const auto particular = [&](double t) { return b / a * t + c / a - b / (a * a); };
     std::vector<double> response;
-    for (int k = 1; k <= total; ++k) response.push_back((x[0] - particular(1)) * std::exp(-a * (k - 1)) + particular(k));
+    for (int k = 1; k <= total; ++k)
+        response.push_back((x[0] - particular(1)) * std::exp(-a * (k - 1)) + particular(k));
     e.values = Differences(response);
     return e;
 }
@@ -226,7 +227,8 @@ TEST(GreyModelsMore, GmTwoOneNamesEachCaseOfItsRoots) {
                  {.params = {-0.6, 0.1, 5.0}, .words = L"共轭复根"},
                  {.params = {-0.4, 0.04, -1.0}, .words = L"二重根"}};
     for (const auto& c : cases) {
-        const std::vector<double> x = FromEquation({.name = "", .model = &kGm21Series, .params = c.params, .alpha = 0.5}, 8);
+        const std::vector<double> x =
+            FromEquation({.name = "", .model = &kGm21Series, .params = c.params, .alpha = 0.5}, 8);
         SeriesOptions o;
         o.count = 3;
         const SeriesRun run = RunSeriesModel(kGm21Series, x, o);
