@@ -91,7 +91,10 @@ std::string SeriesHelpText() {
         "  --background A  background weight alpha of z(k) = alpha x(k) + (1-alpha) x(k-1), 0 ... 1 (0.50 when not "
         "given),\n                or \"search\": searched from 0.00 to 1.00 by fit error; for";
     for (const SeriesModelDef* m : SeriesModelDefs())
-        if (m->fitWeighted) text += std::string(" ") + m->name;
+        if (m->fitWeighted) {
+            const ModelEntry* row = FindModel(m->name);
+            text += std::string(" ") + m->name + (row && row->cliRun != CliRun::OneSeries ? " (in compare)" : "");
+        }
     text += "\n\ncompare ranks the single-series models by their hold-out error:\n ";
     for (const SeriesModelDef* m : SeriesModelDefs()) text += std::string(" ") + m->name;
     return text + "\n";
