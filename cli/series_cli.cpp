@@ -93,7 +93,7 @@ std::string SeriesHelpText() {
     for (const SeriesModelDef* m : SeriesModelDefs())
         if (m->fitWeighted) {
             const ModelEntry* row = FindModel(m->name);
-            text += std::string(" ") + m->name + (row && row->cliRun != CliRun::OneSeries ? " (in compare)" : "");
+            text += std::string(" ") + m->name + (row && row->cliRun != CliRun::OneSeries ? " (on plain numbers)" : "");
         }
     text += "\n\ncompare ranks the single-series models by their hold-out error:\n ";
     for (const SeriesModelDef* m : SeriesModelDefs()) text += std::string(" ") + m->name;
@@ -104,6 +104,14 @@ bool IsSeriesCommand(const std::string& name) {
     if (name == "compare") return true;
     const ModelEntry* row = FindModel(name);
     return row && row->cliRun == CliRun::OneSeries;
+}
+
+bool IsWeightedPageRun(int argc, const char* const* argv) {
+    const ModelEntry* row = argc >= 2 ? FindModel(argv[1]) : nullptr;
+    if (!row || row->cliRun != CliRun::PageGrids || !row->series || !row->series->fitWeighted) return false;
+    for (int i = 2; i < argc; ++i)
+        if (std::string(argv[i]) == "--background") return true;
+    return false;
 }
 
 bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std::string& error) {
