@@ -44,13 +44,12 @@ TEST_F(BackgroundCli, ModelsWithABackgroundValueTakeItAndTheOthersRefuseIt) {
             EXPECT_NE(r.out.find("\"background\":0.3,"), std::string::npos);
         } else if (FindModel(m->name)->cliRun == CliRun::OneSeries) {
             EXPECT_EQ(r.exitCode, 2);
-            EXPECT_NE(r.err.find(std::string("--background does not apply to ") + m->name), std::string::npos)
-                << r.err;
+            EXPECT_NE(r.err.find(std::string("--background does not apply to ") + m->name), std::string::npos) << r.err;
         }
     }
     EXPECT_GT(weighted, 0);
-    const ProcessResult compared = Run({"compare", "--background", "search", "--power", "0.5", "--order", "0.5",
-                                        "--json", "t.tsv"});
+    const ProcessResult compared =
+        Run({"compare", "--background", "search", "--power", "0.5", "--order", "0.5", "--json", "t.tsv"});
     EXPECT_EQ(compared.exitCode, 0) << compared.err;
     EXPECT_NE(compared.out.find("\"background\":"), std::string::npos);
 }

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "fgm11.h"
 #include "gm11_series.h"
+#include "ngbm11.h"
 #include "series_messages.h"
 #include "series_run.h"
 
@@ -78,6 +81,81 @@ TEST(BackgroundWeight, FixedWeightFollowsTheEquation) {
         EXPECT_EQ(*run.background, alpha);
         const bool shown = std::wstring(SeriesReport(run).GetString()).find(L"背景值权重α") != std::wstring::npos;
         EXPECT_EQ(shown, alpha != 0.5) << alpha;
+    }
+}
+
+// a, b of x(k) + a z(k) = b g(z(k)) by the normal equations of the rows (-z, g(z)) (Cramer's rule).
+template <class G>
+void SolveTwo(const std::vector<double>& y, const std::vector<double>& z, G g, double& a, double& b) {
+    double s00 = 0, s01 = 0, s11 = 0, y0 = 0, y1 = 0;
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        const double c0 = -z[i], c1 = g(z[i]);
+        s00 += c0 * c0, s01 += c0 * c1, s11 += c1 * c1, y0 += c0 * y[i], y1 += c1 * y[i];
+    }
+    const double det = s00 * s11 - s01 * s01;
+    a = (y0 * s11 - s01 * y1) / det;
+    b = (s00 * y1 - s01 * y0) / det;
+}
+
+// NGBM(1,1) with power gamma and FGM(1,1) with order r, each with weight alpha,
+// from their equations: the order-r accumulation by its Gamma-function weights,
+// its inverse by forward substitution.
+TEST(BackgroundWeight, ShapedModelsFollowTheirEquationsWithAnyWeight) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int trial = 0; trial < 40; ++trial) {
+        const std::size_t n = 6 + static_cast<std::size_t>(trial % 8);
+        std::vector<double> x;
+        for (std::size_t k = 0; k < n; ++k)
+            x.push_back(15 * std::pow(1.08, static_cast<double>(k)) * (1 + 0.1 * (unit(random) - 0.5)));
+        const double alpha = unit(random), gamma = 0.6 * unit(random) - 0.3, r = 0.2 + 0.8 * unit(random);
+        const int total = static_cast<int>(n) + 2;
+        // NGBM(1,1).
+        std::vector<double> z, y(x.begin() + 1, x.end());
+        double x1 = x[0];
+        for (std::size_t k = 1; k < n; ++k) {
+            z.push_back(x1 + alpha * x[k]);
+            x1 += x[k];
+        }
+        double a = 0, b = 0;
+        SolveTwo(
+            y, z, [&](double v) { return std::pow(v, gamma); }, a, b);
+        const SeriesFit ngbm = FitNgbm11(x.data(), static_cast<int>(n), gamma, total, alpha);
+        ASSERT_TRUE(ngbm.Ok()) << trial;
+        EXPECT_NEAR(ngbm.params[0], a, 1e-7 * std::fabs(a) + 1e-12) << trial;
+        const double e = 1 - gamma;
+        for (int k = 1; k < total; ++k) {
+            const auto at = [&](int t) {
+                return t == 0 ? x[0] : std::pow((std::pow(x[0], e) - b / a) * std::exp(-a * e * t) + b / a, 1 / e);
+            };
+            EXPECT_NEAR(ngbm.values[static_cast<std::size_t>(k)], at(k) - at(k - 1), 1e-6 * at(k)) << trial;
+        }
+        // FGM(1,1).
+        const auto weight = [&](std::size_t j) {
+            return std::tgamma(r + static_cast<double>(j)) / (std::tgamma(static_cast<double>(j) + 1) * std::tgamma(r));
+        };
+        std::vector<double> xr(n, 0.0);
+        for (std::size_t k = 0; k < n; ++k)
+            for (std::size_t i = 0; i <= k; ++i) xr[k] += weight(k - i) * x[i];
+        std::vector<double> zr, yr;
+        for (std::size_t k = 1; k < n; ++k) {
+            zr.push_back(alpha * xr[k] + (1 - alpha) * xr[k - 1]);
+            yr.push_back(xr[k] - xr[k - 1]);
+        }
+        SolveTwo(
+            yr, zr, [](double) { return 1.0; }, a, b);
+        const SeriesFit fgm = FitFgm11(x.data(), static_cast<int>(n), r, total, alpha);
+        ASSERT_TRUE(fgm.Ok()) << trial;
+        EXPECT_NEAR(fgm.params[0], a, 1e-7 * std::fabs(a) + 1e-12) << trial;
+        std::vector<double> response, restored;
+        for (int k = 0; k < total; ++k) response.push_back((x[0] - b / a) * std::exp(-a * k) + b / a);
+        for (std::size_t k = 0; k < response.size(); ++k) {  // response(k) = sum_i w(k-i) restored(i)
+            double sum = response[k];
+            for (std::size_t i = 0; i < k; ++i) sum -= weight(k - i) * restored[i];
+            restored.push_back(sum);
+        }
+        for (std::size_t k = 0; k < restored.size(); ++k)
+            EXPECT_NEAR(fgm.values[k], restored[k], 1e-6 * std::fabs(restored[k]) + 1e-9) << trial << " at " << k;
     }
 }
 

@@ -302,6 +302,26 @@ TEST(GreyModelsMore, NgmReducesToGmOneOne) {
     ExpectClose(withC.values, plain.values, 1e-8, "ngm11kc as ngm11k");
 }
 
+TEST(GreyModelsMore, ResidualCorrectionGivesBackGmOneOnesParameters) {
+    // x(0)(k) + a z(1)(k) = b exactly: the first fit gives a and b back, and the
+    // gap between the discrete equation and its time response is a residual tail of one sign.
+    for (const double a : {-0.15, -0.05, 0.1}) {
+        std::vector<double> x{20.0};
+        double x1 = 20.0;
+        for (int k = 2; k <= 10; ++k) {
+            x.push_back((30.0 - a * x1) / (1 + a * 0.5));
+            x1 += x.back();
+        }
+        const SeriesFit fit = FitRgm11(x.data(), 10, 10);
+        ASSERT_TRUE(fit.Ok()) << a;
+        EXPECT_NEAR(fit.params[0], a, 1e-10) << a;
+        EXPECT_NEAR(fit.params[1], 30.0, 1e-8) << a;
+        EXPECT_EQ(fit.params[4], 2.0) << a;
+        const Expected e = Rgm11(x, 0.5, 10);
+        ExpectClose(fit.values, e.values, 1e-9, "rgm11 on a GM(1,1) series");
+    }
+}
+
 TEST(GreyModelsMore, ResidualCorrectionMovesTowardTheData) {
     // An accelerating series: GM(1,1)'s X(1) residuals are positive from k = 2 on.
     const std::vector<double> x{10, 11, 12.5, 14.8, 18, 22.5, 28.6, 37, 48};
