@@ -13,7 +13,7 @@ constexpr const char* kParameters[] = {"a", "b", "order"};
 
 bool ValidOrder(double r) { return r > 0.0 && r <= 1.0; }
 
-std::unique_ptr<GridErrors> FftOrders(const double* x, int n);
+std::unique_ptr<GridErrors> FftOrders(const double* x, int n, double alpha);
 
 // r = 0.01, 0.02, ..., 1.00.
 constexpr ShapeParameter kOrder = {
@@ -36,16 +36,17 @@ constexpr ShapeParameter kOrder = {
 // The order search of a long series convolves through the FFT; a short one fits each order.
 class FftOrderErrors : public GridErrors {
 public:
-    FftOrderErrors(const double* x, int n) : m_x(x), m_n(n) {}
-    double Error(int index) override { return FgmSearchError(m_x, m_n, kOrder.Value(index)); }
+    FftOrderErrors(const double* x, int n, double alpha) : m_x(x), m_n(n), m_alpha(alpha) {}
+    double Error(int index) override { return FgmSearchError(m_x, m_n, kOrder.Value(index), m_alpha); }
 
 private:
     const double* m_x;
     int m_n;
+    double m_alpha;
 };
 
-std::unique_ptr<GridErrors> FftOrders(const double* x, int n) {
-    return n >= kFgmFftSearchLength ? std::make_unique<FftOrderErrors>(x, n) : nullptr;
+std::unique_ptr<GridErrors> FftOrders(const double* x, int n, double alpha) {
+    return n >= kFgmFftSearchLength ? std::make_unique<FftOrderErrors>(x, n, alpha) : nullptr;
 }
 
 constexpr AccumulationTexts kOrderRTexts = {
@@ -130,7 +131,7 @@ SeriesFit FitFgm11(const double* x, int n, double r, int total, double alpha) {
     return fit;
 }
 
-double FgmSearchError(const double* x, int n, double r) {
+double FgmSearchError(const double* x, int n, double r, double alpha) {
     const auto size = static_cast<std::size_t>(n);
     std::vector<double> w(size), c(size);
     for (std::size_t j = 0; j < size; ++j) {
@@ -140,7 +141,8 @@ double FgmSearchError(const double* x, int n, double r) {
     const std::vector<double> xr = CausalConvolution(w, std::vector<double>(x, x + n), size);
     SeriesFit fit;
     for (std::size_t k = 1; k < size; ++k) {
-        fit.B.push_back({-0.5 * (xr[k] + xr[k - 1]), 1.0, 0.0});
+        const double z = alpha == 0.5 ? 0.5 * (xr[k] + xr[k - 1]) : alpha * xr[k] + (1.0 - alpha) * xr[k - 1];
+        fit.B.push_back({-z, 1.0, 0.0});
         fit.Y.push_back(xr[k] - xr[k - 1]);
     }
     if (!SolveFit(fit, 2)) return NAN;

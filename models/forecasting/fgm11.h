@@ -18,6 +18,6 @@ std::vector<double> FractionalInverse(const std::vector<double>& xr, double r);
 // The fit mean relative error of FGM(1,1) with order r on a long series:
 // the order-r accumulation and its inverse as FFT convolutions (see
 // convolution.h), the rest as FitFgm11. NaN where the fit is singular or not finite.
-double FgmSearchError(const double* x, int n, double r);
+double FgmSearchError(const double* x, int n, double r, double alpha = 0.5);
 // From this length on the order search uses FgmSearchError.
 inline constexpr int kFgmFftSearchLength = 512;

@@ -10,7 +10,9 @@ constexpr const char* kParameters[] = {"a", "b", "power"};
 
 bool ValidPower(double gamma) { return std::isfinite(gamma) && gamma != 1.0; }
 
-std::unique_ptr<GridErrors> PowerGrid(const double* x, int n) { return std::make_unique<NgbmPowerGrid>(x, n); }
+std::unique_ptr<GridErrors> PowerGrid(const double* x, int n, double alpha) {
+    return std::make_unique<NgbmPowerGrid>(x, n, alpha);
+}
 
 // gamma = -1.00, -0.99, ..., 0.99, as NgbmPowerGrid indexes them.
 constexpr ShapeParameter kPower = {
@@ -88,8 +90,8 @@ SeriesFit FitNgbm11(const double* x, int n, double gamma, int total, double alph
     return fit;
 }
 
-NgbmPowerGrid::NgbmPowerGrid(const double* x, int n)
-    : m_x(x), m_n(n), m_z(AdjacentMeans(Accumulate(x, n))), m_response(static_cast<std::size_t>(n)) {
+NgbmPowerGrid::NgbmPowerGrid(const double* x, int n, double alpha)
+    : m_x(x), m_n(n), m_z(WeightedMeans(Accumulate(x, n), alpha)), m_response(static_cast<std::size_t>(n)) {
     for (double z : m_z) m_step.push_back(std::pow(z, 0.01));
     m_power.resize(m_z.size());
 }

@@ -18,7 +18,7 @@ SeriesFit FitNgbm11(const double* x, int n, double gamma, int total, double alph
 // singular or not finite.
 class NgbmPowerGrid : public GridErrors {
 public:
-    NgbmPowerGrid(const double* x, int n);
+    NgbmPowerGrid(const double* x, int n, double alpha = 0.5);
     double Error(int index) override;  // gamma = (index - 100) / 100, index 0 ... 199 in increasing order
 
 private:

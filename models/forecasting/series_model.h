@@ -80,9 +80,9 @@ struct ShapeParameter {
     bool (*valid)(double);    // whether the model takes a fixed value
     const wchar_t* badValue;  // the message for a fixed value it does not take
     const wchar_t* noFits;    // the message when no value of the grid gives a finite fit
-    // The errors of the grid computed faster than by fitting each value;
-    // null (or a null result) when each value is fitted.
-    std::unique_ptr<GridErrors> (*fastErrors)(const double* x, int n) = nullptr;
+    // The errors of the grid computed faster than by fitting each value, with
+    // the background weight alpha; null (or a null result) when each value is fitted.
+    std::unique_ptr<GridErrors> (*fastErrors)(const double* x, int n, double alpha) = nullptr;
 
     int Steps() const { return to - from + 1; }
     // Integer hundredths, so every value is the nearest double to its two-decimal value.

@@ -93,7 +93,7 @@ SeriesFit FitOnce(const SeriesModelDef& model, const double* x, int n, int extra
     s.from = shape->Value(0);
     s.to = shape->Value(steps - 1);
     s.step = 0.01;
-    const std::unique_ptr<GridErrors> fast = shape->fastErrors && alpha == 0.5 ? shape->fastErrors(x, n) : nullptr;
+    const std::unique_ptr<GridErrors> fast = shape->fastErrors ? shape->fastErrors(x, n, alpha) : nullptr;
     for (int i = 0; i < steps; ++i) {
         if (Cancelled(o)) return CancelledFit();
         const double value = shape->Value(i);

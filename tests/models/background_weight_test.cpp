@@ -159,6 +159,29 @@ TEST(BackgroundWeight, ShapedModelsFollowTheirEquationsWithAnyWeight) {
     }
 }
 
+// A shape's fast grid (the power's stepped powers, the order's FFT on a long
+// series) gives the errors of fitting each value with the same weight.
+TEST(BackgroundWeight, FastGridsTakeTheWeight) {
+    std::vector<double> x;
+    for (int k = 0; k < 600; ++k) x.push_back(10.0 + 0.01 * k + std::sin(0.1 * k));
+    int grids = 0;
+    for (const SeriesModelDef* model : SeriesModelDefs()) {
+        if (!model->fitWeighted || !model->shape || !model->shape->fastErrors) continue;
+        const ShapeParameter& shape = *model->shape;
+        const std::unique_ptr<GridErrors> fast = shape.fastErrors(x.data(), 600, 0.3);
+        if (!fast) continue;
+        ++grids;
+        for (int i = 0; i < shape.Steps(); ++i) {
+            const double error = fast->Error(i);
+            if (i % 25 != 7) continue;
+            const SeriesFit fit = model->fitWeighted(x.data(), 600, shape.Value(i), 0.3, 600);
+            ASSERT_TRUE(fit.Ok()) << model->name << " " << i;
+            EXPECT_NEAR(error, FitMeanRelativeError(x.data(), fit.values, 600), 1e-9) << model->name << " " << i;
+        }
+    }
+    EXPECT_GT(grids, 0);
+}
+
 TEST(BackgroundWeight, SearchTakesTheGridsBestWeight) {
     SeriesOptions o;
     o.searchBackground = true;
