@@ -45,7 +45,7 @@ bool TakesShape(const SeriesCliOptions& o, const std::string& option) {
 std::string ShapeUsage() {
     std::string text;
     for (const ShapeParameter* s : ShapeOptions()) text += std::string(" [") + s->option + " " + s->placeholder + "]";
-    return text;
+    return text + " [--background A|search]";
 }
 
 CliResult Usage(const std::string& problem) { return UsageError(problem, SeriesUsageLine()); }
@@ -83,6 +83,7 @@ std::string SeriesUsageLine() {
 
 std::string SeriesOptionNames(const SeriesModelDef& model) {
     return std::string("--count --holdout") + (model.shape ? std::string(" ") + model.shape->option : "") +
+           (model.fitWeighted ? " --background" : "") +
            " --window --buffer --buffer-weights --rolling --check --json --batch";
 }
 
@@ -100,7 +101,15 @@ std::string SeriesHelpText() {
         else std::snprintf(values, sizeof values, "%.2f when not given", s->initial);
         text += left + CString(s->caption).ToUtf8() + " of " + m->name + ", " + values + "\n";
     }
-    text += "\nsteps of every single-series model and compare:\n";
+    text +=
+        "  --background A  background weight alpha of z(k) = alpha x(k) + (1-alpha) x(k-1), 0 ... 1 (0.50 when not "
+        "given),\n                or \"search\": searched from 0.00 to 1.00 by fit error; for";
+    for (const SeriesModelDef* m : SeriesModelDefs())
+        if (m->fitWeighted) {
+            const ModelEntry* row = FindModel(m->name);
+            text += std::string(" ") + m->name + (row && row->cliRun != CliRun::OneSeries ? " (on plain numbers)" : "");
+        }
+    text += "\n\nsteps of every single-series model and compare:\n";
     text += "  --buffer OP[:2]  the buffer operator (" + BufferOperatorNames() +
             ") applied once (or twice) to the values of each fit\n";
     text += "  --buffer-weights LIST  the weights of wawbo, wgawbo and wasbo, one per value fitted\n";
@@ -116,6 +125,14 @@ bool IsSeriesCommand(const std::string& name) {
     return row && row->cliRun == CliRun::OneSeries;
 }
 
+bool IsWeightedPageRun(int argc, const char* const* argv) {
+    const ModelEntry* row = argc >= 2 ? FindModel(argv[1]) : nullptr;
+    if (!row || row->cliRun != CliRun::PageGrids || !row->series || !row->series->fitWeighted) return false;
+    for (int i = 2; i < argc; ++i)
+        if (std::string(argv[i]) == "--background") return true;
+    return false;
+}
+
 bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std::string& error) {
     const std::string name = argv[1];
     o.compare = name == "compare";
@@ -126,7 +143,8 @@ bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std
         const std::string arg = argv[i];
         const ShapeParameter* shape = FindShapeOption(arg);
         const bool valued = arg == "--count" || arg == "--holdout" || shape || arg == "--window" || arg == "--models" ||
-                            arg == "--batch" || arg == "--buffer" || arg == "--buffer-weights" || arg == "--rolling";
+                            arg == "--batch" || arg == "--buffer" || arg == "--buffer-weights" || arg == "--rolling" ||
+                            arg == "--background";
         const bool flag = arg == "--check" || arg == "--json";
         if (valued || flag) {
             for (const std::string& s : seen)
@@ -141,6 +159,7 @@ bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std
             return false;
         }
         if ((shape && !TakesShape(o, arg)) || (arg == "--models" && !o.compare) ||
+            (arg == "--background" && !o.compare && !(o.model && o.model->fitWeighted)) ||
             ((arg == "--batch" || arg == "--check") && o.compare)) {
             error = arg + " does not apply to " + name;
             return false;
@@ -175,6 +194,17 @@ bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std
                 return false;
             }
             o.run.Fix(shape->option, v);
+        } else if (arg == "--background") {
+            const std::string text = argv[++i];
+            double v = 0;
+            if (text == "search") {
+                o.run.searchBackground = true;
+            } else if (ReadNumber(text, v) && v >= 0.0 && v <= 1.0) {
+                o.run.background = v;
+            } else {
+                error = "--background \"" + text + "\" is not a number from 0 to 1 or \"search\"";
+                return false;
+            }
         } else if (arg == "--models") {
             o.run.models = SplitList(argv[++i]);
             for (const std::string& m : o.run.models)

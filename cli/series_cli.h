@@ -33,6 +33,9 @@ bool ReadNumberList(const std::string& text, std::vector<double>& values);
 
 // True when argv[1] is run by this unit (a registry row run as one series, or compare).
 bool IsSeriesCommand(const std::string& name);
+// True when a page model is asked for --background: its fit on plain numbers
+// (the row's SeriesModelDef, as compare runs it) takes the weight, so this unit runs it.
+bool IsWeightedPageRun(int argc, const char* const* argv);
 // Parses argv[1 ...]; false with `error` on a usage error.
 bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& options, std::string& error);
 // The whole run; a batch writes to `stream` as it goes.

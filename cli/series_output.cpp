@@ -50,6 +50,8 @@ void AppendSeriesResultMembers(std::string& out, const SeriesRun& run) {
         JsonNumberMember(out, name.c_str(), value, first);
         first = false;
     }
+    if (run.background && (run.options.background || run.options.searchBackground))
+        JsonNumberMember(out, "background", *run.background, first);
     JsonNumbersMember(out, "actual", run.actual);
     JsonNumbersMember(out, "fitted", run.fitted);
     JsonNumbersMember(out, "forecast", run.forecast);
@@ -182,6 +184,7 @@ std::string CompareJson(const CompareResult& r) {
         JsonKey(out, "rank");
         out += row.rank ? std::to_string(row.rank) : std::string("null");
         for (const auto& [name, value] : row.parameters) JsonNumberMember(out, name.c_str(), value);
+        if (row.background) JsonNumberMember(out, "background", *row.background);
         if (row.ok) {
             JsonNumberMember(out, "fit_mean_relative_error", row.fitMeanRelativeError);
             JsonNumberMember(out, "holdout_mean_relative_error", row.holdoutMeanRelativeError);

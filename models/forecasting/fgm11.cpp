@@ -13,7 +13,7 @@ constexpr const char* kParameters[] = {"a", "b", "order"};
 
 bool ValidOrder(double r) { return r > 0.0 && r <= 1.0; }
 
-std::unique_ptr<GridErrors> FftOrders(const double* x, int n);
+std::unique_ptr<GridErrors> FftOrders(const double* x, int n, double alpha);
 
 // r = 0.01, 0.02, ..., 1.00.
 constexpr ShapeParameter kOrder = {
@@ -36,16 +36,17 @@ constexpr ShapeParameter kOrder = {
 // The order search of a long series convolves through the FFT; a short one fits each order.
 class FftOrderErrors : public GridErrors {
 public:
-    FftOrderErrors(const double* x, int n) : m_x(x), m_n(n) {}
-    double Error(int index) override { return FgmSearchError(m_x, m_n, kOrder.Value(index)); }
+    FftOrderErrors(const double* x, int n, double alpha) : m_x(x), m_n(n), m_alpha(alpha) {}
+    double Error(int index) override { return FgmSearchError(m_x, m_n, kOrder.Value(index), m_alpha); }
 
 private:
     const double* m_x;
     int m_n;
+    double m_alpha;
 };
 
-std::unique_ptr<GridErrors> FftOrders(const double* x, int n) {
-    return n >= kFgmFftSearchLength ? std::make_unique<FftOrderErrors>(x, n) : nullptr;
+std::unique_ptr<GridErrors> FftOrders(const double* x, int n, double alpha) {
+    return n >= kFgmFftSearchLength ? std::make_unique<FftOrderErrors>(x, n, alpha) : nullptr;
 }
 
 constexpr AccumulationTexts kOrderRTexts = {
@@ -58,6 +59,11 @@ constexpr AccumulationTexts kOrderRTexts = {
     L"X^(r)",
 };
 
+SeriesFit Fit(const double* x, int n, double r, int total) { return FitFgm11(x, n, r, total); }
+SeriesFit FitWeighted(const double* x, int n, double r, double alpha, int total) {
+    return FitFgm11(x, n, r, total, alpha);
+}
+
 void AppendEquation(CString& r, const SeriesFit& fit, double x1) { AppendGm11Equation(r, fit, x1, L"x(r)", L"(r)"); }
 
 }  // namespace
@@ -67,10 +73,11 @@ constinit const SeriesModelDef kFgm11Series = {
     .title = L"分数阶FGM(1,1)模型",
     .parameterNames = kParameters,
     .classRatio = true,
-    .fit = &FitFgm11,
+    .fit = &Fit,
     .appendEquation = &AppendEquation,
     .accumulation = &kOrderRTexts,
     .shape = &kOrder,
+    .fitWeighted = &FitWeighted,
 };
 
 std::vector<double> FractionalAccumulate(const double* x, int n, double r) {
@@ -101,14 +108,14 @@ std::vector<double> FractionalInverse(const std::vector<double>& xr, double r) {
     return x;
 }
 
-SeriesFit FitFgm11(const double* x, int n, double r, int total) {
+SeriesFit FitFgm11(const double* x, int n, double r, int total, double alpha) {
     SeriesFit fit;
     if (!(r > 0.0 && r <= 1.0)) {
         fit.failure = FitFailure::BadShape;
         return fit;
     }
     fit.accumulated = FractionalAccumulate(x, n, r);
-    fit.background = AdjacentMeans(fit.accumulated);
+    fit.background = WeightedMeans(fit.accumulated, alpha);
     for (int k = 1; k < n; ++k) {
         fit.B.push_back({-fit.background.data()[k - 1], 1.0, 0.0});
         // Order 1: the difference is the value itself, taken as given so that r = 1 is GM(1,1) to the bit.
@@ -124,7 +131,7 @@ SeriesFit FitFgm11(const double* x, int n, double r, int total) {
     return fit;
 }
 
-double FgmSearchError(const double* x, int n, double r) {
+double FgmSearchError(const double* x, int n, double r, double alpha) {
     const auto size = static_cast<std::size_t>(n);
     std::vector<double> w(size), c(size);
     for (std::size_t j = 0; j < size; ++j) {
@@ -134,7 +141,8 @@ double FgmSearchError(const double* x, int n, double r) {
     const std::vector<double> xr = CausalConvolution(w, std::vector<double>(x, x + n), size);
     SeriesFit fit;
     for (std::size_t k = 1; k < size; ++k) {
-        fit.B.push_back({-0.5 * (xr[k] + xr[k - 1]), 1.0, 0.0});
+        const double z = alpha == 0.5 ? 0.5 * (xr[k] + xr[k - 1]) : alpha * xr[k] + (1.0 - alpha) * xr[k - 1];
+        fit.B.push_back({-z, 1.0, 0.0});
         fit.Y.push_back(xr[k] - xr[k - 1]);
     }
     if (!SolveFit(fit, 2)) return NAN;

@@ -9,9 +9,13 @@
 #include "gm11_model.h"
 #include "gm11_series.h"
 #include "gm1n_model.h"
+#include "gm21.h"
 #include "memory_table.h"
 #include "ndgm11.h"
 #include "ngbm11.h"
+#include "ngm11k.h"
+#include "ngm11kc.h"
+#include "rgm11.h"
 #include "verhulst_ago.h"
 #include "verhulst_model.h"
 
@@ -92,6 +96,10 @@ const ModelEntry kForecastModels[] = {
     SeriesRow<&kFgm11Series>(),
     SeriesRow<&kDgm21Series>(),
     SeriesRow<&kVerhulstAgoSeries>(),
+    SeriesRow<&kRgm11Series>(),
+    SeriesRow<&kNgm11kSeries>(),
+    SeriesRow<&kNgm11kcSeries>(),
+    SeriesRow<&kGm21Series>(),
 };
 
 }  // namespace

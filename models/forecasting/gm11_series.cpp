@@ -9,6 +9,9 @@ namespace {
 constexpr const char* kParameters[] = {"a", "b"};
 
 SeriesFit Fit(const double* x, int n, double, int total) { return FitGm11Series(x, n, total); }
+SeriesFit FitWeighted(const double* x, int n, double, double alpha, int total) {
+    return FitGm11Series(x, n, total, alpha);
+}
 
 void AppendEquation(CString& r, const SeriesFit& fit, double x1) { AppendGm11Equation(r, fit, x1, L"x(1)", L"(1)"); }
 
@@ -22,12 +25,13 @@ constinit const SeriesModelDef kGm11Series = {
     .fit = &Fit,
     .appendEquation = &AppendEquation,
     .accumulation = &kOneAgoTexts,
+    .fitWeighted = &FitWeighted,
 };
 
-SeriesFit FitGm11Series(const double* x, int n, int total) {
+SeriesFit FitGm11Series(const double* x, int n, int total, double alpha) {
     SeriesFit fit;
     fit.accumulated = Accumulate(x, n);
-    fit.background = AdjacentMeans(fit.accumulated);
+    fit.background = WeightedMeans(fit.accumulated, alpha);
     for (int k = 1; k < n; ++k) {
         fit.B.push_back({-fit.background.data()[k - 1], 1.0, 0.0});
         fit.Y.push_back(x[k]);

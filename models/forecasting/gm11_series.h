@@ -6,7 +6,8 @@
 
 extern const SeriesModelDef kGm11Series;
 
-SeriesFit FitGm11Series(const double* x, int n, int total);
+// alpha: the background weight, z(k) = alpha x(1)(k) + (1 - alpha) x(1)(k-1).
+SeriesFit FitGm11Series(const double* x, int n, int total, double alpha = 0.5);
 
 // The whitened equation dx/dt + a x = b and its time response, written with
 // the accumulated series' names (L"x(1)" and L"(1)" for the 1-AGO); FGM(1,1)

@@ -73,6 +73,7 @@ CompareResult CompareModels(const std::vector<double>& series, const SeriesOptio
             continue;
         }
         row.parameters = r.parameters;
+        if (r.options.background || r.options.searchBackground) row.background = r.background;
         row.fitMeanRelativeError = r.checks.meanRelativeError.value_or(0.0);
         row.holdoutMeanRelativeError = r.holdoutMeanRelativeError;
         row.holdoutMae = r.holdoutMae;

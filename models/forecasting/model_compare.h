@@ -20,6 +20,7 @@ struct CompareRow {
     std::string message;                                     // UTF-8; empty when ok
     int rank = 0;                                            // 1 = best; 0 = not ranked (failed)
     std::vector<std::pair<std::string, double>> parameters;  // e.g. {"beta1",..},{"beta2",..}
+    std::optional<double> background;  // the weight alpha used when --background was given (or searched)
     double fitMeanRelativeError = 0, holdoutMeanRelativeError = 0, holdoutMae = 0, holdoutRmse = 0;
     int fitStart = 1;                     // time of fitted[0]: 1, or m - W + 1 with a metabolic window W
     std::vector<double> fitted;           // the fit sample, times fitStart ... m

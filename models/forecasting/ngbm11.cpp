@@ -10,7 +10,9 @@ constexpr const char* kParameters[] = {"a", "b", "power"};
 
 bool ValidPower(double gamma) { return std::isfinite(gamma) && gamma != 1.0; }
 
-std::unique_ptr<GridErrors> PowerGrid(const double* x, int n) { return std::make_unique<NgbmPowerGrid>(x, n); }
+std::unique_ptr<GridErrors> PowerGrid(const double* x, int n, double alpha) {
+    return std::make_unique<NgbmPowerGrid>(x, n, alpha);
+}
 
 // gamma = -1.00, -0.99, ..., 0.99, as NgbmPowerGrid indexes them.
 constexpr ShapeParameter kPower = {
@@ -29,6 +31,11 @@ constexpr ShapeParameter kPower = {
     .noFits = L"在搜索范围内没有一个幂指数γ能给出有限的拟合结果，无法建立模型！",
     .fastErrors = &PowerGrid,
 };
+
+SeriesFit Fit(const double* x, int n, double gamma, int total) { return FitNgbm11(x, n, gamma, total); }
+SeriesFit FitWeighted(const double* x, int n, double gamma, double alpha, int total) {
+    return FitNgbm11(x, n, gamma, total, alpha);
+}
 
 void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
     const std::vector<double>& q = fit.params;
@@ -49,20 +56,21 @@ constinit const SeriesModelDef kNgbm11Series = {
     .title = L"NGBM(1,1)模型",
     .parameterNames = kParameters,
     .classRatio = true,
-    .fit = &FitNgbm11,
+    .fit = &Fit,
     .appendEquation = &AppendEquation,
     .accumulation = &kOneAgoTexts,
     .shape = &kPower,
+    .fitWeighted = &FitWeighted,
 };
 
-SeriesFit FitNgbm11(const double* x, int n, double gamma, int total) {
+SeriesFit FitNgbm11(const double* x, int n, double gamma, int total, double alpha) {
     SeriesFit fit;
     if (!std::isfinite(gamma) || gamma == 1.0) {
         fit.failure = FitFailure::BadShape;
         return fit;
     }
     fit.accumulated = Accumulate(x, n);
-    fit.background = AdjacentMeans(fit.accumulated);
+    fit.background = WeightedMeans(fit.accumulated, alpha);
     for (int k = 1; k < n; ++k) {
         const double z = fit.background.data()[k - 1];
         fit.B.push_back({-z, gamma == 0.0 ? 1.0 : std::pow(z, gamma), 0.0});
@@ -82,8 +90,8 @@ SeriesFit FitNgbm11(const double* x, int n, double gamma, int total) {
     return fit;
 }
 
-NgbmPowerGrid::NgbmPowerGrid(const double* x, int n)
-    : m_x(x), m_n(n), m_z(AdjacentMeans(Accumulate(x, n))), m_response(static_cast<std::size_t>(n)) {
+NgbmPowerGrid::NgbmPowerGrid(const double* x, int n, double alpha)
+    : m_x(x), m_n(n), m_z(WeightedMeans(Accumulate(x, n), alpha)), m_response(static_cast<std::size_t>(n)) {
     for (double z : m_z) m_step.push_back(std::pow(z, 0.01));
     m_power.resize(m_z.size());
 }

@@ -8,7 +8,7 @@
 
 extern const SeriesModelDef kNgbm11Series;
 
-SeriesFit FitNgbm11(const double* x, int n, double gamma, int total);
+SeriesFit FitNgbm11(const double* x, int n, double gamma, int total, double alpha = 0.5);
 
 // The fit mean relative error of NGBM(1,1) for the powers of the search grid
 // -1.00, -0.99, ..., 0.99, asked in that order: the equations of FitNgbm11,
@@ -18,7 +18,7 @@ SeriesFit FitNgbm11(const double* x, int n, double gamma, int total);
 // singular or not finite.
 class NgbmPowerGrid : public GridErrors {
 public:
-    NgbmPowerGrid(const double* x, int n);
+    NgbmPowerGrid(const double* x, int n, double alpha = 0.5);
     double Error(int index) override;  // gamma = (index - 100) / 100, index 0 ... 199 in increasing order
 
 private:

@@ -15,6 +15,12 @@ inline constexpr const wchar_t* kSingularFit =
     L"最小二乘估计中的矩阵 B(T)B 是奇异矩阵，无法求出模型参数，请检查表中的数据！";
 inline constexpr const wchar_t* kNotFiniteFit =
     L"计算结果中出现了无穷大或非数值，说明表中数据的差异过大，超出了计算范围，无法给出可靠的结果，请检查表中的数据！";
+inline constexpr const wchar_t* kBadBackground = L"背景值权重α必须是0到1之间的数值（或search）！";
+inline constexpr const wchar_t* kNoBackgroundFits =
+    L"在0到1之间没有一个背景值权重α能给出有限的拟合结果，无法建立模型！";
+// Formatted with the shape's caption, option and caption.
+inline constexpr const wchar_t* kTwoSearches =
+    L"背景值权重α的搜索不能与%s的搜索同时进行（二维搜索的工作量没有界限）！请用%s固定%s，或给出固定的α。";
 inline constexpr const wchar_t* kEmptyCell = L"表格第%d行,第%d列没有数据，序列中间不能有空格！";
 inline constexpr const wchar_t* kBadCell = L"表格第%d行,第%d列的数据“%s”不是正数，请输入大于0的有限数值！";
 inline constexpr const wchar_t* kBadField = L"第%d个数据“%s”不是正数，请输入大于0的有限数值！";

@@ -36,6 +36,14 @@ std::vector<double> AdjacentMeans(const std::vector<double>& x1) {
     return z;
 }
 
+std::vector<double> WeightedMeans(const std::vector<double>& x1, double alpha) {
+    if (alpha == 0.5) return AdjacentMeans(x1);
+    std::vector<double> z;
+    z.reserve(x1.size());
+    for (std::size_t k = 1; k < x1.size(); ++k) z.push_back(alpha * x1[k] + (1.0 - alpha) * x1[k - 1]);
+    return z;
+}
+
 std::vector<double> Restore(const std::vector<double>& response) {
     std::vector<double> v(response.size());
     for (std::size_t k = 0; k < response.size(); ++k) v[k] = k == 0 ? response[0] : response[k] - response[k - 1];

@@ -35,6 +35,8 @@ struct SeriesFit {
     LeastSquaresSolution solution;
     std::vector<double> response;  // the accumulated response of times 1 ... total (empty for none)
     std::vector<double> values;    // the restored x(0) of times 1 ... total
+    // A model's own reason for a failed fit, shown instead of the generic one; null for none.
+    const wchar_t* refusal = nullptr;
 };
 
 // How the derivation report names a model's accumulated series and the steps around it.
@@ -78,9 +80,9 @@ struct ShapeParameter {
     bool (*valid)(double);    // whether the model takes a fixed value
     const wchar_t* badValue;  // the message for a fixed value it does not take
     const wchar_t* noFits;    // the message when no value of the grid gives a finite fit
-    // The errors of the grid computed faster than by fitting each value;
-    // null (or a null result) when each value is fitted.
-    std::unique_ptr<GridErrors> (*fastErrors)(const double* x, int n) = nullptr;
+    // The errors of the grid computed faster than by fitting each value, with
+    // the background weight alpha; null (or a null result) when each value is fitted.
+    std::unique_ptr<GridErrors> (*fastErrors)(const double* x, int n, double alpha) = nullptr;
 
     int Steps() const { return to - from + 1; }
     // Integer hundredths, so every value is the nearest double to its two-decimal value.
@@ -104,6 +106,10 @@ struct SeriesModelDef {
     void (*appendEquation)(CString& r, const SeriesFit& fit, double x1);
     const AccumulationTexts* accumulation;
     const ShapeParameter* shape = nullptr;  // null: no shape parameter
+    // The fit with the background value z(k) = alpha x(k) + (1 - alpha) x(k-1)
+    // of its accumulated series (alpha = 0.5 is `fit`); null for a model
+    // whose equation has no background value (--background does not apply).
+    SeriesFit (*fitWeighted)(const double* x, int n, double shape, double alpha, int total) = nullptr;
 };
 
 // Every single-series model of the registry, in registry order (gm11 first).
@@ -114,6 +120,8 @@ const SeriesModelDef* FindSeriesModel(const std::string& name);
 // Shared pieces of the fits.
 std::vector<double> Accumulate(const double* x, int n);            // 1-AGO
 std::vector<double> AdjacentMeans(const std::vector<double>& x1);  // z(k), k = 2 ... n
+// z(k) = alpha x1(k) + (1 - alpha) x1(k-1), k = 2 ... n; alpha = 0.5 is AdjacentMeans to the bit.
+std::vector<double> WeightedMeans(const std::vector<double>& x1, double alpha);
 // Restores x(0) from an accumulated response: v(1) = x1(1), v(k) = x1(k) - x1(k-1).
 std::vector<double> Restore(const std::vector<double>& response);
 // Solves the fit's B and Y into params; false (failure set) when singular.

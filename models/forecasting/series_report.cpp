@@ -81,12 +81,12 @@ void AppendLeastSquares(CString& r, const SeriesFit& fit, std::span<const char* 
         r.AppendFormat(L"\t%s = %lf\r\n", Wide(names[i]), fit.params[i]);
 }
 
-void AppendSearch(CString& r, const ShapeParameter& shape, const ShapeSearch& s) {
-    r.AppendFormat(L"%s在%.2lf至%.2lf之间以%.2lf为步长搜索，共试%d个值，其中%d个拟合失败被跳过；\r\n", shape.caption,
-                   s.from, s.to, s.step, s.tried, s.skipped);
+void AppendSearch(CString& r, const wchar_t* caption, const wchar_t* symbol, const ShapeSearch& s) {
+    r.AppendFormat(L"%s在%.2lf至%.2lf之间以%.2lf为步长搜索，共试%d个值，其中%d个拟合失败被跳过；\r\n", caption, s.from,
+                   s.to, s.step, s.tried, s.skipped);
     r += L"取拟合平均相对误差最小者，最好的几个候选值为：\r\n";
     for (const auto& [value, mre] : s.best)
-        r.AppendFormat(L"\t%s = %.2lf\t平均相对误差 = %.4lf %%\r\n", shape.symbol, value, mre * 100);
+        r.AppendFormat(L"\t%s = %.2lf\t平均相对误差 = %.4lf %%\r\n", symbol, value, mre * 100);
 }
 
 void AppendHoldout(CString& r, const SeriesRun& run) {
@@ -160,7 +160,11 @@ CString SeriesReport(const SeriesRun& run) {
     Steps step(r);
     if (run.search) {
         step.Next((std::wstring(L"搜索") + model.shape->caption).c_str());
-        AppendSearch(r, *model.shape, *run.search);
+        AppendSearch(r, model.shape->caption, model.shape->symbol, *run.search);
+    }
+    if (run.backgroundSearch) {
+        step.Next((std::wstring(L"搜索") + kBackgroundCaption).c_str());
+        AppendSearch(r, kBackgroundCaption, kBackgroundSymbol, *run.backgroundSearch);
     }
     step.Next(texts.step);
     if (texts.orderLine) r.AppendFormat(texts.orderLine, fit.params.back());
@@ -168,6 +172,8 @@ CString SeriesReport(const SeriesRun& run) {
     AppendList(r, fit.accumulated);
     if (!fit.background.empty()) {
         step.Next(texts.backgroundStep);
+        if (run.background && *run.background != 0.5)
+            r.AppendFormat(L"背景值权重α：background = %lf，z(k) = α x(k) + (1-α) x(k-1)\r\n", *run.background);
         r += texts.background;
         AppendList(r, fit.background);
     }

@@ -27,25 +27,82 @@ SeriesFit CancelledFit() {
     return fit;
 }
 
+// A fit of the model with shape value `shape` and background weight alpha.
+SeriesFit FitAt(const SeriesModelDef& model, const double* x, int n, double shape, double alpha, int total) {
+    if (model.fitWeighted && alpha != 0.5) return model.fitWeighted(x, n, shape, alpha, total);
+    return model.fit(x, n, shape, total);
+}
+
+// Puts a candidate among the five best; a later one must be strictly better to pass an earlier one.
+void KeepBest(ShapeSearch& s, double value, double mre) {
+    std::size_t at = s.best.size();
+    while (at > 0 && mre < s.best[at - 1].second) --at;
+    if (at < 5) s.best.insert(s.best.begin() + static_cast<std::ptrdiff_t>(at), {value, mre});
+    if (s.best.size() > 5) s.best.pop_back();
+}
+
+// The background weight alpha of a fit: given, 0.5, or searched on its grid
+// with the shape value fixed (search gets the grid). NaN when no alpha gives
+// a finite fit; a cancelled search leaves `cancelled` set.
+double BackgroundWeight(const SeriesModelDef& model, const double* x, int n, double shape, const SeriesOptions& o,
+                        std::optional<ShapeSearch>* search, bool& cancelled) {
+    if (!model.fitWeighted || !o.searchBackground) return o.background.value_or(0.5);
+    ShapeSearch s;
+    s.from = 0.0;
+    s.to = 1.0;
+    s.step = 0.01;
+    for (int i = 0; i < kBackgroundSteps; ++i) {
+        if (Cancelled(o)) {
+            cancelled = true;
+            return NAN;
+        }
+        const double alpha = i / 100.0;
+        ++s.tried;
+        const SeriesFit fit = FitAt(model, x, n, shape, alpha, n);
+        const double mre = fit.Ok() ? FitMeanRelativeError(x, fit.values, n) : NAN;
+        if (!std::isfinite(mre)) ++s.skipped;
+        else KeepBest(s, alpha, mre);
+    }
+    if (s.best.empty()) return NAN;
+    if (search) *search = s;
+    return s.best.front().first;
+}
+
 // The fit of x(1 ... n) extended to n + extra values, searching the model's
-// shape parameter when the options leave it open. search gets the grid and
-// its best values. A cancelled fit fails as FitFailure::Cancelled, message empty.
+// shape parameter (or its background weight) when the options leave it open.
+// search and backgroundSearch get the grid and its best values; alpha the
+// weight used. A cancelled fit fails as FitFailure::Cancelled, message empty.
 SeriesFit FitOnce(const SeriesModelDef& model, const double* x, int n, int extra, const SeriesOptions& o,
-                  std::optional<ShapeSearch>* search, std::wstring& message) {
+                  std::optional<ShapeSearch>* search, std::wstring& message,
+                  std::optional<ShapeSearch>* backgroundSearch = nullptr, double* alphaUsed = nullptr) {
     if (Cancelled(o)) return CancelledFit();
     const ShapeParameter* shape = model.shape;
     const std::optional<double> fixed = shape ? o.ShapeValue(*shape) : std::optional<double>(0.0);
     if (fixed) {
-        SeriesFit fit = model.fit(x, n, *fixed, n + extra);
-        if (!fit.Ok()) message = FailureMessage(fit.failure);
+        bool cancelled = false;
+        const double alpha = BackgroundWeight(model, x, n, *fixed, o, backgroundSearch, cancelled);
+        if (cancelled) return CancelledFit();
+        if (alphaUsed) *alphaUsed = alpha;
+        if (std::isnan(alpha)) {
+            message = kNoBackgroundFits;
+            SeriesFit none;
+            none.failure = FitFailure::NotFinite;
+            return none;
+        }
+        SeriesFit fit = FitAt(model, x, n, *fixed, alpha, n + extra);
+        if (!fit.Ok()) message = fit.refusal ? fit.refusal : FailureMessage(fit.failure);
         return fit;
     }
+    // A searched shape takes the one background weight given (or 0.5);
+    // CheckSeriesOptions refuses it together with the background search.
+    const double alpha = model.fitWeighted ? o.background.value_or(0.5) : 0.5;
+    if (alphaUsed) *alphaUsed = alpha;
     ShapeSearch s;
     const int steps = shape->Steps();
     s.from = shape->Value(0);
     s.to = shape->Value(steps - 1);
     s.step = 0.01;
-    const std::unique_ptr<GridErrors> fast = shape->fastErrors ? shape->fastErrors(x, n) : nullptr;
+    const std::unique_ptr<GridErrors> fast = shape->fastErrors ? shape->fastErrors(x, n, alpha) : nullptr;
     for (int i = 0; i < steps; ++i) {
         if (Cancelled(o)) return CancelledFit();
         const double value = shape->Value(i);
@@ -54,18 +111,14 @@ SeriesFit FitOnce(const SeriesModelDef& model, const double* x, int n, int extra
         if (fast) {
             mre = fast->Error(i);
         } else {
-            const SeriesFit fit = model.fit(x, n, value, n);
+            const SeriesFit fit = FitAt(model, x, n, value, alpha, n);
             if (fit.Ok()) mre = FitMeanRelativeError(x, fit.values, n);
         }
         if (!std::isfinite(mre)) {
             ++s.skipped;
             continue;
         }
-        // Keep the five best; a later candidate must be strictly better to pass an earlier one.
-        std::size_t at = s.best.size();
-        while (at > 0 && mre < s.best[at - 1].second) --at;
-        if (at < 5) s.best.insert(s.best.begin() + static_cast<std::ptrdiff_t>(at), {value, mre});
-        if (s.best.size() > 5) s.best.pop_back();
+        KeepBest(s, value, mre);
     }
     if (s.best.empty()) {
         message = shape->noFits;
@@ -73,8 +126,8 @@ SeriesFit FitOnce(const SeriesModelDef& model, const double* x, int n, int extra
         none.failure = FitFailure::NotFinite;
         return none;
     }
-    SeriesFit fit = model.fit(x, n, s.best.front().first, n + extra);
-    if (!fit.Ok()) message = FailureMessage(fit.failure);
+    SeriesFit fit = FitAt(model, x, n, s.best.front().first, alpha, n + extra);
+    if (!fit.Ok()) message = fit.refusal ? fit.refusal : FailureMessage(fit.failure);
     if (search) *search = s;
     return fit;
 }
@@ -149,6 +202,15 @@ std::wstring CheckSeriesOptions(const SeriesOptions& o, int n, const SeriesModel
         const std::optional<double> value = o.ShapeValue(*model->shape);
         if (value && !model->shape->valid(*value)) return model->shape->badValue;
     }
+    if (o.background && !(*o.background >= 0.0 && *o.background <= 1.0)) return kBadBackground;
+    if (model && model->fitWeighted && o.searchBackground && model->shape && !o.ShapeValue(*model->shape)) {
+        CString text;
+        const std::string option = model->shape->option;
+        text.Format(kTwoSearches, model->shape->caption, std::wstring(option.begin(), option.end()).c_str(),
+                    model->shape->caption);
+        return text.GetString();
+    }
+    // The rolling work is checked last, once every option is known to be valid.
     if (model && o.rolling != 0) return CheckRollingWork(*model, o, n);
     return {};
 }
@@ -201,8 +263,11 @@ SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>&
         }
         sample = run.buffered;
     }
-    run.fit = FitOnce(model, sample.data(), sampleSize, W == 0 ? ahead : 1, options, &run.search, message);
+    double alpha = 0.5;
+    run.fit = FitOnce(model, sample.data(), sampleSize, W == 0 ? ahead : 1, options, &run.search, message,
+                      &run.backgroundSearch, &alpha);
     if (StopOnFailure(run, run.fit, message)) return run;
+    if (model.fitWeighted) run.background = alpha;
     for (std::size_t i = 0; i < model.parameterNames.size(); ++i)
         run.parameters.emplace_back(model.parameterNames[i], run.fit.params[i]);
     run.actual = sample;

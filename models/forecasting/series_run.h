@@ -40,6 +40,11 @@ struct SeriesOptions {
     // The shape options given, by option name (e.g. {"--power", 0.35}); a
     // model takes the one its shape parameter names, the others pass it by.
     std::vector<std::pair<std::string, double>> shapes;
+    // --background: the weight alpha of the background value, z(k) = alpha x(k)
+    // + (1 - alpha) x(k-1), for the models that have one (fitWeighted); none
+    // = 0.5. searchBackground: alpha searched on 0, 0.01, ..., 1 by fit error.
+    std::optional<double> background;
+    bool searchBackground = false;
     std::vector<std::string> models;  // compare: the models listed, empty = every one
     BufferSpec buffer;                // the buffer operator applied to each fit's values, if any
     int rolling = 0;                  // rolling one-step evaluation on windows of W values, 0 = off
@@ -90,6 +95,10 @@ struct SeriesRun {
     std::vector<std::pair<std::string, double>> parameters;  // of the (first) fit
     SeriesFit fit;                                           // the fit of the fit sample
     std::optional<ShapeSearch> search;
+    // The background weight used (a model with a background value) and, with
+    // searchBackground, its grid and best values.
+    std::optional<double> background;
+    std::optional<ShapeSearch> backgroundSearch;
     std::vector<double> actual, fitted;  // the fit sample and its fitted values
     AccuracyChecks checks;
     std::vector<double> holdoutActual, holdoutForecast;
@@ -99,6 +108,11 @@ struct SeriesRun {
     std::vector<double> buffered;        // with a buffer operator: the fit sample buffered (= actual)
     std::optional<RollingEvaluation> rolling;
 };
+
+// The background weight's grid (0, 0.01, ..., 1) and its names in the report.
+inline constexpr int kBackgroundSteps = 101;
+inline constexpr const wchar_t* kBackgroundCaption = L"背景值权重α";
+inline constexpr const wchar_t* kBackgroundSymbol = L"α";
 
 // The checks of the options for a series of n values, and of the shape
 // value given to `model` when it is not null: empty when they pass, else the

@@ -7,11 +7,18 @@
 #include <string>
 
 #include "model_compare.h"
+#include "series_messages.h"
 #include "series_run.h"
 
 namespace {
 
 bool Contains(const CString& text, const wchar_t* part) { return text.str().find(part) != std::wstring::npos; }
+
+// A model may refuse a series by a rule of its own (the residual-correction
+// GM(1,1) needs a same-sign residual tail): a message that is not a failed fit's.
+bool OwnRefusal(const std::string& message) {
+    return !message.empty() && message != CString(kSingularFit).ToUtf8() && message != CString(kNotFiniteFit).ToUtf8();
+}
 
 TEST(ModelCompare, RanksByHoldoutErrorAndKeepsFailedModels) {
     const std::vector<double> x{12.1, 15.3, 19.8, 22.6, 28.4, 31.0, 36.9, 41.7, 47.0};
@@ -23,8 +30,14 @@ TEST(ModelCompare, RanksByHoldoutErrorAndKeepsFailedModels) {
     ASSERT_EQ(all.rows.size(), ComparableModels().size());
     EXPECT_EQ(all.rows[0].model, "gm11");
     EXPECT_EQ(all.actual, x);
-    std::vector<const CompareRow*> byRank(all.rows.size());
+    std::vector<const CompareRow*> byRank;
+    for (const CompareRow& r : all.rows)
+        if (r.ok) byRank.push_back(nullptr);
     for (const CompareRow& r : all.rows) {
+        if (!r.ok && OwnRefusal(r.message)) {
+            EXPECT_EQ(r.rank, 0) << r.model;
+            continue;
+        }
         ASSERT_TRUE(r.ok) << r.model << ": " << r.message;
         ASSERT_GE(r.rank, 1);
         byRank[static_cast<std::size_t>(r.rank - 1)] = &r;

@@ -71,7 +71,14 @@ TEST(SeriesCancel, ACancelledRunIsNeverASuccessAndKeepsNothing) {
             const Clock::time_point start = Clock::now();
             const SeriesRun whole = RunSeriesModel(*model, s.series, s.options);
             const Clock::duration length = Clock::now() - start;
-            ASSERT_TRUE(whole.Ok()) << CString(whole.message).ToUtf8();
+            // A model may refuse a series by a rule of its own (the residual-correction
+            // GM(1,1) needs a same-sign residual tail in every window); it is still
+            // cancelled at its first look below.
+            const bool ownRefusal = !whole.Ok() && !whole.message.empty() && whole.message != kSingularFit &&
+                                    whole.message != kNotFiniteFit;
+            if (!ownRefusal) {
+                ASSERT_TRUE(whole.Ok()) << CString(whole.message).ToUtf8();
+            }
 
             // Raised before the run starts: cancelled at its first look.
             std::atomic<bool> raised{true};
@@ -89,6 +96,8 @@ TEST(SeriesCancel, ACancelledRunIsNeverASuccessAndKeepsNothing) {
                     EXPECT_TRUE(run.parameters.empty() && run.fitted.empty() && run.forecast.empty()) << moment;
                     EXPECT_TRUE(run.refits.empty() && run.holdoutForecast.empty() && !run.search) << moment;
                     EXPECT_TRUE(SeriesReport(run).IsEmpty()) << moment;
+                } else if (ownRefusal) {
+                    EXPECT_EQ(run.message, whole.message) << moment;
                 } else {
                     ASSERT_EQ(run.outcome, RunOutcome::Done) << moment;
                     EXPECT_EQ(run.parameters, whole.parameters) << moment;
