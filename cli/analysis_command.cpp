@@ -40,13 +40,23 @@ bool IsChoice(std::string_view choices, const std::string& value) {
     return false;
 }
 
-bool ValueFits(const AnalysisOption& option, const std::string& value) {
+// Whether `value` suits the option; otherwise `error` says why.
+bool ValueFits(const AnalysisOption& option, const std::string& value, std::string& error) {
     double number = 0;
+    std::string problem;
     switch (option.value) {
-    case OptionValue::Choice: return IsChoice(option.shown, value);
-    case OptionValue::Number: return ReadNumber(value, number);
-    default: return !value.empty();
+    case OptionValue::Choice:
+        if (IsChoice(option.shown, value)) return true;
+        break;
+    case OptionValue::Number:
+        if (ReadNumber(value, number, problem)) return true;
+        error = ValueProblem(option.name, value, problem);
+        return false;
+    default:
+        if (!value.empty()) return true;
     }
+    error = std::string(option.name) + " does not take \"" + value + "\"";
+    return false;
 }
 
 // Checks the options against the definition; the table file is read later.
@@ -75,10 +85,7 @@ bool ParseArgs(const AnalysisDef& def, const std::vector<std::string>& args, Com
                 error = "unknown option " + a;
                 return false;
             }
-            if (!ValueFits(*option, v)) {
-                error = a + " does not take \"" + v + "\"";
-                return false;
-            }
+            if (!ValueFits(*option, v, error)) return false;
             c.args.given.emplace_back(a, v);
             continue;
         }
