@@ -14,6 +14,12 @@
 
 #include "model_result.h"
 
+// Past this many cells of the table, an analysis's report and JSON hold its
+// per-cell matrices only when asked with kFullReportOption (and say what
+// they left out); what it ranks and weighs is always there.
+constexpr long long kFullReportCells = 100000;
+constexpr const char* kFullReportOption = "--full-report";
+
 // What an option's value must be before the analysis sees it.
 enum class OptionValue {
     Flag,    // no value

@@ -4,6 +4,7 @@
 // and the ranking, each named with the user's labels when given.
 #include <charconv>
 
+#include "analysis.h"
 #include "cstring.h"
 #include "gra_analysis.h"
 
@@ -41,9 +42,11 @@ const wchar_t* NormalizationTitle(const Options& o) {
 }
 
 // True when the section may list sequence `listed` (0-based); otherwise the
-// first time it appends the line saying how many were left out.
+// first time it appends the line saying how many were left out. `maxRows`
+// 0 lists all, below 0 none (the report says so once at its top).
 bool Listed(CString& r, int listed, int total, int maxRows) {
-    if (maxRows <= 0 || listed < maxRows) return true;
+    if (maxRows < 0) return false;
+    if (maxRows == 0 || listed < maxRows) return true;
     if (listed == maxRows) r.AppendFormat(L"\r\n……(共 %d 个序列，只列出前 %d 个)", total, maxRows);
     return false;
 }
@@ -73,10 +76,18 @@ void AppendTable(CString& r, const Table& t) {
 
 }  // namespace
 
-std::wstring Report(const Table& t, const Options& o, const Result& res, int maxRows) {
+std::wstring Report(const Table& t, const Options& o, const Result& res, int maxRows, bool matrices) {
     const int m = res.sequences, n = res.positions, c = static_cast<int>(res.compared.size());
     CString r;
-    AppendTable(r, t);
+    if (matrices) {
+        AppendTable(r, t);
+    } else {
+        r.AppendFormat(
+            L"\r\n****表格数据****\r\n(表格共 %d 行 %d 列，超过 %d 个数据：表格数据、无量纲化的序列、"
+            L"差序列和灰关联系数未列出，加 --full-report 列出)\r\n",
+            t.rows, t.cols, static_cast<int>(kFullReportCells));
+    }
+    const int cellRows = matrices ? maxRows : -1;  // -1: none of the per-cell rows
     r += L"\r\n****计算过程****";
     r.AppendFormat(L"\r\n比较的序列：表格的各%s，共 %d 个序列，每个序列 %d 个指标",
                    o.orientation == Orientation::Rows ? L"行" : L"列", m, n);
@@ -90,7 +101,7 @@ std::wstring Report(const Table& t, const Options& o, const Result& res, int max
             r.AppendFormat(j + 1 < o.cost.size() ? L"%s, " : L"%s", IndicatorName(res, o.cost[j]));
     }
     for (int i = 0; i < m; ++i) {
-        if (!Listed(r, i, m, maxRows)) break;
+        if (!Listed(r, i, m, cellRows)) break;
         r.AppendFormat(L"\r\n%s=(\t", SequenceName(res, i));
         AppendRow(r, &res.normalized[Index(i, n, 0)], n);
     }
@@ -103,7 +114,7 @@ std::wstring Report(const Table& t, const Options& o, const Result& res, int max
     r += L"\r\n\r\n3.求各差序列的绝对值";
     std::vector<double> row(static_cast<std::size_t>(n));
     for (int s = 0; s < c; ++s) {
-        if (!Listed(r, s, c, maxRows)) break;
+        if (!Listed(r, s, c, cellRows)) break;
         for (int k = 0; k < n; ++k) row[static_cast<std::size_t>(k)] = res.Difference(s, k);
         r.AppendFormat(L"\r\n|X(0)-%s|=(\t", SequenceName(res, res.compared[static_cast<std::size_t>(s)]));
         AppendRow(r, row.data(), n);
@@ -114,7 +125,7 @@ std::wstring Report(const Table& t, const Options& o, const Result& res, int max
     r += L"\r\n\r\n4.求各点的灰关联系数";
     r.AppendFormat(L"\r\nρ=%s", NumberText(o.rho));
     for (int s = 0; s < c; ++s) {
-        if (!Listed(r, s, c, maxRows)) break;
+        if (!Listed(r, s, c, cellRows)) break;
         r.AppendFormat(L"\r\nξ(%s)(k)=(\t", Tag(res, res.compared[static_cast<std::size_t>(s)]));
         AppendRow(r, &res.coefficients[Index(s, n, 0)], n);
     }

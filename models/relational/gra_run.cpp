@@ -21,6 +21,7 @@ const AnalysisOption kOptions[] = {
     {.name = "--rho", .value = OptionValue::Number, .shown = "R"},
     {.name = "--weights", .value = OptionValue::Text, .shown = "equal|entropy|LIST"},
     {.name = "--labels"},
+    {.name = kFullReportOption},
 };
 
 // Why an item of --cost or --reference names no single part of the table.
@@ -116,7 +117,9 @@ void Run(const AnalysisArgs& args, const std::wstring& text, AnalysisRun& out) {
     auto result = std::make_shared<Result>();
     if (!Analyse(table, options, *result, out.message)) return;
     out.outcome = AnalysisOutcome::Done;
-    out.report = ComposeReport(Report(table, options, *result));
+    const long long cells = static_cast<long long>(table.rows) * table.cols;
+    result->matricesLeftOut = cells > kFullReportCells && !args.Has(kFullReportOption);
+    out.report = ComposeReport(Report(table, options, *result, 0, !result->matricesLeftOut));
     out.result = std::move(result);
 }
 
@@ -135,12 +138,13 @@ void Result::Fields(ResultFields& out) const {
     std::vector<int> comparedNumbers, rankingNumbers;
     for (int s : compared) comparedNumbers.push_back(s + 1);
     for (int p : ranking) rankingNumbers.push_back(compared[static_cast<std::size_t>(p)] + 1);
-    out.Rows("normalized", normalized.data(), static_cast<std::size_t>(sequences), n);
+    if (!matricesLeftOut) out.Rows("normalized", normalized.data(), static_cast<std::size_t>(sequences), n);
     out.Numbers("reference", reference.data(), n);
     out.Ints("compared", comparedNumbers);
     out.Number("delta_min", deltaMin);
     out.Number("delta_max", deltaMax);
-    out.Rows("coefficients", coefficients.data(), compared.size(), n);
+    if (!matricesLeftOut) out.Rows("coefficients", coefficients.data(), compared.size(), n);
+    else out.Texts("left_out", {L"normalized", L"coefficients"});
     if (!entropy.empty()) out.Numbers("entropy", entropy.data(), entropy.size());
     out.Numbers("weights", weights.data(), weights.size());
     out.Numbers("degrees", degrees.data(), degrees.size());

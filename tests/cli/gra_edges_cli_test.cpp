@@ -50,9 +50,11 @@ TEST_F(GraEdgesCli, ValuesThatDoNotNameOneThingAreRefused) {
         {{"--reference", "-1", "plain.tsv"}, 1, "错误提示: 参考序列的序号超出范围，请重新选择！\n"},
         {{"--reference", "#0", "plain.tsv"}, 1, "错误提示: 参考序列的序号超出范围，请重新选择！\n"},
         {{"--labels", "--reference", "x", "twice.tsv"}, 2, "--reference: \"x\" names more than one sequence"},
-        {{"--labels", "--normalize", "interval", "--along", "indicators", "--cost", "a", "twice.tsv"}, 2,
+        {{"--labels", "--normalize", "interval", "--along", "indicators", "--cost", "a", "twice.tsv"},
+         2,
          "--cost: \"a\" names more than one indicator"},
-        {{"--labels", "--normalize", "interval", "--along", "indicators", "--cost", "1", "digits.tsv"}, 2,
+        {{"--labels", "--normalize", "interval", "--along", "indicators", "--cost", "1", "digits.tsv"},
+         2,
          "--cost: \"1\" is both a number and the name of another indicator (write #1"},
         {{"--weights", "nan,1,1", "plain.tsv"}, 2, "--weights \"nan\" is not finite"},
         {{"--weights", "1e400,1,1", "plain.tsv"}, 2, "--weights \"1e400\" is out of range"},
@@ -89,6 +91,36 @@ TEST_F(GraEdgesCli, NumbersNamePositionsOrTheOnlyLabelTheyMatch) {
     // A tiny ρ is computed, not blamed on the cells.
     const ProcessResult rho = Gra({"--rho", "1e-300", "plain.tsv"});
     EXPECT_EQ(rho.exitCode, 0) << rho.err;
+}
+
+// Past the cell limit the report and the JSON leave the per-cell matrices
+// out and say so, keeping the weights, degrees and ranking; --full-report
+// brings them back. At the limit nothing is left out.
+TEST_F(GraEdgesCli, LargeTablesLeaveTheMatricesOutUnlessAskedFor) {
+    auto table = [](int rows, int cols) {
+        std::string text;
+        for (int i = 0; i < rows; ++i)
+            for (int k = 0; k < cols; ++k)
+                text += std::to_string(1 + (i * 7 + k * 13) % 97) + (k + 1 < cols ? "\t" : "\n");
+        return text;
+    };
+    Write("at.tsv", table(200, 500));    // 100,000 cells
+    Write("past.tsv", table(200, 501));  // one column more
+    const ProcessResult at = Gra({"at.tsv"}), past = Gra({"past.tsv"}), full = Gra({"--full-report", "past.tsv"});
+    ASSERT_EQ(past.exitCode, 0) << past.err;
+    EXPECT_EQ(at.out.find("未列出"), std::string::npos);
+    EXPECT_NE(past.out.find("表格共 200 行 501 列，超过 100000 个数据"), std::string::npos);
+    EXPECT_EQ(past.out.find("X(2)=("), std::string::npos);
+    EXPECT_NE(past.out.find("名次\t序列\t关联度\n1\t"), std::string::npos);
+    EXPECT_NE(past.out.find("\tX(200)\t"), std::string::npos);  // every sequence ranked
+    EXPECT_NE(full.out.find("X(2)=("), std::string::npos);
+    EXPECT_GT(full.out.size(), 100 * past.out.size());
+    const ProcessResult json = Gra({"--json", "past.tsv"}), fullJson = Gra({"--json", "--full-report", "past.tsv"});
+    EXPECT_NE(json.out.find("\"left_out\":[\"normalized\",\"coefficients\"]"), std::string::npos);
+    EXPECT_EQ(json.out.find("\"coefficients\":["), std::string::npos);
+    EXPECT_NE(json.out.find("\"degrees\":["), std::string::npos);
+    EXPECT_NE(fullJson.out.find("\"coefficients\":[["), std::string::npos);
+    EXPECT_EQ(fullJson.out.find("left_out"), std::string::npos);
 }
 
 }  // namespace

@@ -49,7 +49,9 @@ TEST(GraEdges, HugeValuesGiveWhatTheScaledTableGives) {
         {.name = "mean", .rows = rowsHuge, .how = N::Mean, .weighting = gra::Weighting::Equal},
         {.name = "sum", .rows = rowsHuge, .how = N::Sum, .weighting = gra::Weighting::Equal},
         {.name = "entropy", .rows = colsHuge, .how = N::None, .weighting = gra::Weighting::Entropy},
-        {.name = "interval", .rows = {{1.7e308, -1.7e308, 1}, {1, 2, 3}, {2, 3, 2}}, .how = N::Interval,
+        {.name = "interval",
+         .rows = {{1.7e308, -1.7e308, 1}, {1, 2, 3}, {2, 3, 2}},
+         .how = N::Interval,
          .weighting = gra::Weighting::Equal},
     };
     for (const Case& c : cases) {
@@ -150,7 +152,7 @@ TEST(GraEdges, ListsNameOnePositionOrSayWhyNot) {
         int index = -1;
     };
     const std::vector<std::wstring> digits = {L"2", L"1", L"3"}, twice = {L"a", L"b", L"a"},
-                                     years = {L"2001", L"2002", L"2003"};
+                                    years = {L"2001", L"2002", L"2003"};
     const Case cases[] = {
         {.item = L"b", .names = twice, .naming = Naming::Found, .index = 1},
         {.item = L"a", .names = twice, .naming = Naming::SeveralNames},
