@@ -99,8 +99,29 @@ bool ParseArgs(const AnalysisDef& def, const std::vector<std::string>& args, Com
     return true;
 }
 
-CliResult Finish(const ModelEntry& row, const CommandArgs& c, const AnalysisRun& run) {
+// A report too long to hold goes to `stream` as it is made (report or JSON).
+CliResult Streamed(const ModelEntry& row, const CommandArgs& c, const AnalysisRun& run, std::FILE* stream) {
+    CliResult result;
+    bool written = true;
+    if (c.json) {
+        written = WriteAnalysisJson(stream, row, result.messages, run);
+    } else {
+        run.writeReport([&](const std::wstring& piece) {
+            const std::string text = ToOutputText(CString(piece));
+            written = written && std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+        });
+        written = written && std::fflush(stream) == 0;
+    }
+    if (!written) {
+        result.exitCode = 2;
+        result.err = "quorvant-cli: cannot write the output: write error\n";
+    }
+    return result;
+}
+
+CliResult Finish(const ModelEntry& row, const CommandArgs& c, const AnalysisRun& run, std::FILE* stream) {
     const bool ok = run.outcome == AnalysisOutcome::Done;
+    if (ok && run.writeReport) return Streamed(row, c, run, stream ? stream : stdout);
     CliResult result;
     result.exitCode = ok ? 0 : 1;
     if (!ok) {
@@ -135,23 +156,23 @@ std::string AnalysisOptionNames(const ModelEntry& row) {
     return names + "--json";
 }
 
-CliResult RunAnalysisOnText(const ModelEntry& row, const std::vector<std::string>& args,
-                            const std::wstring& tableText) {
+CliResult RunAnalysisOnText(const ModelEntry& row, const std::vector<std::string>& args, const std::wstring& tableText,
+                            std::FILE* stream) {
     CommandArgs c;
     std::string error;
     if (!ParseArgs(*row.analysis, args, c, error)) return Usage(row, error);
     AnalysisRun run;
     row.analysis->run(c.args, tableText, run);
     if (run.outcome == AnalysisOutcome::BadOption) return Usage(row, run.problem);
-    return Finish(row, c, run);
+    return Finish(row, c, run, stream);
 }
 
-CliResult RunAnalysis(const ModelEntry& row, int argc, const char* const* argv) {
+CliResult RunAnalysis(const ModelEntry& row, int argc, const char* const* argv, std::FILE* stream) {
     const std::vector<std::string> args(argv + 2, argv + argc);
     CommandArgs c;
     std::string error;
     if (!ParseArgs(*row.analysis, args, c, error)) return Usage(row, error);
     std::wstring text;
     if (!ReadAnyTableFile(c.file, row.analysis->maxRows, row.analysis->maxCols, text, error)) return Usage(row, error);
-    return RunAnalysisOnText(row, args, text);
+    return RunAnalysisOnText(row, args, text, stream);
 }

@@ -3,6 +3,7 @@
 // definition, printed as its report or as one JSON object.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,12 @@ std::string AnalysisUsageLine(const ModelEntry& row);
 std::string AnalysisOptionNames(const ModelEntry& row);
 
 // Runs the analysis with the arguments after its name on the table text
-// (paste text: tab between cells, LF between rows).
-CliResult RunAnalysisOnText(const ModelEntry& row, const std::vector<std::string>& args, const std::wstring& tableText);
+// (paste text: tab between cells, LF between rows). A report too long to
+// hold is written to `stream` (stdout when null) as it is made, and the
+// result's `out` stays empty.
+CliResult RunAnalysisOnText(const ModelEntry& row, const std::vector<std::string>& args, const std::wstring& tableText,
+                            std::FILE* stream = nullptr);
 
 // The whole command: argv[0] is the program, argv[1] the analysis; reads
 // FILE (standard input when none or "-").
-CliResult RunAnalysis(const ModelEntry& row, int argc, const char* const* argv);
+CliResult RunAnalysis(const ModelEntry& row, int argc, const char* const* argv, std::FILE* stream = nullptr);

@@ -75,7 +75,7 @@ CliResult RunCli(int argc, const char* const* argv, std::FILE* stream) {
     // analysis (analysis_command), one series (series_cli), or its page's
     // grids (below).
     const ModelEntry* row = argc >= 2 ? FindModel(argv[1]) : nullptr;
-    if (row && row->cliRun == CliRun::WholeTable && !help) return RunAnalysis(*row, argc, argv);
+    if (row && row->cliRun == CliRun::WholeTable && !help) return RunAnalysis(*row, argc, argv, stream);
     if (argc >= 2 && IsSeriesCommand(argv[1])) return RunSeriesCli(argc, argv, stream);
     CliOptions options;
     std::string error;

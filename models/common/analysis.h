@@ -5,6 +5,7 @@
 // the 工具 menu's entry of its companion window. Standard C++ only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -59,6 +60,9 @@ struct AnalysisRun {
     std::wstring message;
     std::wstring report;  // title, report and end marker, CR LF line ends
     std::shared_ptr<const AnalysisResult> result;
+    // A report too long to hold (past kFullReportCells with kFullReportOption)
+    // is left out of `report`: this writes it to `put` in pieces of whole lines.
+    std::function<void(const std::function<void(const std::wstring&)>& put)> writeReport;
 };
 
 struct AnalysisDef {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,11 @@ bool Analyse(const Table& table, const Options& options, Result& result, std::ws
 // the coefficients are left out, with a line saying so.
 std::wstring Report(const Table& table, const Options& options, const Result& result, int maxRows = 0,
                     bool matrices = true);
+// Where a long report goes piece by piece (whole lines, CR LF ends).
+using ReportSink = std::function<void(const std::wstring&)>;
+// Title, the whole report and end marker, as ComposeReport(Report(...))
+// gives them, handed to `put` in pieces instead of held as one text.
+void WriteReport(const Table& table, const Options& options, const Result& result, const ReportSink& put);
 // Title + report + end marker, as the command-line tool prints it.
 std::wstring ComposeReport(const std::wstring& report);
 

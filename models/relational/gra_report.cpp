@@ -51,7 +51,16 @@ bool Listed(CString& r, int listed, int total, int maxRows) {
     return false;
 }
 
-void AppendTable(CString& r, const Table& t) {
+// With `put`, hands the text over once it is long, after a whole line (the
+// next line begins with its CR LF).
+void Spill(CString& r, const ReportSink* put) {
+    if (put && r.GetLength() >= (1 << 16)) {
+        (*put)(r.str());
+        r.Empty();
+    }
+}
+
+void AppendTable(CString& r, const Table& t, const ReportSink* put) {
     const bool labels = !t.rowLabels.empty() || !t.colLabels.empty();
     r += L"\r\n****表格数据****";
     if (labels) {
@@ -70,17 +79,22 @@ void AppendTable(CString& r, const Table& t) {
                                            : std::wstring());
         for (int c = 0; c < t.cols; ++c)
             r.AppendFormat(c + 1 < t.cols ? L"%-22s\t" : L"%-s  ", NumberText(t.At(row, c)));
+        Spill(r, put);
     }
     r += L"\r\n";
 }
 
 }  // namespace
 
-std::wstring Report(const Table& t, const Options& o, const Result& res, int maxRows, bool matrices) {
+namespace {
+
+// The report into `r`; with `put`, handed over in pieces of whole lines as it grows.
+void Compose(const Table& t, const Options& o, const Result& res, int maxRows, bool matrices, const ReportSink* put,
+             CString& r) {
     const int m = res.sequences, n = res.positions, c = static_cast<int>(res.compared.size());
-    CString r;
+    auto spill = [&] { Spill(r, put); };
     if (matrices) {
-        AppendTable(r, t);
+        AppendTable(r, t, put);
     } else {
         r.AppendFormat(
             L"\r\n****表格数据****\r\n(表格共 %d 行 %d 列，超过 %d 个数据：表格数据、无量纲化的序列、"
@@ -104,6 +118,7 @@ std::wstring Report(const Table& t, const Options& o, const Result& res, int max
         if (!Listed(r, i, m, cellRows)) break;
         r.AppendFormat(L"\r\n%s=(\t", SequenceName(res, i));
         AppendRow(r, &res.normalized[Index(i, n, 0)], n);
+        spill();
     }
 
     if (o.reference == Options::kIdeal) r += L"\r\n\r\n2.确定参考序列——理想序列(各指标的最大值)";
@@ -118,6 +133,7 @@ std::wstring Report(const Table& t, const Options& o, const Result& res, int max
         for (int k = 0; k < n; ++k) row[static_cast<std::size_t>(k)] = res.Difference(s, k);
         r.AppendFormat(L"\r\n|X(0)-%s|=(\t", SequenceName(res, res.compared[static_cast<std::size_t>(s)]));
         AppendRow(r, row.data(), n);
+        spill();
     }
     r.AppendFormat(L"\r\n\r\nΔmin=Min(i)Min(k) |X(0)(k)-X(i)(k)| =%lf", res.deltaMin);
     r.AppendFormat(L"\r\nΔmax=Max(i)Max(k) |X(0)(k)-X(i)(k)| =%lf", res.deltaMax);
@@ -128,6 +144,7 @@ std::wstring Report(const Table& t, const Options& o, const Result& res, int max
         if (!Listed(r, s, c, cellRows)) break;
         r.AppendFormat(L"\r\nξ(%s)(k)=(\t", Tag(res, res.compared[static_cast<std::size_t>(s)]));
         AppendRow(r, &res.coefficients[Index(s, n, 0)], n);
+        spill();
     }
 
     if (o.weighting == Weighting::Equal) {
@@ -172,7 +189,21 @@ std::wstring Report(const Table& t, const Options& o, const Result& res, int max
                        res.degrees[static_cast<std::size_t>(s)]);
     }
     r += L"\r\n";
+}
+
+}  // namespace
+
+std::wstring Report(const Table& t, const Options& o, const Result& res, int maxRows, bool matrices) {
+    CString r;
+    Compose(t, o, res, maxRows, matrices, nullptr, r);
     return r.str();
+}
+
+void WriteReport(const Table& t, const Options& o, const Result& res, const ReportSink& put) {
+    CString r(L"灰色关联分析\r\n");
+    Compose(t, o, res, 0, true, &put, r);
+    r += L"\r\n****计算结束****";
+    put(r.str());
 }
 
 std::wstring ComposeReport(const std::wstring& report) {

@@ -107,7 +107,8 @@ bool ResolveLists(const AnalysisArgs& args, const Table& t, Options& o, std::str
 
 void Run(const AnalysisArgs& args, const std::wstring& text, AnalysisRun& out) {
     Options options = ChosenOptions(args);
-    Table table;
+    auto kept = std::make_shared<Table>();
+    Table& table = *kept;
     out.outcome = AnalysisOutcome::Refused;
     if (!ParseTable(text, args.Has("--labels"), table, out.message)) return;
     if (!ResolveLists(args, table, options, out.problem)) {
@@ -119,7 +120,11 @@ void Run(const AnalysisArgs& args, const std::wstring& text, AnalysisRun& out) {
     out.outcome = AnalysisOutcome::Done;
     const long long cells = static_cast<long long>(table.rows) * table.cols;
     result->matricesLeftOut = cells > kFullReportCells && !args.Has(kFullReportOption);
-    out.report = ComposeReport(Report(table, options, *result, 0, !result->matricesLeftOut));
+    if (cells > kFullReportCells && !result->matricesLeftOut) {
+        out.writeReport = [kept, options, result](const ReportSink& put) { WriteReport(*kept, options, *result, put); };
+    } else {
+        out.report = ComposeReport(Report(table, options, *result, 0, !result->matricesLeftOut));
+    }
     out.result = std::move(result);
 }
 

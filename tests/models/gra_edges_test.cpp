@@ -176,4 +176,32 @@ TEST(GraEdges, ListsNameOnePositionOrSayWhyNot) {
     }
 }
 
+// The report written in pieces is the report held as one text, each piece
+// ending after a whole line (never between CR and LF).
+TEST(GraEdges, ReportInPiecesIsTheWholeReport) {
+    std::vector<std::vector<double>> rows(120, std::vector<double>(90));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t k = 0; k < rows[i].size(); ++k)
+            rows[i][k] = 1.0 + static_cast<double>((i * 31 + k * 17) % 101);
+    const gra::Table t = TableOf(rows);
+    gra::Options o;
+    o.weighting = gra::Weighting::Entropy;
+    const gra::Result r = [&] {
+        gra::Result out;
+        std::wstring message;
+        EXPECT_TRUE(Analysed(t, o, out, message));
+        return out;
+    }();
+    std::wstring joined;
+    int pieces = 0;
+    gra::WriteReport(t, o, r, [&](const std::wstring& piece) {
+        ++pieces;
+        EXPECT_FALSE(piece.empty());
+        EXPECT_NE(piece.back(), L'\r');
+        joined += piece;
+    });
+    EXPECT_GT(pieces, 3);
+    EXPECT_EQ(joined, gra::ComposeReport(gra::Report(t, o, r)));
+}
+
 }  // namespace
