@@ -60,7 +60,8 @@ void Spill(CString& r, const ReportSink* put) {
     }
 }
 
-void AppendTable(CString& r, const Table& t, const ReportSink* put) {
+// The table as typed; `maxRows` > 0 lists at most that many of its rows.
+void AppendTable(CString& r, const Table& t, int maxRows, const ReportSink* put) {
     const bool labels = !t.rowLabels.empty() || !t.colLabels.empty();
     r += L"\r\n****表格数据****";
     if (labels) {
@@ -72,6 +73,10 @@ void AppendTable(CString& r, const Table& t, const ReportSink* put) {
                                                                        : std::wstring());
     }
     for (int row = 0; row < t.rows; ++row) {
+        if (maxRows > 0 && row == maxRows) {
+            r.AppendFormat(L"\r\n……(表格共 %d 行，只列出前 %d 行)", t.rows, maxRows);
+            break;
+        }
         r += L"\r\n";
         if (labels)
             r.AppendFormat(L"%-22s\t", static_cast<std::size_t>(row) < t.rowLabels.size()
@@ -94,7 +99,7 @@ void Compose(const Table& t, const Options& o, const Result& res, int maxRows, b
     const int m = res.sequences, n = res.positions, c = static_cast<int>(res.compared.size());
     auto spill = [&] { Spill(r, put); };
     if (matrices) {
-        AppendTable(r, t, put);
+        AppendTable(r, t, maxRows, put);
     } else {
         r.AppendFormat(
             L"\r\n****表格数据****\r\n(表格共 %d 行 %d 列，超过 %d 个数据：表格数据、无量纲化的序列、"

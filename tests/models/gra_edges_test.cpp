@@ -177,7 +177,8 @@ TEST(GraEdges, ListsNameOnePositionOrSayWhyNot) {
 }
 
 // The report written in pieces is the report held as one text, each piece
-// ending after a whole line (never between CR and LF).
+// ending after a whole line (never between CR and LF); a shortened report
+// shortens the table too.
 TEST(GraEdges, ReportInPiecesIsTheWholeReport) {
     std::vector<std::vector<double>> rows(120, std::vector<double>(90));
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -202,6 +203,10 @@ TEST(GraEdges, ReportInPiecesIsTheWholeReport) {
     });
     EXPECT_GT(pieces, 3);
     EXPECT_EQ(joined, gra::ComposeReport(gra::Report(t, o, r)));
+    // A report of at most 50 sequences a section lists at most 50 rows of the table too.
+    const std::wstring shortened = gra::Report(t, o, r, 50);
+    EXPECT_NE(shortened.find(L"\r\n……(表格共 120 行，只列出前 50 行)\r\n"), std::wstring::npos);
+    EXPECT_LT(shortened.size(), joined.size() / 2);
 }
 
 }  // namespace
