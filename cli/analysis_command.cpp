@@ -41,13 +41,23 @@ bool IsChoice(std::string_view choices, const std::string& value) {
     return false;
 }
 
-bool ValueFits(const AnalysisOption& option, const std::string& value) {
+// Whether `value` suits the option; otherwise `error` says why.
+bool ValueFits(const AnalysisOption& option, const std::string& value, std::string& error) {
     double number = 0;
+    std::string problem;
     switch (option.value) {
-    case OptionValue::Choice: return IsChoice(option.shown, value);
-    case OptionValue::Number: return ReadNumber(value, number);
-    default: return !value.empty();
+    case OptionValue::Choice:
+        if (IsChoice(option.shown, value)) return true;
+        break;
+    case OptionValue::Number:
+        if (ReadNumber(value, number, problem)) return true;
+        error = ValueProblem(option.name, value, problem);
+        return false;
+    default:
+        if (!value.empty()) return true;
     }
+    error = std::string(option.name) + " does not take \"" + value + "\"";
+    return false;
 }
 
 // Checks the options against the definition; the table file is read later.
@@ -76,10 +86,7 @@ bool ParseArgs(const AnalysisDef& def, const std::vector<std::string>& args, Com
                 error = "unknown option " + a;
                 return false;
             }
-            if (!ValueFits(*option, v)) {
-                error = a + " does not take \"" + v + "\"";
-                return false;
-            }
+            if (!ValueFits(*option, v, error)) return false;
             c.args.given.emplace_back(a, v);
             continue;
         }
@@ -105,8 +112,29 @@ bool ParseArgs(const AnalysisDef& def, const std::vector<std::string>& args, Com
     return true;
 }
 
-CliResult Finish(const ModelEntry& row, const CommandArgs& c, const AnalysisRun& run) {
+// A report too long to hold goes to `stream` as it is made (report or JSON).
+CliResult Streamed(const ModelEntry& row, const CommandArgs& c, const AnalysisRun& run, std::FILE* stream) {
+    CliResult result;
+    bool written = true;
+    if (c.json) {
+        written = WriteAnalysisJson(stream, row, result.messages, run);
+    } else {
+        run.writeReport([&](const std::wstring& piece) {
+            const std::string text = ToOutputText(CString(piece));
+            written = written && std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+        });
+        written = written && std::fflush(stream) == 0;
+    }
+    if (!written) {
+        result.exitCode = 2;
+        result.err = "quorvant-cli: cannot write the output: write error\n";
+    }
+    return result;
+}
+
+CliResult Finish(const ModelEntry& row, const CommandArgs& c, const AnalysisRun& run, std::FILE* stream) {
     const bool ok = run.outcome == AnalysisOutcome::Done;
+    if (ok && run.writeReport) return Streamed(row, c, run, stream ? stream : stdout);
     CliResult result;
     result.exitCode = ok ? 0 : 1;
     if (!ok) {
@@ -143,7 +171,7 @@ std::string AnalysisOptionNames(const ModelEntry& row) {
 }
 
 CliResult RunAnalysisOnText(const ModelEntry& row, const std::vector<std::string>& args, const std::wstring& tableText,
-                            const std::wstring& secondText) {
+                            const std::wstring& secondText, std::FILE* stream) {
     CommandArgs c;
     std::string error;
     if (!ParseArgs(*row.analysis, args, c, error)) return Usage(row, error);
@@ -151,10 +179,10 @@ CliResult RunAnalysisOnText(const ModelEntry& row, const std::vector<std::string
     AnalysisRun run;
     row.analysis->run(c.args, tableText, run);
     if (run.outcome == AnalysisOutcome::BadOption) return Usage(row, run.problem);
-    return Finish(row, c, run);
+    return Finish(row, c, run, stream);
 }
 
-CliResult RunAnalysis(const ModelEntry& row, int argc, const char* const* argv) {
+CliResult RunAnalysis(const ModelEntry& row, int argc, const char* const* argv, std::FILE* stream) {
     const std::vector<std::string> args(argv + 2, argv + argc);
     CommandArgs c;
     std::string error;
@@ -165,5 +193,5 @@ CliResult RunAnalysis(const ModelEntry& row, int argc, const char* const* argv) 
     if (row.analysis->secondFile &&
         !ReadAnyTableFile(c.second, row.analysis->secondMaxRows, row.analysis->secondMaxCols, second, error))
         return Usage(row, error);
-    return RunAnalysisOnText(row, args, text, second);
+    return RunAnalysisOnText(row, args, text, second, stream);
 }

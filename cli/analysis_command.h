@@ -3,6 +3,7 @@
 // definition, printed as its report or as one JSON object.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,12 @@ std::string AnalysisOptionNames(const ModelEntry& row);
 
 // Runs the analysis with the arguments after its name on the table text
 // (paste text: tab between cells, LF between rows) and, for a definition
-// that reads one, the second table's text.
+// that reads one, the second table's text. A report too long to hold is
+// written to `stream` (stdout when null) as it is made, and the result's
+// `out` stays empty.
 CliResult RunAnalysisOnText(const ModelEntry& row, const std::vector<std::string>& args, const std::wstring& tableText,
-                            const std::wstring& secondText = {});
+                            const std::wstring& secondText = {}, std::FILE* stream = nullptr);
 
 // The whole command: argv[0] is the program, argv[1] the analysis; reads
 // FILE (standard input when none or "-") and the second table file.
-CliResult RunAnalysis(const ModelEntry& row, int argc, const char* const* argv);
+CliResult RunAnalysis(const ModelEntry& row, int argc, const char* const* argv, std::FILE* stream = nullptr);

@@ -76,7 +76,7 @@ CliResult RunCli(int argc, const char* const* argv, std::FILE* stream) {
     // analysis (analysis_command), one series (series_cli), or its page's
     // grids (below).
     const ModelEntry* row = argc >= 2 ? FindModel(argv[1]) : nullptr;
-    if (row && row->cliRun == CliRun::WholeTable && !help) return RunAnalysis(*row, argc, argv);
+    if (row && row->cliRun == CliRun::WholeTable && !help) return RunAnalysis(*row, argc, argv, stream);
     if (argc >= 2 && (IsSeriesCommand(argv[1]) || IsWeightedPageRun(argc, argv)))
         return RunSeriesCli(argc, argv, stream);
     if (argc >= 2 && IsBufferCommand(argv[1]) && !help) return RunBufferCommand(argc, argv);

@@ -2,6 +2,7 @@
 #include "json_out.h"
 
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <variant>
 
@@ -165,7 +166,8 @@ void AppendResult(std::string& out, const SuperiorityResult* r, const ModelEntry
 // An analysis's fields as the members of its result object.
 class JsonFields : public ResultFields {
 public:
-    explicit JsonFields(std::string& out) : m_out(out) {}
+    // `spill`, when given, is called after each row of Rows (it may empty `out`).
+    explicit JsonFields(std::string& out, std::function<void()> spill = {}) : m_out(out), m_spill(std::move(spill)) {}
     void Number(const char* name, double value) override { JsonNumberMember(m_out, name, value, Next()); }
     void Numbers(const char* name, const double* values, std::size_t count) override {
         JsonKey(m_out, name, Next());
@@ -177,6 +179,7 @@ public:
         for (std::size_t r = 0; r < rows; ++r) {
             if (r) m_out += ',';
             AppendNumbers(values + r * cols, cols);
+            if (m_spill) m_spill();
         }
         m_out += ']';
     }
@@ -227,6 +230,7 @@ private:
         m_out += ']';
     }
     std::string& m_out;
+    std::function<void()> m_spill;
     bool m_first = true;
 };
 
@@ -314,4 +318,39 @@ std::string RunJson(const ModelEntry& model, bool ok, const std::vector<CliMessa
     }
     out += '}';
     return out;
+}
+
+bool WriteAnalysisJson(std::FILE* stream, const ModelEntry& model, const std::vector<CliMessage>& messages,
+                       const AnalysisRun& run) {
+    std::string out = "{\"model\":";
+    AppendJsonString(out, model.cliName);
+    JsonKey(out, "ok");
+    out += "true";
+    JsonKey(out, "messages");
+    AppendJsonMessages(out, messages);
+    JsonKey(out, "report");
+    out += '"';
+    bool written = true;
+    auto flush = [&] {
+        written = written && std::fwrite(out.data(), 1, out.size(), stream) == out.size();
+        out.clear();
+    };
+    auto spill = [&] {
+        if (out.size() >= (1u << 16)) flush();
+    };
+    std::string piece;
+    run.writeReport([&](const std::wstring& text) {
+        piece.clear();
+        AppendJsonString(piece, ToOutputText(CString(text)));
+        out.append(piece, 1, piece.size() - 2);  // without its quotes: one string in pieces
+        spill();
+    });
+    out += '"';
+    JsonKey(out, "result");
+    out += '{';
+    JsonFields fields(out, spill);
+    run.result->Fields(fields);
+    out += "}}\n";
+    flush();
+    return written && std::fflush(stream) == 0;
 }

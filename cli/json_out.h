@@ -3,12 +3,14 @@
 // model's result and its accuracy checks.
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "accuracy_checks.h"
+#include "analysis.h"
 #include "model_registry.h"
 #include "number_format.h"
 #include "page_run.h"
@@ -45,6 +47,13 @@ void AppendChecksJson(std::string& out, const AccuracyChecks& checks);
 // The accuracy checks of a forecasting model's result (with the class-ratio
 // test where its row asks for it); false for models without checks.
 bool ChecksOf(const ModelEntry& model, const ResultView& result, AccuracyChecks& checks);
+
+// The object of a whole-table analysis's run whose report is too long to
+// hold (`run.writeReport`), written to `stream` as it is made: the report
+// escaped piece by piece, the result's rows as they come. It is the object
+// RunJson writes, and its line end. False on a write error.
+bool WriteAnalysisJson(std::FILE* stream, const ModelEntry& model, const std::vector<CliMessage>& messages,
+                       const AnalysisRun& run);
 
 // The whole object of one run: model, ok, messages, report, result and (for
 // forecasting models) checks. `result` is read only when ok. Without

@@ -182,15 +182,17 @@ bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std
                           : arg == "--window"  ? o.run.window
                                                : o.run.rolling;
             const std::string text = argv[++i];
-            if (!ReadWholeNumber(text, target) || target < (arg == "--count" ? 0 : 1)) {
-                error = arg + " \"" + text + "\" is not a whole number" + (arg == "--count" ? " >= 0" : " >= 1");
+            std::string problem;
+            if (!ReadWholeNumber(text, target, problem, arg == "--count" ? 0 : 1)) {
+                error = ValueProblem(arg, text, problem);
                 return false;
             }
         } else if (shape) {
             const std::string text = argv[++i];
             double v = 0;
-            if (!ReadNumber(text, v)) {
-                error = arg + " \"" + text + "\" is not a number";
+            std::string problem;
+            if (!ReadNumber(text, v, problem)) {
+                error = ValueProblem(arg, text, problem);
                 return false;
             }
             o.run.Fix(shape->option, v);
@@ -232,6 +234,17 @@ bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std
             haveFile = true;
         }
     }
+    // compare with a list of models: a shape option applies when one of them takes it.
+    for (const std::string& s : seen)
+        if (const ShapeParameter* shape = FindShapeOption(s); shape && o.compare && !o.run.models.empty()) {
+            bool taken = false;
+            for (const std::string& m : o.run.models)
+                taken = taken || (FindSeriesModel(m)->shape && s == FindSeriesModel(m)->shape->option);
+            if (!taken) {
+                error = s + " does not apply to the models in --models";
+                return false;
+            }
+        }
     if (!o.batch.empty() && haveFile) {
         error = "--batch takes its series from FILE only; no table files";
         return false;

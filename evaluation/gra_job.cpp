@@ -4,7 +4,10 @@
 #include <cwchar>
 #include <vector>
 
+#include "cstring.h"
+#include "gra_lists.h"
 #include "gra_table.h"
+#include "option_reading.h"
 
 namespace {
 
@@ -23,13 +26,28 @@ std::vector<std::wstring> Items(const std::wstring& list) {
     return items;
 }
 
-// A 1-based number up to `count` or one of `names`; -1 otherwise.
-int Find(const std::wstring& item, int count, const std::vector<std::wstring>& names) {
-    double v = 0;
-    if (gra::CellNumber(item, v) && v >= 1 && v <= count && v == static_cast<int>(v)) return static_cast<int>(v) - 1;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (names[i] == item) return static_cast<int>(i);
-    return -1;
+// Why `item` names no single one of `what` (empty when it names one: `index`).
+std::wstring NamingProblem(const wchar_t* what, const std::wstring& item, int count,
+                           const std::vector<std::wstring>& names, int& index) {
+    switch (gra::FindPosition(item, count, names, index)) {
+    case gra::Naming::Found: return {};
+    case gra::Naming::SeveralNames: return std::wstring(what) + L"“" + item + L"”是多个名称相同的项，请用 #序号 指定！";
+    case gra::Naming::NumberOrName:
+        return std::wstring(what) + L"“" + item + L"”既是序号又是另一项的名称，请写 #" + item + L" 表示第 " + item +
+               L" 项，或改用其他名称！";
+    default: return std::wstring(what) + L"“" + item + L"”不在表格中，请重新输入！";
+    }
+}
+
+// Why a weight does not read as a number (empty when it does).
+std::wstring WeightProblem(const std::wstring& item, double& w) {
+    std::string problem;
+    if (ReadNumber(CString(item).ToUtf8(), w, problem)) return {};
+    const wchar_t* why = problem.find("finite") != std::string::npos  ? L"不是有限的数"
+                         : problem.find("range") != std::string::npos ? L"超出数值范围"
+                         : problem.find("small") != std::string::npos ? L"过小(读作0)"
+                                                                      : L"不是数字";
+    return L"权重“" + item + L"”" + why + L"，请重新输入！";
 }
 
 }  // namespace
@@ -43,22 +61,15 @@ void GraJob::Run() {
     const std::vector<std::wstring>& indNames = byRows ? table.colLabels : table.rowLabels;
 
     for (const std::wstring& item : Items(cost)) {
-        const int k = Find(item, indicators, indNames);
-        if (k < 0) {
-            message = L"成本型指标“" + item + L"”不在表格中，请重新输入！";
-            return;
-        }
+        int k = -1;
+        if (message = NamingProblem(L"成本型指标", item, indicators, indNames, k); !message.empty()) return;
         options.cost.push_back(k);
     }
     if (reference == L"理想序列" || reference.empty()) {
         options.reference = gra::Options::kIdeal;
-    } else {
-        const int i = Find(reference, sequences, seqNames);
-        if (i < 0) {
-            message = L"参考序列“" + reference + L"”不在表格中，请重新输入！";
-            return;
-        }
-        options.reference = i;
+    } else if (message = NamingProblem(L"参考序列", reference, sequences, seqNames, options.reference);
+               !message.empty()) {
+        return;
     }
     if (weights == L"equal") {
         options.weighting = gra::Weighting::Equal;
@@ -68,10 +79,7 @@ void GraJob::Run() {
         options.weighting = gra::Weighting::Given;
         for (const std::wstring& item : Items(weights)) {
             double w = 0;
-            if (!gra::CellNumber(item, w)) {
-                message = L"权重“" + item + L"”不是数字，请重新输入！";
-                return;
-            }
+            if (message = WeightProblem(item, w); !message.empty()) return;
             options.given.push_back(w);
         }
     }

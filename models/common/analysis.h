@@ -5,6 +5,7 @@
 // the 工具 menu's entry of its companion window. Standard C++ only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -13,6 +14,12 @@
 #include <vector>
 
 #include "model_result.h"
+
+// Past this many cells of the table, an analysis's report and JSON hold its
+// per-cell matrices only when asked with kFullReportOption (and say what
+// they left out); what it ranks and weighs is always there.
+constexpr long long kFullReportCells = 100000;
+constexpr const char* kFullReportOption = "--full-report";
 
 // What an option's value must be before the analysis sees it.
 enum class OptionValue {
@@ -54,6 +61,9 @@ struct AnalysisRun {
     std::wstring message;
     std::wstring report;  // title, report and end marker, CR LF line ends
     std::shared_ptr<const AnalysisResult> result;
+    // A report too long to hold (past kFullReportCells with kFullReportOption)
+    // is left out of `report`: this writes it to `put` in pieces of whole lines.
+    std::function<void(const std::function<void(const std::wstring&)>& put)> writeReport;
 };
 
 struct AnalysisDef {

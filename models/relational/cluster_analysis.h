@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis.h"
 #include "gra_analysis.h"
 #include "model_result.h"
 
@@ -18,8 +19,9 @@ namespace cluster {
 constexpr int kMaxObjects = gra::kMaxRows;
 constexpr int kMaxIndicators = gra::kMaxCols;
 constexpr int kMaxClasses = 20;
-// Past this many values f_j^k(x_ij) the report lists them only when asked.
-constexpr long long kFullReportValues = 100000;
+// Past this many values f_j^k(x_ij) the report lists them only when asked
+// (the threshold every analysis's --full-report shares).
+constexpr long long kFullReportValues = kFullReportCells;
 // Classes whose σ differ by no more than this share the first place.
 constexpr double kTie = 1e-12;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "cstring.h"
@@ -39,6 +40,16 @@ const wchar_t* MethodName(Normalization n) {
     }
 }
 
+// The exponent e that brings the largest magnitude of `count` values
+// `stride` apart into [1, 2) as x·2^-e: that scaling is exact, so a sum of
+// the scaled values cannot overflow (nor lose tiny ones) and the quotients
+// are those of the table scaled the same way.
+int ScaleExponent(const double* v, int count, std::size_t stride) {
+    double largest = 0.0;
+    for (int j = 0; j < count; ++j) largest = std::max(largest, std::fabs(v[static_cast<std::size_t>(j) * stride]));
+    return largest > 0.0 && std::isfinite(largest) ? std::ilogb(largest) : 0;
+}
+
 // Normalises one group of values (a sequence or an indicator), `count` values
 // `stride` apart. False when the divisor is (nearly) zero.
 bool NormalizeGroup(double* v, int count, std::size_t stride, Normalization how, bool cost) {
@@ -50,19 +61,38 @@ bool NormalizeGroup(double* v, int count, std::size_t stride, Normalization how,
             lo = std::min(lo, at(j));
             hi = std::max(hi, at(j));
         }
-        const double range = hi - lo;
+        // Beyond the largest double the range is taken of the halved values.
+        const double half = std::isfinite(hi - lo) ? 1.0 : 0.5;
+        const double range = hi * half - lo * half;
         if (BelowTolerance(range)) return false;
-        for (int j = 0; j < count; ++j) at(j) = cost ? (hi - at(j)) / range : (at(j) - lo) / range;
+        for (int j = 0; j < count; ++j)
+            at(j) = cost ? (hi * half - at(j) * half) / range : (at(j) * half - lo * half) / range;
         return true;
     }
     double divisor = at(0);
+    int e = 0;
     if (how != Normalization::Initial) {
-        divisor = 0.0;
-        for (int j = 0; j < count; ++j) divisor += at(j);
+        for (int pass = 0; pass < 2; ++pass) {
+            divisor = 0.0;
+            for (int j = 0; j < count; ++j) divisor += std::ldexp(at(j), -e);
+            if (std::isfinite(divisor)) break;
+            e = ScaleExponent(v, count, stride);  // the sum overflows: sum the scaled values
+        }
         if (how == Normalization::Mean) divisor /= count;
     }
-    if (BelowTolerance(divisor)) return false;
-    for (int j = 0; j < count; ++j) at(j) /= divisor;
+    if (e == 0 ? BelowTolerance(divisor) : !(std::fabs(divisor) > 0.0)) return false;
+    for (int j = 0; j < count; ++j) at(j) = std::ldexp(at(j), -e) / divisor;
+    return true;
+}
+
+// The given weights divided by their sum, summed after scaling so that
+// neither a huge nor a tiny weight loses the sum. False when all are 0.
+bool NormalizeWeights(const std::vector<double>& given, std::vector<double>& weights) {
+    const int e = ScaleExponent(given.data(), static_cast<int>(given.size()), 1);
+    double sum = 0.0;
+    for (double w : given) sum += std::ldexp(w, -e);
+    if (!(sum > 0.0)) return false;
+    for (std::size_t k = 0; k < given.size(); ++k) weights[k] = std::ldexp(given[k], -e) / sum;
     return true;
 }
 
@@ -167,9 +197,16 @@ bool Analyse(const Table& t, const Options& o, Result& r, std::wstring& message)
     for (int s = 0; s < c; ++s)
         for (int k = 0; k < n; ++k) {
             const double d = r.Difference(s, k) + a;
-            if (BelowTolerance(d))
+            // A tiny divisor is the table's fault when every difference is
+            // tiny, else ρ's when ρΔmax is below the normal doubles.
+            if (BelowTolerance(d) && BelowTolerance(r.deltaMax))
                 return Refuse(message, L"表格中的元素不合法,无法求解各点灰关联系数(除数为0)，请输入有价值的数据！");
-            r.coefficients[Index(s, n, k)] = (r.deltaMin + a) / d;
+            if (BelowTolerance(d) && !(a >= std::numeric_limits<double>::min()))
+                return Refuse(message, L"分辨系数ρ过小，ρΔmax 小于可计算的最小正数，请重新输入！");
+            // Past the largest double the quotient is taken of the halved terms.
+            r.coefficients[Index(s, n, k)] = std::isfinite(d)
+                                                 ? (r.deltaMin + a) / d
+                                                 : (r.deltaMin * 0.5 + a * 0.5) / (r.Difference(s, k) * 0.5 + a * 0.5);
         }
 
     // Weights.
@@ -180,33 +217,40 @@ bool Analyse(const Table& t, const Options& o, Result& r, std::wstring& message)
             text.Format(L"权重的个数(%d)与指标的个数(%d)不一致，请重新输入！", static_cast<int>(o.given.size()), n);
             return Refuse(message, text.str());
         }
-        double sum = 0.0;
         for (double w : o.given) {
-            if (!(w >= 0.0) || !std::isfinite(w)) return Refuse(message, L"权重不能为负数，请重新输入！");
-            sum += w;
+            if (!std::isfinite(w)) return Refuse(message, L"权重必须是有限的数，请重新输入！");
+            if (w < 0.0) return Refuse(message, L"权重不能为负数，请重新输入！");
         }
-        if (BelowTolerance(sum)) return Refuse(message, L"权重之和不能为 0，请重新输入！");
-        for (int k = 0; k < n; ++k) r.weights[static_cast<std::size_t>(k)] = o.given[static_cast<std::size_t>(k)] / sum;
+        if (!NormalizeWeights(o.given, r.weights)) return Refuse(message, L"权重之和不能为 0，请重新输入！");
     } else if (o.weighting == Weighting::Entropy) {
         if (c < 2) return Refuse(message, L"熵权法至少需要两个比较序列，请输入足够多的数据！");
         r.entropy.assign(static_cast<std::size_t>(n), 0.0);
         const double scale = 1.0 / std::log(static_cast<double>(c));
         double spread = 0.0;
         for (int k = 0; k < n; ++k) {
-            double sum = 0.0;
+            double sum = 0.0, largest = 0.0;
+            int e = 0;
             for (int s = 0; s < c; ++s) {
                 const double y = r.Normalized(r.compared[static_cast<std::size_t>(s)], k);
                 if (y < 0.0)
                     return Refuse(
                         message, Formatted(L"指标 %s 有负值，无法计算熵权，请改选无量纲化方式！", IndicatorName(r, k)));
                 sum += y;
+                largest = std::max(largest, y);
+            }
+            if (!std::isfinite(sum)) {
+                // The sum overflows: p = y / Σy of the values scaled by a power of two.
+                e = std::ilogb(largest);
+                sum = 0.0;
+                for (int s = 0; s < c; ++s)
+                    sum += std::ldexp(r.Normalized(r.compared[static_cast<std::size_t>(s)], k), -e);
             }
             if (!(sum > 0.0))
                 return Refuse(message,
                               Formatted(L"指标 %s 的各值之和为 0，无法计算熵权，请重新输入！", IndicatorName(r, k)));
             double h = 0.0;
             for (int s = 0; s < c; ++s) {
-                const double p = r.Normalized(r.compared[static_cast<std::size_t>(s)], k) / sum;
+                const double p = std::ldexp(r.Normalized(r.compared[static_cast<std::size_t>(s)], k), -e) / sum;
                 if (p > 0.0) h -= p * std::log(p);  // 0 ln 0 = 0
             }
             r.entropy[static_cast<std::size_t>(k)] = h * scale;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,7 @@ struct Result : AnalysisResult {
     std::vector<double> degrees;       // one per compared sequence
     std::vector<int> ranking;          // indices into `compared`, best first
     std::vector<int> ranks;            // rank of each compared sequence (1 = best, ties equal)
+    bool matricesLeftOut = false;      // the JSON leaves out `normalized` and `coefficients`
 
     double Normalized(int i, int k) const { return normalized[Index(i, positions, k)]; }
     double Coefficient(int c, int k) const { return coefficients[Index(c, positions, k)]; }
@@ -80,7 +82,15 @@ bool Analyse(const Table& table, const Options& options, Result& result, std::ws
 
 // The step-by-step report (CR LF line ends), without title and end marker.
 // `maxRows` > 0 lists at most that many sequences in each long section.
-std::wstring Report(const Table& table, const Options& options, const Result& result, int maxRows = 0);
+// Without `matrices` the table, the normalised values, the differences and
+// the coefficients are left out, with a line saying so.
+std::wstring Report(const Table& table, const Options& options, const Result& result, int maxRows = 0,
+                    bool matrices = true);
+// Where a long report goes piece by piece (whole lines, CR LF ends).
+using ReportSink = std::function<void(const std::wstring&)>;
+// Title, the whole report and end marker, as ComposeReport(Report(...))
+// gives them, handed to `put` in pieces instead of held as one text.
+void WriteReport(const Table& table, const Options& options, const Result& result, const ReportSink& put);
 // Title + report + end marker, as the command-line tool prints it.
 std::wstring ComposeReport(const std::wstring& report);
 

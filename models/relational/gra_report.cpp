@@ -4,6 +4,7 @@
 // and the ranking, each named with the user's labels when given.
 #include <charconv>
 
+#include "analysis.h"
 #include "cstring.h"
 #include "gra_analysis.h"
 
@@ -41,14 +42,26 @@ const wchar_t* NormalizationTitle(const Options& o) {
 }
 
 // True when the section may list sequence `listed` (0-based); otherwise the
-// first time it appends the line saying how many were left out.
+// first time it appends the line saying how many were left out. `maxRows`
+// 0 lists all, below 0 none (the report says so once at its top).
 bool Listed(CString& r, int listed, int total, int maxRows) {
-    if (maxRows <= 0 || listed < maxRows) return true;
+    if (maxRows < 0) return false;
+    if (maxRows == 0 || listed < maxRows) return true;
     if (listed == maxRows) r.AppendFormat(L"\r\n……(共 %d 个序列，只列出前 %d 个)", total, maxRows);
     return false;
 }
 
-void AppendTable(CString& r, const Table& t) {
+// With `put`, hands the text over once it is long, after a whole line (the
+// next line begins with its CR LF).
+void Spill(CString& r, const ReportSink* put) {
+    if (put && r.GetLength() >= (1 << 16)) {
+        (*put)(r.str());
+        r.Empty();
+    }
+}
+
+// The table as typed; `maxRows` > 0 lists at most that many of its rows.
+void AppendTable(CString& r, const Table& t, int maxRows, const ReportSink* put) {
     const bool labels = !t.rowLabels.empty() || !t.colLabels.empty();
     r += L"\r\n****表格数据****";
     if (labels) {
@@ -60,6 +73,10 @@ void AppendTable(CString& r, const Table& t) {
                                                                        : std::wstring());
     }
     for (int row = 0; row < t.rows; ++row) {
+        if (maxRows > 0 && row == maxRows) {
+            r.AppendFormat(L"\r\n……(表格共 %d 行，只列出前 %d 行)", t.rows, maxRows);
+            break;
+        }
         r += L"\r\n";
         if (labels)
             r.AppendFormat(L"%-22s\t", static_cast<std::size_t>(row) < t.rowLabels.size()
@@ -67,16 +84,29 @@ void AppendTable(CString& r, const Table& t) {
                                            : std::wstring());
         for (int c = 0; c < t.cols; ++c)
             r.AppendFormat(c + 1 < t.cols ? L"%-22s\t" : L"%-s  ", NumberText(t.At(row, c)));
+        Spill(r, put);
     }
     r += L"\r\n";
 }
 
 }  // namespace
 
-std::wstring Report(const Table& t, const Options& o, const Result& res, int maxRows) {
+namespace {
+
+// The report into `r`; with `put`, handed over in pieces of whole lines as it grows.
+void Compose(const Table& t, const Options& o, const Result& res, int maxRows, bool matrices, const ReportSink* put,
+             CString& r) {
     const int m = res.sequences, n = res.positions, c = static_cast<int>(res.compared.size());
-    CString r;
-    AppendTable(r, t);
+    auto spill = [&] { Spill(r, put); };
+    if (matrices) {
+        AppendTable(r, t, maxRows, put);
+    } else {
+        r.AppendFormat(
+            L"\r\n****表格数据****\r\n(表格共 %d 行 %d 列，超过 %d 个数据：表格数据、无量纲化的序列、"
+            L"差序列和灰关联系数未列出，加 --full-report 列出)\r\n",
+            t.rows, t.cols, static_cast<int>(kFullReportCells));
+    }
+    const int cellRows = matrices ? maxRows : -1;  // -1: none of the per-cell rows
     r += L"\r\n****计算过程****";
     r.AppendFormat(L"\r\n比较的序列：表格的各%s，共 %d 个序列，每个序列 %d 个指标",
                    o.orientation == Orientation::Rows ? L"行" : L"列", m, n);
@@ -90,9 +120,10 @@ std::wstring Report(const Table& t, const Options& o, const Result& res, int max
             r.AppendFormat(j + 1 < o.cost.size() ? L"%s, " : L"%s", IndicatorName(res, o.cost[j]));
     }
     for (int i = 0; i < m; ++i) {
-        if (!Listed(r, i, m, maxRows)) break;
+        if (!Listed(r, i, m, cellRows)) break;
         r.AppendFormat(L"\r\n%s=(\t", SequenceName(res, i));
         AppendRow(r, &res.normalized[Index(i, n, 0)], n);
+        spill();
     }
 
     if (o.reference == Options::kIdeal) r += L"\r\n\r\n2.确定参考序列——理想序列(各指标的最大值)";
@@ -103,10 +134,11 @@ std::wstring Report(const Table& t, const Options& o, const Result& res, int max
     r += L"\r\n\r\n3.求各差序列的绝对值";
     std::vector<double> row(static_cast<std::size_t>(n));
     for (int s = 0; s < c; ++s) {
-        if (!Listed(r, s, c, maxRows)) break;
+        if (!Listed(r, s, c, cellRows)) break;
         for (int k = 0; k < n; ++k) row[static_cast<std::size_t>(k)] = res.Difference(s, k);
         r.AppendFormat(L"\r\n|X(0)-%s|=(\t", SequenceName(res, res.compared[static_cast<std::size_t>(s)]));
         AppendRow(r, row.data(), n);
+        spill();
     }
     r.AppendFormat(L"\r\n\r\nΔmin=Min(i)Min(k) |X(0)(k)-X(i)(k)| =%lf", res.deltaMin);
     r.AppendFormat(L"\r\nΔmax=Max(i)Max(k) |X(0)(k)-X(i)(k)| =%lf", res.deltaMax);
@@ -114,9 +146,10 @@ std::wstring Report(const Table& t, const Options& o, const Result& res, int max
     r += L"\r\n\r\n4.求各点的灰关联系数";
     r.AppendFormat(L"\r\nρ=%s", NumberText(o.rho));
     for (int s = 0; s < c; ++s) {
-        if (!Listed(r, s, c, maxRows)) break;
+        if (!Listed(r, s, c, cellRows)) break;
         r.AppendFormat(L"\r\nξ(%s)(k)=(\t", Tag(res, res.compared[static_cast<std::size_t>(s)]));
         AppendRow(r, &res.coefficients[Index(s, n, 0)], n);
+        spill();
     }
 
     if (o.weighting == Weighting::Equal) {
@@ -161,7 +194,21 @@ std::wstring Report(const Table& t, const Options& o, const Result& res, int max
                        res.degrees[static_cast<std::size_t>(s)]);
     }
     r += L"\r\n";
+}
+
+}  // namespace
+
+std::wstring Report(const Table& t, const Options& o, const Result& res, int maxRows, bool matrices) {
+    CString r;
+    Compose(t, o, res, maxRows, matrices, nullptr, r);
     return r.str();
+}
+
+void WriteReport(const Table& t, const Options& o, const Result& res, const ReportSink& put) {
+    CString r(L"灰色关联分析\r\n");
+    Compose(t, o, res, 0, true, &put, r);
+    r += L"\r\n****计算结束****";
+    put(r.str());
 }
 
 std::wstring ComposeReport(const std::wstring& report) {

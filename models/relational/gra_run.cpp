@@ -3,6 +3,7 @@
 
 #include "cstring.h"
 #include "gra_analysis.h"
+#include "gra_lists.h"
 #include "gra_table.h"
 #include "option_reading.h"
 
@@ -20,17 +21,18 @@ const AnalysisOption kOptions[] = {
     {.name = "--rho", .value = OptionValue::Number, .shown = "R"},
     {.name = "--weights", .value = OptionValue::Text, .shown = "equal|entropy|LIST"},
     {.name = "--labels"},
+    {.name = kFullReportOption},
 };
 
-// A 1-based number or a name among `names` (as the table labels them);
-// -1 when neither.
-int Position(const std::string& item, int count, const std::vector<std::wstring>& names) {
-    int v = 0;
-    if (ReadWholeNumber(item, v) && v >= 1 && v <= count) return v - 1;
-    const std::wstring wide = CString::FromUtf8(item).str();
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (!wide.empty() && names[i] == wide) return static_cast<int>(i);
-    return -1;
+// Why an item of --cost or --reference names no single part of the table.
+std::string NamingProblem(Naming naming, const char* option, const char* what, const std::string& item) {
+    switch (naming) {
+    case Naming::SeveralNames: return std::string(option) + ": \"" + item + "\" names more than one " + what;
+    case Naming::NumberOrName:
+        return std::string(option) + ": \"" + item + "\" is both a number and the name of another " + what +
+               " (write #" + item + " for the " + what + " at that position)";
+    default: return std::string(option) + ": no " + what + " \"" + item + "\"";
+    }
 }
 
 std::string Given(const AnalysisArgs& args, const char* name, const char* otherwise) {
@@ -61,9 +63,10 @@ bool ResolveLists(const AnalysisArgs& args, const Table& t, Options& o, std::str
     const std::vector<std::wstring>& indNames = byRows ? t.colLabels : t.rowLabels;
     if (const std::string* cost = args.Value("--cost")) {
         for (const std::string& item : SplitList(*cost)) {
-            const int k = Position(item, indicators, indNames);
-            if (k < 0) {
-                error = "--cost: no indicator \"" + item + "\"";
+            int k = -1;
+            const Naming naming = FindPosition(CString::FromUtf8(item).str(), indicators, indNames, k);
+            if (naming != Naming::Found) {
+                error = NamingProblem(naming, "--cost", "indicator", item);
                 return false;
             }
             o.cost.push_back(k);
@@ -73,14 +76,14 @@ bool ResolveLists(const AnalysisArgs& args, const Table& t, Options& o, std::str
     if (reference == "ideal") {
         o.reference = Options::kIdeal;
     } else {
-        const int i = Position(reference, sequences, seqNames);
+        const Naming naming = FindPosition(CString::FromUtf8(reference).str(), sequences, seqNames, o.reference);
         int v = 0;
-        // A number beyond the table is left to the analysis, which says so.
-        if (i < 0 && !ReadWholeNumber(reference, v)) {
-            error = "--reference: no sequence \"" + reference + "\"";
+        if (naming == Naming::Nothing && ReadWholeNumber(reference[0] == '#' ? reference.substr(1) : reference, v)) {
+            o.reference = sequences;  // a number beyond the table (0 among them): the analysis says so
+        } else if (naming != Naming::Found) {
+            error = NamingProblem(naming, "--reference", "sequence", reference);
             return false;
         }
-        o.reference = i >= 0 ? i : v - 1;
     }
     const std::string weights = Given(args, "--weights", "equal");
     if (weights == "equal") {
@@ -91,8 +94,9 @@ bool ResolveLists(const AnalysisArgs& args, const Table& t, Options& o, std::str
         o.weighting = Weighting::Given;
         for (const std::string& item : SplitList(weights)) {
             double w = 0;
-            if (!ReadNumber(item, w)) {
-                error = "--weights: \"" + item + "\" is not a number";
+            std::string problem;
+            if (!ReadNumber(item, w, problem)) {
+                error = ValueProblem("--weights", item, problem);
                 return false;
             }
             o.given.push_back(w);
@@ -103,7 +107,8 @@ bool ResolveLists(const AnalysisArgs& args, const Table& t, Options& o, std::str
 
 void Run(const AnalysisArgs& args, const std::wstring& text, AnalysisRun& out) {
     Options options = ChosenOptions(args);
-    Table table;
+    auto kept = std::make_shared<Table>();
+    Table& table = *kept;
     out.outcome = AnalysisOutcome::Refused;
     if (!ParseTable(text, args.Has("--labels"), table, out.message)) return;
     if (!ResolveLists(args, table, options, out.problem)) {
@@ -113,7 +118,13 @@ void Run(const AnalysisArgs& args, const std::wstring& text, AnalysisRun& out) {
     auto result = std::make_shared<Result>();
     if (!Analyse(table, options, *result, out.message)) return;
     out.outcome = AnalysisOutcome::Done;
-    out.report = ComposeReport(Report(table, options, *result));
+    const long long cells = static_cast<long long>(table.rows) * table.cols;
+    result->matricesLeftOut = cells > kFullReportCells && !args.Has(kFullReportOption);
+    if (cells > kFullReportCells && !result->matricesLeftOut) {
+        out.writeReport = [kept, options, result](const ReportSink& put) { WriteReport(*kept, options, *result, put); };
+    } else {
+        out.report = ComposeReport(Report(table, options, *result, 0, !result->matricesLeftOut));
+    }
     out.result = std::move(result);
 }
 
@@ -132,12 +143,13 @@ void Result::Fields(ResultFields& out) const {
     std::vector<int> comparedNumbers, rankingNumbers;
     for (int s : compared) comparedNumbers.push_back(s + 1);
     for (int p : ranking) rankingNumbers.push_back(compared[static_cast<std::size_t>(p)] + 1);
-    out.Rows("normalized", normalized.data(), static_cast<std::size_t>(sequences), n);
+    if (!matricesLeftOut) out.Rows("normalized", normalized.data(), static_cast<std::size_t>(sequences), n);
     out.Numbers("reference", reference.data(), n);
     out.Ints("compared", comparedNumbers);
     out.Number("delta_min", deltaMin);
     out.Number("delta_max", deltaMax);
-    out.Rows("coefficients", coefficients.data(), compared.size(), n);
+    if (!matricesLeftOut) out.Rows("coefficients", coefficients.data(), compared.size(), n);
+    else out.Texts("left_out", {L"normalized", L"coefficients"});
     if (!entropy.empty()) out.Numbers("entropy", entropy.data(), entropy.size());
     out.Numbers("weights", weights.data(), weights.size());
     out.Numbers("degrees", degrees.data(), degrees.size());

@@ -125,7 +125,7 @@ TEST_F(BufferCli, BadInvocationsNameTheProblem) {
         {{"dgm11", "--buffer", "xyz", "t.tsv"}, "--buffer \"xyz\" is not one of awbo|"},
         {{"dgm11", "--buffer", "awbo:3", "t.tsv"}, "--buffer \"awbo:3\""},
         {{"dgm11", "--buffer-weights", "1,x", "t.tsv"}, "--buffer-weights \"1,x\" is not a list of numbers"},
-        {{"dgm11", "--rolling", "0", "t.tsv"}, "--rolling \"0\" is not a whole number >= 1"},
+        {{"dgm11", "--rolling", "0", "t.tsv"}, "--rolling \"0\" is too small (at least 1)"},
         {{"compare", "--rolling", "5", "--rolling", "5", "t.tsv"}, "--rolling given twice"},
         {{"buffer", "t.tsv"}, "buffer needs --operator"},
         {{"buffer", "--operator", "abc", "t.tsv"}, "--operator \"abc\""},

@@ -308,9 +308,27 @@ TEST(CliCommon, ReadersAndTheUsageError) {
         EXPECT_EQ(v, c.ok ? c.value : -7) << c.text;
     }
     double d = 0;
+    int v0 = 0;
     EXPECT_TRUE(ReadNumber("0.35", d) && d == 0.35);
     EXPECT_TRUE(ReadNumber("-1e-2", d) && d == -0.01);
     for (const char* bad : {"", "inf", "nan", "1,5", "0x10", "1e999", "2 "}) EXPECT_FALSE(ReadNumber(bad, d)) << bad;
+    // Each refusal says what is wrong; a subnormal value reads.
+    const std::pair<const char*, const char*> problems[] = {
+        {"nan", "is not finite"},   {"1e400", "is out of range"}, {"-1e400", "is out of range"},
+        {"1e-400", "is too small"}, {" 1", "is not a number"},    {"0x1p3", "is not a number"},
+    };
+    for (const auto& [text, problem] : problems) {
+        std::string why;
+        EXPECT_FALSE(ReadNumber(text, d, why)) << text;
+        EXPECT_EQ(why.rfind(problem, 0), 0u) << text << ": " << why;
+    }
+    EXPECT_TRUE(ReadNumber("1e-320", d) && d > 0);
+    std::string why;
+    EXPECT_FALSE(ReadWholeNumber("99999999999999999999", v0, why));
+    EXPECT_EQ(why, "is out of range (at most 2147483647)");
+    EXPECT_FALSE(ReadWholeNumber("-1", v0, why, 0));
+    EXPECT_EQ(why, "is too small (at least 0)");
+    EXPECT_EQ(ValueProblem("--count", "x", "is not a whole number"), "--count \"x\" is not a whole number");
     EXPECT_EQ(SplitList("a,,b"), (std::vector<std::string>{"a", "", "b"}));
     EXPECT_EQ(SplitList(""), std::vector<std::string>{""});
     const CliResult usage = UsageError("bad \"\x01\x7f\r\n\"", "usage: x");

@@ -23,7 +23,7 @@ TEST(GraCli, BadOptionsAreUsageErrors) {
         {{"--normalize", "zscore", "suppliers.tsv"}, "--normalize does not take \"zscore\""},
         {{"--orientation", "diagonal", "suppliers.tsv"}, "--orientation does not take \"diagonal\""},
         {{"--along", "rows", "suppliers.tsv"}, "--along does not take \"rows\""},
-        {{"--rho", "half", "suppliers.tsv"}, "--rho does not take \"half\""},
+        {{"--rho", "half", "suppliers.tsv"}, "--rho \"half\" is not a number"},
         {{"--rho"}, "--rho needs a value"},
         {{"--json", "--json", "suppliers.tsv"}, "--json given twice"},
         {{"--frobnicate", "suppliers.tsv"}, "unknown option --frobnicate"},
@@ -31,7 +31,7 @@ TEST(GraCli, BadOptionsAreUsageErrors) {
         {{"--labels", "--cost", "运费", "suppliers.tsv"}, "--cost: no indicator \"运费\""},
         {{"--labels", "--cost", "5", "suppliers.tsv"}, "--cost: no indicator \"5\""},
         {{"--labels", "--reference", "戊", "suppliers.tsv"}, "--reference: no sequence \"戊\""},
-        {{"--labels", "--weights", "1,x,1,1", "suppliers.tsv"}, "--weights: \"x\" is not a number"},
+        {{"--labels", "--weights", "1,x,1,1", "suppliers.tsv"}, "--weights \"x\" is not a number"},
         {{"missing.tsv"}, "missing.tsv"},
     };
     for (const Case& c : cases) {

@@ -54,6 +54,12 @@ TEST_F(SeriesCli, BadInvocationsNameTheProblem) {
         {{"dgm11", "--count", "-1", "t.tsv"}, "--count \"-1\""},
         {{"dgm11", "--window", "2.5", "t.tsv"}, "--window \"2.5\""},
         {{"dgm11", "--holdout", "1.5", "t.tsv"}, "--holdout \"1.5\" is not a whole number"},
+        {{"dgm11", "--count", "99999999999999999999", "t.tsv"}, "\" is out of range (at most 2147483647)"},
+        {{"dgm11", "--holdout", "0", "t.tsv"}, "--holdout \"0\" is too small (at least 1)"},
+        {{"ngbm11", "--power", "1e-400", "t.tsv"}, "--power \"1e-400\" is too small"},
+        {{"ngbm11", "--power", " 1", "t.tsv"}, "--power \" 1\" is not a number"},
+        {{"ngbm11", "--power", "0x1p3", "t.tsv"}, "--power \"0x1p3\" is not a number"},
+        {{"compare", "--models", "dgm11", "--power", "0.5", "t.tsv"}, "--power does not apply to the models in"},
         // Control characters of an echoed argument are not written out.
         {{"dgm11", "--po\x01wer\x1b[2J", "t.tsv"}, "unknown option \"--po?wer?[2J\""},
         {{"dgm11", "--count", "1\r\n2", "t.tsv"}, "--count \"1??2\""},
