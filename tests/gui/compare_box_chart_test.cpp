@@ -25,7 +25,8 @@ QValueAxis* Axis(QChartView* view, Qt::Orientation orientation) {
 
 QString Series(int n, double first, double growth) {
     QStringList cells;
-    for (int k = 0; k < n; ++k) cells << QString::number(first * std::pow(growth, k) * (1 + 0.01 * std::sin(k)), 'g', 8);
+    for (int k = 0; k < n; ++k)
+        cells << QString::number(first * std::pow(growth, k) * (1 + 0.01 * std::sin(k)), 'g', 8);
     return cells.join(QLatin1Char(' '));
 }
 
@@ -92,7 +93,8 @@ TEST_F(CompareTest, TheBoxHoldsWhatCompareUsesAndMarksWhatItRefuses) {
     edit->paste();
     EXPECT_EQ(edit->toPlainText(), QStringLiteral("1 2 3 4 5"));
     ASSERT_EQ(m_boxes.size(), 1u);
-    EXPECT_TRUE(ToQString(m_boxes[0].text).contains(QStringLiteral("“The”"))) << ToQString(m_boxes[0].text).toStdString();
+    EXPECT_TRUE(ToQString(m_boxes[0].text).contains(QStringLiteral("“The”")))
+        << ToQString(m_boxes[0].text).toStdString();
     // Prose over several lines is a table with no series: refused the same way.
     m_boxes.clear();
     QApplication::clipboard()->setText(QStringLiteral("The first line\nand the second"));
