@@ -191,9 +191,10 @@ QWidget* BuildGraRankingChart(const gra::Result& r, double rho, int maxBars) {
     series->attachAxis(x);
     chart->legend()->hide();
     QChartView* view = NewChartView(chart);
-    // Every bar keeps room for its label (Qt Charts writes "…" for a label
-    // that has less); a pane too short for them scrolls.
-    view->setMinimumHeight(shown * (QFontMetrics(QApplication::font()).height() + 6) + 160);
+    // Every bar keeps room for its label: Qt Charts writes "…" for a label
+    // whose share of the axis is less than its text with the text item's
+    // margins and the label padding. A pane too short for them scrolls.
+    view->setMinimumHeight((shown + 1) * (QFontMetrics(QApplication::font()).height() + 16) + 160);
     return view;
 }
 

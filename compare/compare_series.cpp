@@ -123,7 +123,7 @@ int OutOfRange(const std::vector<double>& values) {
 QString OutOfRangeMessage(const std::vector<double>& values, int index) {
     return QStringLiteral(
                "数据的数量级超出可计算的范围：第%1个数据 %2 不在 %3 到 %4 之间，"
-               "请换一个单位（如万、亿或千分之一）表示数据后再比较！")
+               "请换一个单位（如万、亿）表示数据！")
         .arg(index + 1)
         .arg(SeriesText(std::vector<double>{values[static_cast<std::size_t>(index)]}))
         .arg(SeriesText(std::vector<double>{kSmallestMagnitude}), SeriesText(std::vector<double>{kLargestMagnitude}));

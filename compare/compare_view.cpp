@@ -4,6 +4,7 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLegend>
 #include <QLegendMarker>
@@ -57,13 +58,16 @@ QString CsvField(const QString& field) {
 // A series longer than twice this opens on its last this many values.
 constexpr int kFirstShown = 50;
 
-// Whole-number ticks 1, 2, 5, 10, 20, 50 ... apart over `span` values of k:
-// about ten for a short span, fewer as the labels grow longer.
-void FitTicks(QValueAxis* x, double span) {
-    const double most = span < 100 ? 12.0 : span < 1000 ? 8.0 : 5.0;
+// Whole-number ticks 1, 2, 5, 10, 20, 50 ... apart over k in [a, b]: at
+// most twelve, and no more than the plot's width has room for whole labels.
+void FitTicks(QChart* chart, QValueAxis* x, double a, double b) {
+    const QFontMetricsF metrics(x->labelsFont());
+    const double label = metrics.horizontalAdvance(QString::number(static_cast<int>(b) + 10)) + metrics.height();
+    const double width = chart->plotArea().width();
+    const double most = width > 0 ? std::clamp(width / label, 2.0, 12.0) : 5.0;
     double step = 1.0;
     const double factors[] = {2.0, 2.5, 2.0};
-    for (int i = 0; span / step > most; ++i) step *= factors[i % 3];
+    for (int i = 0; (b - a) / step > most; ++i) step *= factors[i % 3];
     x->setTickAnchor(step > 1.0 ? 0.0 : 1.0);
     x->setTickInterval(step);
 }
@@ -276,13 +280,14 @@ QChartView* BuildCompareChart(const CompareResult& result) {
     auto* view = new ZoomChartView(chart, x, 0.5, last + 0.5, 4.0);
     // Whatever part of k is shown, the ticks and the y range follow it.
     QObject::connect(x, &QValueAxis::rangeChanged, y, [chart, x, y, band, m, n](double a, double b) {
-        FitTicks(x, b - a);
+        FitTicks(chart, x, a, b);
         FitValueRange(chart, y, a, b);
         if (band) {
             band->upperSeries()->replace({QPointF(m + 0.5, y->max()), QPointF(n + 0.5, y->max())});
             band->lowerSeries()->replace({QPointF(m + 0.5, y->min()), QPointF(n + 0.5, y->min())});
         }
     });
+    QObject::connect(chart, &QChart::plotAreaChanged, x, [chart, x] { FitTicks(chart, x, x->min(), x->max()); });
     // A long series starts on its last values and what follows them.
     if (n > kFirstShown * 2) view->ShowRange(n - kFirstShown + 0.5, last + 0.5);
     else Q_EMIT x->rangeChanged(x->min(), x->max());

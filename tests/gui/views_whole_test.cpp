@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTableView>
@@ -124,4 +125,13 @@ TEST_F(WindowDriver, TheHeatMapFillsItsPaneWithAColourScaleAndBarsHaveRoomForThe
     auto* bars = w->findChild<QChartView*>();
     ASSERT_NE(bars, nullptr);
     EXPECT_GE(bars->height(), 30 * QFontMetrics(QApplication::font()).height());
+    // Qt Charts writes "..." for a label that has no room.
+    int names = 0;
+    for (QGraphicsItem* item : bars->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
+            const QString label = text->toPlainText();
+            EXPECT_FALSE(label.endsWith(QStringLiteral("..."))) << label.toStdString();
+            names += label.contains(QStringLiteral("序列")) ? 1 : 0;
+        }
+    EXPECT_EQ(names, 30);
 }
