@@ -74,11 +74,3 @@ void ZoomChartView::mouseDoubleClickEvent(QMouseEvent* event) {
     Reset();
     event->accept();
 }
-
-void UseFittingNumberLabels(QValueAxis* axis) {
-    const double largest = std::max(std::abs(axis->min()), std::abs(axis->max()));
-    // Past seven digits before the point, or with every value below a
-    // thousandth, the plain form would not fit beside the plot.
-    const bool scientific = largest >= 1e7 || (largest > 0 && largest < 1e-3);
-    axis->setLabelFormat(scientific ? QStringLiteral("%.4g") : QString());
-}

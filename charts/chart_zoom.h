@@ -35,7 +35,3 @@ private:
     bool m_dragging = false;
     double m_dragX = 0;
 };
-
-// Labels of `axis` in scientific notation ("1.5e+12") when its values are too
-// long or too small to be written out in the space of a label, plain otherwise.
-void UseFittingNumberLabels(QValueAxis* axis);

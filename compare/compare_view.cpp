@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart_labels.h"
 #include "chart_zoom.h"
 #include "charts_common.h"
 

@@ -189,14 +189,22 @@ TEST_F(CompareTest, ChartLabelsOfHugeOrTinyValuesAreScientific) {
         double first;
         bool scientific;
     };
-    for (const Case c : {Case{1e20, true}, Case{1e-7, true}, Case{100.0, false}}) {
+    for (const Case c : {Case{1e20, true}, Case{1e-7, true}, Case{100.0, false}, Case{1e12, true}}) {
         CompareWindow* window = Open(Series(12, c.first, 1.05));
         for (const auto& [name, title] : ComparableModels()) window->ModelBox(name)->setChecked(name == "gm11");
         ASSERT_TRUE(window->Compare());
         ASSERT_TRUE(WaitForRun(window));
         QValueAxis* y = Axis(window->Chart(), Qt::Vertical);
         ASSERT_NE(y, nullptr);
-        EXPECT_EQ(y->labelFormat(), c.scientific ? QStringLiteral("%.4g") : QString()) << c.first;
+        EXPECT_EQ(y->labelFormat().endsWith(QLatin1Char('g')), c.scientific) << c.first;
+        // Neighbouring ticks read differently.
+        const QByteArray format = y->labelFormat().toLatin1();
+        const double step = (y->max() - y->min()) / (y->tickCount() - 1);
+        if (c.scientific) {
+            EXPECT_NE(QString::asprintf(format.constData(), y->min()),
+                      QString::asprintf(format.constData(), y->min() + step))
+                << c.first;
+        }
         EXPECT_EQ(Axis(window->Chart(), Qt::Horizontal)->min(), 0.5) << "a short series opens whole";
     }
 }
