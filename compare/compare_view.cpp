@@ -112,9 +112,11 @@ void FitValueRange(QChart* chart, QValueAxis* y, double a, double b) {
         shownLo -= 1.0;
         shownHi += 1.0;
     }
-    y->setRange(shownLo, shownHi);
-    y->applyNiceNumbers();
-    UseFittingNumberLabels(y);
+    // Round steps, as many as the plot's height has room for whole labels
+    // (Qt Charts cuts a label that stands closer than its height to "...").
+    const double room = QFontMetricsF(y->labelsFont()).height() * 1.2 + 6.0;
+    const double height = chart->plotArea().height();
+    SetNiceRange(y, shownLo, shownHi, height > 0 ? std::clamp(static_cast<int>(height / room) - 1, 1, 8) : 5);
 }
 
 }  // namespace
@@ -280,15 +282,17 @@ QChartView* BuildCompareChart(const CompareResult& result) {
 
     auto* view = new ZoomChartView(chart, x, 0.5, last + 0.5, 4.0);
     // Whatever part of k is shown, the ticks and the y range follow it.
-    QObject::connect(x, &QValueAxis::rangeChanged, y, [chart, x, y, band, m, n](double a, double b) {
+    QObject::connect(x, &QValueAxis::rangeChanged, y, [chart, x, y](double a, double b) {
         FitTicks(chart, x, a, b);
         FitValueRange(chart, y, a, b);
-        if (band) {
-            band->upperSeries()->replace({QPointF(m + 0.5, y->max()), QPointF(n + 0.5, y->max())});
-            band->lowerSeries()->replace({QPointF(m + 0.5, y->min()), QPointF(n + 0.5, y->min())});
-        }
     });
+    if (band)
+        QObject::connect(y, &QValueAxis::rangeChanged, band, [band, m, n](double lo, double hi) {
+            band->upperSeries()->replace({QPointF(m + 0.5, hi), QPointF(n + 0.5, hi)});
+            band->lowerSeries()->replace({QPointF(m + 0.5, lo), QPointF(n + 0.5, lo)});
+        });
     QObject::connect(chart, &QChart::plotAreaChanged, x, [chart, x] { FitTicks(chart, x, x->min(), x->max()); });
+    FitNiceStepsToPlotArea(chart);
     // A long series starts on its last values and what follows them.
     if (n > kFirstShown * 2) view->ShowRange(n - kFirstShown + 0.5, last + 0.5);
     else Q_EMIT x->rangeChanged(x->min(), x->max());

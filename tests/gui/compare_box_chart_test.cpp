@@ -3,6 +3,8 @@
 // out of range is named and marked), and its chart of a long series zooms,
 // pans and writes long numbers in scientific notation.
 #include <QClipboard>
+#include <QFontMetricsF>
+#include <QGraphicsTextItem>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -172,6 +174,24 @@ TEST_F(CompareTest, ALongSeriesChartOpensOnItsEndAndZoomsPansAndResets) {
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &release);
     EXPECT_LT(x->min(), before) << "dragging to the right shows earlier values";
+    // However the view moves, in a small window too, every axis label stays whole.
+    for (const QSize size : {QSize(1200, 820), QSize(700, 480)}) {
+        window->resize(size);
+        QApplication::processEvents();
+        for (double shift : {0.0, -37.0, 11.0}) {
+            view->ShowRange(x->min() + shift, x->max() + shift);
+            QApplication::processEvents();
+            // Each label has at least its own height between it and the next.
+            const double spacing = view->chart()->plotArea().height() / std::max(1, y->tickCount() - 1);
+            EXPECT_GE(spacing, QFontMetricsF(y->labelsFont()).height() + 6) << size.height();
+            for (QGraphicsItem* item : view->scene()->items()) {
+                auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+                if (!text || !text->isVisible()) continue;
+                EXPECT_FALSE(text->toPlainText().endsWith(QStringLiteral("...")))
+                    << size.width() << " " << text->toPlainText().toStdString();
+            }
+        }
+    }
     window->ButtonByText(QStringLiteral("显示全图"))->click();
     EXPECT_DOUBLE_EQ(x->min(), 0.5);
     EXPECT_DOUBLE_EQ(x->max(), n + 10 + 0.5);
