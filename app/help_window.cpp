@@ -8,7 +8,31 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "model_compare.h"
+#include "model_list.h"
 #include "window_fit.h"
+
+namespace {
+
+QString Escaped(const std::wstring& text) { return QString::fromStdWString(text).toHtmlEscaped(); }
+
+}  // namespace
+
+// The page's lists of models come from the registry: every row's command-line
+// name and title, and the models the comparison ranks.
+QString WithModelLists(QString html) {
+    QString models = QStringLiteral(
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
+        "<tr><th>MODEL</th><th>模型</th></tr>");
+    for (const ModelEntry* row : AllModels())
+        models += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
+                      .arg(QString::fromLatin1(row->cliName).toHtmlEscaped(), Escaped(row->title));
+    models += QStringLiteral("</table>");
+    QStringList compared;
+    for (const auto& [name, title] : ComparableModels()) compared << Escaped(title);
+    return html.replace(QStringLiteral("<!--model-list-->"), models)
+        .replace(QStringLiteral("<!--compared-models-->"), compared.join(QStringLiteral("、")));
+}
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this)) {
     setWindowTitle(QStringLiteral("使用说明 - Quorvant"));
@@ -17,7 +41,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
     layout->addWidget(m_browser);
     m_browser->setOpenExternalLinks(true);
     QFile page(QStringLiteral(":/res/help.html"));
-    if (page.open(QIODevice::ReadOnly)) m_browser->setHtml(QString::fromUtf8(page.readAll()));
+    if (page.open(QIODevice::ReadOnly)) m_browser->setHtml(WithModelLists(QString::fromUtf8(page.readAll())));
     QSize size(640, 560);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);

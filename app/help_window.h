@@ -2,6 +2,7 @@
 // browser, a window of its own that Esc closes.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class QTextBrowser;
@@ -18,3 +19,7 @@ protected:
 private:
     QTextBrowser* m_browser;
 };
+
+// The help page's HTML with its lists of models (<!--model-list-->,
+// <!--compared-models-->) written from the registry.
+QString WithModelLists(QString html);

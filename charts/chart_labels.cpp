@@ -78,6 +78,23 @@ void SetNiceRange(QValueAxis* axis, double lo, double hi, int maxSteps) {
     axis->setRange(r.first, r.last);
     axis->setTickCount(r.ticks);
     axis->setLabelFormat(QStringLiteral("%.%1f").arg(r.decimals));
+    UseFittingNumberLabels(axis);
+}
+
+void UseFittingNumberLabels(QValueAxis* axis) {
+    const double largest = std::max(std::abs(axis->min()), std::abs(axis->max()));
+    // Past seven digits before the point, or with every value below a
+    // thousandth, the plain form would not fit beside the plot.
+    if (!(largest >= 1e7 || (largest > 0 && largest < 1e-3))) {
+        if (axis->labelFormat().contains(QLatin1Char('g'))) axis->setLabelFormat(QString());
+        return;
+    }
+    const double step = (axis->max() - axis->min()) / std::max(1, axis->tickCount() - 1);
+    const int digits =
+        step > 0
+            ? std::clamp(static_cast<int>(std::floor(std::log10(largest)) - std::floor(std::log10(step))) + 1, 2, 15)
+            : 4;
+    axis->setLabelFormat(QStringLiteral("%.%1g").arg(digits));
 }
 
 void FitNiceStepsToPlotArea(QChart* chart) {

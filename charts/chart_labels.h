@@ -13,6 +13,11 @@ class QValueAxis;
 // fewer are asked for), and labels with as many decimals as the step needs.
 void SetNiceRange(QValueAxis* axis, double lo, double hi, int maxSteps = 8);
 
+// Labels of `axis` in scientific notation ("1.5e+12", with as many digits as
+// its ticks need to differ) when its values are too long or too small to be
+// written out in the space of a label; plain otherwise.
+void UseFittingNumberLabels(QValueAxis* axis);
+
 // Keeps the labels of the chart's nice-range axes whole: whenever the plot
 // area changes size, each takes as many round steps as its labels have room
 // for (Qt Charts cuts labels that stand closer than their own size to "...").

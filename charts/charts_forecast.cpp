@@ -146,9 +146,13 @@ QTableWidget* BuildChecksTable(const AccuracyChecks& c) {
         const ClassRatioCheck& r = *c.classRatio;
         rows.push_back(
             {QStringLiteral("可容覆盖区间"), QStringLiteral("(%1, %2)").arg(Number(r.lower), Number(r.upper)), {}});
+        // Three ratios a line: the cell grows downwards instead of being cut.
         QString ratios;
-        for (const Figure& f : r.ratios)
-            ratios += (ratios.isEmpty() ? QString() : QStringLiteral("、")) + FigureText(f);
+        for (std::size_t i = 0; i < r.ratios.size(); ++i)
+            ratios += (i == 0       ? QString()
+                       : i % 3 == 0 ? QStringLiteral("、\n")
+                                    : QStringLiteral("、")) +
+                      FigureText(r.ratios[i]);
         rows.push_back({QStringLiteral("级比 λ(k)"), ratios, {}});
         rows.push_back({QStringLiteral("级比检验"), r.pass ? QStringLiteral("通过") : QStringLiteral("未通过"), {}});
         if (!r.pass)
@@ -183,9 +187,9 @@ QTableWidget* BuildChecksTable(const AccuracyChecks& c) {
     for (int col = 0; col < 3; ++col) table->item(table->rowCount() - 1, col)->setFont(bold);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setWordWrap(false);
+    table->setTextElideMode(Qt::ElideNone);
     table->resizeColumnsToContents();
-    // The ratios can be long; the column keeps a readable width with a tip.
-    table->setColumnWidth(1, std::min(table->columnWidth(1), 220));
+    table->resizeRowsToContents();
     return table;
 }
 

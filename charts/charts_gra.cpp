@@ -8,11 +8,15 @@
 #include <QChart>
 #include <QChartView>
 #include <QColor>
+#include <QFontMetrics>
 #include <QHorizontalBarSeries>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QValueAxis>
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include "charts_common.h"
 
@@ -56,15 +60,18 @@ private:
     const gra::Result& m_r;
 };
 
+// White at t = 0 (the smallest coefficient), blue at t = 1 (the largest), as
+// the superiority matrices are coloured.
+QColor HeatColour(double t) {
+    auto mix = [t](int a, int b) { return static_cast<int>(a + (b - a) * t + 0.5); };
+    return QColor(mix(255, 110), mix(255, 165), mix(255, 245));
+}
+
 class HeatModel : public QAbstractTableModel {
 public:
     HeatModel(std::shared_ptr<const gra::Result> r, QObject* parent)
         : QAbstractTableModel(parent), m_keep(std::move(r)), m_r(*m_keep) {
-        if (!m_r.coefficients.empty()) {
-            const auto [lo, hi] = std::minmax_element(m_r.coefficients.begin(), m_r.coefficients.end());
-            m_lo = *lo;
-            m_hi = *hi;
-        }
+        std::tie(m_lo, m_hi) = CoefficientRange(m_r);
     }
     int rowCount(const QModelIndex& parent) const override {
         return parent.isValid() ? 0 : static_cast<int>(m_r.compared.size());
@@ -75,13 +82,7 @@ public:
         const double v = m_r.Coefficient(index.row(), index.column());
         if (role == Qt::DisplayRole) return Number(v);
         if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-        if (role == Qt::BackgroundRole) {
-            // White for the smallest coefficient, blue for the largest, as the
-            // superiority matrices are coloured.
-            const double t = m_hi > m_lo ? (v - m_lo) / (m_hi - m_lo) : 1.0;
-            auto mix = [t](int a, int b) { return static_cast<int>(a + (b - a) * t + 0.5); };
-            return QColor(mix(255, 110), mix(255, 165), mix(255, 245));
-        }
+        if (role == Qt::BackgroundRole) return HeatColour(m_hi > m_lo ? (v - m_lo) / (m_hi - m_lo) : 1.0);
         return {};
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -97,6 +98,53 @@ private:
 };
 
 }  // namespace
+
+std::pair<double, double> CoefficientRange(const gra::Result& r) {
+    if (r.coefficients.empty()) return {0.0, 1.0};
+    const auto [lo, hi] = std::minmax_element(r.coefficients.begin(), r.coefficients.end());
+    return {*lo, *hi};
+}
+
+HeatLegend::HeatLegend(QWidget* parent) : QWidget(parent) { setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed); }
+
+void HeatLegend::SetRange(double lo, double hi) {
+    m_lo = lo;
+    m_hi = hi;
+    update();
+}
+
+QSize HeatLegend::sizeHint() const {
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(QStringLiteral("关联系数 ξ：0.000000 … 0.000000")) + 40,
+            metrics.height() * 2 + 14};
+}
+
+void HeatLegend::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const QString caption = QStringLiteral("关联系数 ξ：");
+    const int left = metrics.horizontalAdvance(caption) + 8;
+    const int right = width() - metrics.horizontalAdvance(Number(m_hi)) / 2 - 8;
+    const int barHeight = metrics.height();
+    const QRect bar(left, 4, std::max(right - left, 10), barHeight);
+    QLinearGradient gradient(bar.topLeft(), bar.topRight());
+    for (double t : {0.0, 0.5, 1.0}) gradient.setColorAt(t, HeatColour(t));
+    painter.fillRect(bar, gradient);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(bar.adjusted(0, 0, -1, -1));
+    painter.drawText(QRect(0, bar.top(), left - 4, barHeight), Qt::AlignRight | Qt::AlignVCenter, caption);
+    // The values at both ends and in the middle, centred under their place.
+    const double mid = (m_lo + m_hi) / 2;
+    const std::pair<double, double> marks[] = {{0.0, m_lo}, {0.5, mid}, {1.0, m_hi}};
+    for (const auto& [t, value] : marks) {
+        const QString text = Number(value);
+        const int x = bar.left() + static_cast<int>(t * bar.width());
+        painter.drawLine(x, bar.bottom(), x, bar.bottom() + 3);
+        const int w = metrics.horizontalAdvance(text);
+        painter.drawText(QRect(std::clamp(x - w / 2, 0, std::max(0, width() - w)), bar.bottom() + 4, w, barHeight),
+                         Qt::AlignCenter, text);
+    }
+}
 
 QWidget* BuildGraRankingChart(const gra::Result& r, double rho, int maxBars) {
     const int shown = std::min(maxBars, static_cast<int>(r.ranking.size()));
@@ -142,7 +190,12 @@ QWidget* BuildGraRankingChart(const gra::Result& r, double rho, int maxBars) {
     series->attachAxis(y);
     series->attachAxis(x);
     chart->legend()->hide();
-    return NewChartView(chart);
+    QChartView* view = NewChartView(chart);
+    // Every bar keeps room for its label: Qt Charts writes "…" for a label
+    // whose share of the axis is less than its text with the text item's
+    // margins and the label padding. A pane too short for them scrolls.
+    view->setMinimumHeight((shown + 1) * (QFontMetrics(QApplication::font()).height() + 16) + 160);
+    return view;
 }
 
 QAbstractTableModel* NewGraRankingModel(std::shared_ptr<const gra::Result> r, QObject* parent) {

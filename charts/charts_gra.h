@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 
 #include <memory>
 
@@ -20,6 +21,26 @@ QAbstractTableModel* NewGraRankingModel(std::shared_ptr<const gra::Result> resul
 // ξ of each compared sequence (rows) at each indicator (columns), coloured
 // from white (smallest) to blue (largest).
 QAbstractTableModel* NewGraHeatModel(std::shared_ptr<const gra::Result> result, QObject* parent);
+
+// The heat map's colour scale: the colours from the smallest coefficient to
+// the largest, with both values and the middle one written under it.
+class HeatLegend : public QWidget {
+    Q_OBJECT
+public:
+    explicit HeatLegend(QWidget* parent = nullptr);
+    void SetRange(double lo, double hi);
+    double Low() const { return m_lo; }
+    double High() const { return m_hi; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double m_lo = 0.0, m_hi = 1.0;
+};
+// The smallest and largest coefficient of the result (0 and 1 when it has none).
+std::pair<double, double> CoefficientRange(const gra::Result& result);
 
 QString GraRankingText(const gra::Result& result);
 QString GraCoefficientText(const gra::Result& result);

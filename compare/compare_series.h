@@ -1,6 +1,7 @@
-// The series of the comparison window as text: the series row written as a
-// table (values separated by spaces, commas or tabs, one row a line), read by
-// the models' own series reading, and table files read into a series.
+// The series of the comparison window as text: the series box read exactly
+// as it shows (every value in reading order, a gap or a bad word named and
+// marked), tables pasted into it read by the models' own series reading, and
+// table files read into a series.
 #pragma once
 
 #include <QString>
@@ -8,9 +9,29 @@
 
 #include <vector>
 
+// The magnitudes the models compute with: every value within [smallest, largest].
+inline constexpr double kSmallestMagnitude = 1e-60;
+inline constexpr double kLargestMagnitude = 1e60;
+
 // The row's text as the tab-separated table the series reading takes: TAB,
-// comma, semicolon and spaces separate cells (runs of them count once).
+// comma and semicolon separate cells (two of them with nothing between leave
+// an empty cell), runs of spaces count as one separator.
 QString SeriesTable(const QString& text);
+
+// Where the series box's text is at fault: characters [from, from + length).
+struct SeriesSpot {
+    int from = 0, length = 0;
+};
+// The series the box holds, read as it shows: every cell in reading order
+// across lines (a leading text cell is a header and skipped), 4 to 10,000
+// positive finite values of magnitudes the models compute with. False with
+// `error` and, when one part of the text is at fault, its `spot`.
+bool ReadBoxSeries(const QString& text, std::vector<double>& values, QString& error, SeriesSpot* spot = nullptr);
+// The first value of `values` out of the magnitudes the models compute with
+// (its 0-based index), or -1.
+int OutOfRange(const std::vector<double>& values);
+// The message for the value at 0-based `index`.
+QString OutOfRangeMessage(const std::vector<double>& values, int index);
 
 // The series of `text` (its first row, or first column when that row holds
 // one cell; a header is skipped): 4 to 10,000 positive finite values. False

@@ -4,6 +4,7 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLegend>
 #include <QLegendMarker>
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart_labels.h"
+#include "chart_zoom.h"
 #include "charts_common.h"
 
 namespace {
@@ -59,6 +62,69 @@ QString RankNote(const CompareResult& result, const CompareRow& row) {
     return QStringLiteral("滚动一步预测（W = %1）平均相对误差 %2")
         .arg(result.options.rolling)
         .arg(Percent(row.rollingMeanRelativeError));
+}
+
+// A series longer than twice this opens on its last this many values.
+constexpr int kFirstShown = 50;
+
+// Whole-number ticks 1, 2, 5, 10, 20, 50 ... apart over k in [a, b]: at
+// most twelve, and no more than the plot's width has room for whole labels.
+void FitTicks(QChart* chart, QValueAxis* x, double a, double b) {
+    const QFontMetricsF metrics(x->labelsFont());
+    const double label = metrics.horizontalAdvance(QString::number(static_cast<int>(b) + 10)) + metrics.height();
+    const double width = chart->plotArea().width();
+    const double most = width > 0 ? std::clamp(width / label, 2.0, 12.0) : 5.0;
+    double step = 1.0;
+    const double factors[] = {2.0, 2.5, 2.0};
+    for (int i = 0; (b - a) / step > most; ++i) step *= factors[i % 3];
+    x->setTickAnchor(step > 1.0 ? 0.0 : 1.0);
+    x->setTickInterval(step);
+}
+
+// The y range over k in [a, b]: the actual values shown there, widened for
+// the models' lines but by at most the actual values' span on each side, so
+// a model far off is cut at the edge rather than flattening every other line.
+void FitValueRange(QChart* chart, QValueAxis* y, double a, double b) {
+    double lo = 0, hi = 0;
+    bool any = false;
+    std::vector<const QLineSeries*> models;
+    for (QAbstractSeries* s : chart->series()) {
+        const auto* line = qobject_cast<const QLineSeries*>(s);
+        if (!line) continue;
+        if (!line->property(kModelProperty).toString().isEmpty()) {
+            models.push_back(line);
+            continue;
+        }
+        for (const QPointF& p : line->points())
+            if (p.x() >= a && p.x() <= b) {
+                lo = any ? std::min(lo, p.y()) : p.y();
+                hi = any ? std::max(hi, p.y()) : p.y();
+                any = true;
+            }
+    }
+    const double span = std::max(hi - lo, 0.1 * std::abs(hi) + 1e-9);
+    // Where no actual value is shown (the forecast alone), the models' lines set the range.
+    const double floor = any ? lo - span : -HUGE_VAL, ceiling = any ? hi + span : HUGE_VAL;
+    double shownLo = lo, shownHi = hi;
+    for (const QLineSeries* line : models)
+        for (const QPointF& p : line->points())
+            if (p.x() >= a && p.x() <= b && std::isfinite(p.y())) {
+                if (!any) {
+                    shownLo = shownHi = p.y();
+                    any = true;
+                }
+                shownLo = std::max(floor, std::min(shownLo, p.y()));
+                shownHi = std::min(ceiling, std::max(shownHi, p.y()));
+            }
+    if (shownLo == shownHi) {
+        shownLo -= 1.0;
+        shownHi += 1.0;
+    }
+    // Round steps, as many as the plot's height has room for whole labels
+    // (Qt Charts cuts a label that stands closer than its height to "...").
+    const double room = QFontMetricsF(y->labelsFont()).height() * 1.2 + 6.0;
+    const double height = chart->plotArea().height();
+    SetNiceRange(y, shownLo, shownHi, height > 0 ? std::clamp(static_cast<int>(height / room) - 1, 1, 8) : 5);
 }
 
 }  // namespace
@@ -155,22 +221,6 @@ QChartView* BuildCompareChart(const CompareResult& result) {
     int h = 0;
     for (const CompareRow& row : result.rows) h = std::max(h, static_cast<int>(row.forecast.size()));
 
-    // The y range follows the actual values; a model far off them is cut at
-    // the edge rather than flattening every other line.
-    double lo = 0.0, hi = 0.0;
-    if (n > 0) {
-        lo = *std::min_element(result.actual.begin(), result.actual.end());
-        hi = *std::max_element(result.actual.begin(), result.actual.end());
-    }
-    const double span = std::max(hi - lo, 0.1 * std::abs(hi) + 1e-9);
-    const double floor = lo - span, ceiling = hi + span;
-    double shownLo = lo, shownHi = hi;
-    auto widen = [&](double v) {
-        if (!std::isfinite(v)) return;
-        shownLo = std::max(floor, std::min(shownLo, v));
-        shownHi = std::min(ceiling, std::max(shownHi, v));
-    };
-
     // The hold-out span, shaded from k = m + 0.5 to n + 0.5 over the whole
     // height; added first so that every line is drawn over it.
     QAreaSeries* band = nullptr;
@@ -197,10 +247,8 @@ QChartView* BuildCompareChart(const CompareResult& result) {
         QLineSeries* buffered =
             AddLine(chart, QStringLiteral("缓冲后序列"), QColor(31, 119, 180).lighter(150), Qt::DashDotLine, {});
         QList<QPointF> bufferedPoints;
-        for (std::size_t i = 0; i < result.buffered.size(); ++i) {
+        for (std::size_t i = 0; i < result.buffered.size(); ++i)
             bufferedPoints << QPointF(result.bufferedStart + static_cast<int>(i), result.buffered[i]);
-            widen(result.buffered[i]);
-        }
         buffered->replace(bufferedPoints);
     }
 
@@ -216,10 +264,7 @@ QChartView* BuildCompareChart(const CompareResult& result) {
         HideFromLegend(chart, forecast);
         int k = row->fitStart;
         auto take = [&](const std::vector<double>& values) {
-            for (double v : values) {
-                points << QPointF(k++, v);
-                widen(v);
-            }
+            for (double v : values) points << QPointF(k++, v);
         };
         points.clear();
         take(row->fitted);
@@ -236,32 +281,13 @@ QChartView* BuildCompareChart(const CompareResult& result) {
 
     auto* x = new QValueAxis;
     x->setTitleText(QStringLiteral("k"));
-    // Whole-number ticks 1, 2, 5, 10, 20, 50 ... apart: about ten of them
-    // for short series, fewer as the labels grow longer.
     const int last = std::max(n + h, 2);
-    const double most = last < 100 ? 12.0 : last < 1000 ? 8.0 : 5.0;
-    double step = 1.0;
-    const double factors[] = {2.0, 2.5, 2.0};
-    for (int i = 0; last / step > most; ++i) step *= factors[i % 3];
     x->setRange(0.5, last + 0.5);
     x->setLabelFormat(QStringLiteral("%d"));
     x->setTickType(QValueAxis::TicksDynamic);
-    x->setTickAnchor(step > 1.0 ? 0.0 : 1.0);
-    x->setTickInterval(step);
     UseInterfaceFont(x);
     auto* y = new QValueAxis;
-    if (shownLo == shownHi) {
-        shownLo -= 1.0;
-        shownHi += 1.0;
-    }
-    y->setRange(shownLo, shownHi);
-    y->applyNiceNumbers();
     UseInterfaceFont(y);
-
-    if (band) {
-        *band->upperSeries() << QPointF(m + 0.5, y->max()) << QPointF(n + 0.5, y->max());
-        *band->lowerSeries() << QPointF(m + 0.5, y->min()) << QPointF(n + 0.5, y->min());
-    }
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries* s : chart->series()) {
@@ -270,7 +296,24 @@ QChartView* BuildCompareChart(const CompareResult& result) {
     }
     // Up to ten models with long titles: the legend stands at the side.
     chart->legend()->setAlignment(Qt::AlignRight);
-    return NewChartView(chart);
+
+    auto* view = new ZoomChartView(chart, x, 0.5, last + 0.5, 4.0);
+    // Whatever part of k is shown, the ticks and the y range follow it.
+    QObject::connect(x, &QValueAxis::rangeChanged, y, [chart, x, y](double a, double b) {
+        FitTicks(chart, x, a, b);
+        FitValueRange(chart, y, a, b);
+    });
+    if (band)
+        QObject::connect(y, &QValueAxis::rangeChanged, band, [band, m, n](double lo, double hi) {
+            band->upperSeries()->replace({QPointF(m + 0.5, hi), QPointF(n + 0.5, hi)});
+            band->lowerSeries()->replace({QPointF(m + 0.5, lo), QPointF(n + 0.5, lo)});
+        });
+    QObject::connect(chart, &QChart::plotAreaChanged, x, [chart, x] { FitTicks(chart, x, x->min(), x->max()); });
+    FitNiceStepsToPlotArea(chart);
+    // A long series starts on its last values and what follows them.
+    if (n > kFirstShown * 2) view->ShowRange(n - kFirstShown + 0.5, last + 0.5);
+    else Q_EMIT x->rangeChanged(x->min(), x->max());
+    return view;
 }
 
 void EmphasiseModel(QChartView* view, const std::string& model) {

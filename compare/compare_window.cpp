@@ -33,11 +33,13 @@
 
 #include <cmath>
 
+#include "chart_zoom.h"
 #include "compare_series.h"
 #include "compare_view.h"
 #include "message_box.h"
 #include "qt_string.h"
 #include "series_messages.h"
+#include "series_reading.h"
 #include "thread_arithmetic.h"
 #include "winconst.h"
 #include "window_fit.h"
@@ -68,11 +70,26 @@ protected:
         } else if (source->hasText() && source->text().contains(QRegularExpression(QStringLiteral("[\\t\\r\\n]")))) {
             // A table (cells copied from a spreadsheet): its series replaces the row.
             if (ReadSeries(source->text(), values, error)) setPlainText(SeriesText(values));
-        } else {
-            QPlainTextEdit::insertFromMimeData(source);
+        } else if (source->hasText()) {
+            // Numbers go in where the cursor is; a word would be a value the
+            // row cannot compute with, so the paste is refused and the row stays.
+            const QString bad = FirstWord(source->text());
+            if (bad.isEmpty()) QPlainTextEdit::insertFromMimeData(source);
+            else
+                error = QStringLiteral("粘贴的内容中“%1”不是数值，序列框未改变。请粘贴数值或表格中的一行、一列数据！")
+                            .arg(bad.left(32));
         }
         if (!error.isEmpty())
             ShowMessageBox(window(), CString(error.toStdWString()), L"错误提示", MB_OK | MB_ICONWARNING);
+    }
+
+private:
+    // The first cell of `text` that is not a number ("" when there is none).
+    static QString FirstWord(const QString& text) {
+        static const QRegularExpression separators(QStringLiteral("[\\s,;\\x{FF0C}\\x{FF1B}]+"));
+        for (const QString& cell : text.split(separators, Qt::SkipEmptyParts))
+            if (!ParseSeriesNumber(cell.toStdWString())) return cell;
+        return QString();
     }
 };
 
@@ -196,13 +213,18 @@ CompareWindow::CompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(body, 1);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
     auto add = [&](const QString& text, auto action) {
         auto* button = new QPushButton(text, this);
         connect(button, &QPushButton::clicked, this, action);
         buttons->addWidget(button);
         m_outputs.push_back(button);
     };
+    // The chart zooms with the wheel and pans by dragging; this shows all of it.
+    add(QStringLiteral("显示全图"), [this] {
+        if (auto* zoom = qobject_cast<ZoomChartView*>(m_chart)) zoom->Reset();
+    });
+    m_outputs.back()->setToolTip(QStringLiteral("图表中滚动鼠标滚轮缩放，按住左键拖动平移，双击也显示全图"));
+    buttons->addStretch(1);
     add(QStringLiteral("复制表格"), [this] { CopyTable(); });
     add(QStringLiteral("保存表格…"), [this] { SaveTable(); });
     add(QStringLiteral("复制图片"), [this] { CopyPicture(); });
@@ -338,8 +360,18 @@ bool CompareWindow::Compare() {
     if (IsRunning()) return false;
     std::vector<double> values;
     QString error;
-    if (!ReadSeries(m_series->toPlainText(), values, error)) {
+    SeriesSpot spot;
+    if (!ReadBoxSeries(m_series->toPlainText(), values, error, &spot)) {
+        // The part at fault is selected, scrolled into view, for the user to mend.
+        if (spot.length > 0) {
+            QTextCursor cursor = m_series->textCursor();
+            cursor.setPosition(spot.from);
+            cursor.setPosition(spot.from + spot.length, QTextCursor::KeepAnchor);
+            m_series->setTextCursor(cursor);
+            m_series->ensureCursorVisible();
+        }
         Warn(error);
+        if (spot.length > 0) m_series->setFocus();
         return false;
     }
     const SeriesOptions options = Options();

@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -26,6 +28,7 @@
 #include "file_paste.h"
 #include "gra_job.h"
 #include "gra_run.h"
+#include "gra_table.h"
 #include "grid_control.h"
 #include "message_box.h"
 #include "picture_output.h"
@@ -71,6 +74,19 @@ protected:
         if (needRows > GetNumberRows()) SetNumberRows(needRows);
         if (needCols > GetNumberCols()) SetNumberCols(needCols);
     }
+};
+
+// A list that is brought up to date before it opens.
+class FreshChoices : public QComboBox {
+public:
+    FreshChoices(QWidget* parent, std::function<void()> refresh) : QComboBox(parent), m_refresh(std::move(refresh)) {}
+    void showPopup() override {
+        m_refresh();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> m_refresh;
 };
 
 QComboBox* Choice(QWidget* parent, const QStringList& items, int current) {
@@ -120,7 +136,7 @@ GraWindow::GraWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_cost = new QLineEdit(input);
     m_cost->setPlaceholderText(QStringLiteral("指标序号或名称，以逗号分隔（需按指标区间值化）"));
     form->addRow(QStringLiteral("成本型指标："), m_cost);
-    m_reference = new QComboBox(input);
+    m_reference = new FreshChoices(input, [this] { RefreshReferences(); });
     m_reference->setEditable(true);
     m_reference->addItems({QStringLiteral("1"), QStringLiteral("理想序列")});
     form->addRow(QStringLiteral("参考序列："), m_reference);
@@ -160,12 +176,26 @@ GraWindow::GraWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_rankingTable->horizontalHeader()->setStretchLastSection(true);
     m_rankingTable->setFixedWidth(300);
     rankingLayout->addWidget(m_rankingTable);
-    m_chartBox = new QVBoxLayout;
-    rankingLayout->addLayout(m_chartBox, 1);
+    m_chartBox = new QScrollArea(rankingPage);
+    m_chartBox->setWidgetResizable(true);
+    m_chartBox->setFrameShape(QFrame::NoFrame);
+    rankingLayout->addWidget(m_chartBox, 1);
     m_views->addTab(rankingPage, QStringLiteral("排序"));
-    m_heat = new QTableView;
+    // The coefficients fill the pane (columns and rows share its room down
+    // to a readable size, then it scrolls), with their colour scale below.
+    m_heatPage = new QWidget;
+    m_heatPage->setAutoFillBackground(true);
+    auto* heatLayout = new QVBoxLayout(m_heatPage);
+    heatLayout->setContentsMargins(0, 0, 0, 4);
+    m_heat = new QTableView(m_heatPage);
     m_heat->verticalHeader()->setDefaultSectionSize(m_heat->fontMetrics().height() + 6);
-    m_views->addTab(m_heat, QStringLiteral("关联系数"));
+    m_heat->verticalHeader()->setMinimumSectionSize(m_heat->fontMetrics().height() + 6);
+    m_heat->horizontalHeader()->setMinimumSectionSize(
+        m_heat->fontMetrics().horizontalAdvance(QStringLiteral("0.0000000")) + 8);
+    heatLayout->addWidget(m_heat, 1);
+    m_legend = new HeatLegend(m_heatPage);
+    heatLayout->addWidget(m_legend);
+    m_views->addTab(m_heatPage, QStringLiteral("关联系数"));
     m_report = new QPlainTextEdit;
     m_report->setReadOnly(true);
     m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -186,6 +216,8 @@ GraWindow::GraWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     add(QStringLiteral("保存报告…"), &GraWindow::SaveReportToFile);
     outputLayout->addLayout(buttons);
     connect(m_views, &QTabWidget::currentChanged, this, [this] { UpdateButtons(); });
+    connect(m_labels, &QCheckBox::toggled, this, [this] { RefreshReferences(); });
+    connect(m_orientation, &QComboBox::currentIndexChanged, this, [this] { RefreshReferences(); });
 
     split->addWidget(input);
     split->addWidget(output);
@@ -202,6 +234,45 @@ void GraWindow::SetTableText(const QString& text) {
     m_table->GotoCell(0, 0);
     m_table->PasteFromText(text);
     m_table->GotoCell(0, 0);
+    RefreshReferences();
+}
+
+void GraWindow::RefreshReferences() {
+    // The window lists at most this many; any other can be typed.
+    constexpr int kMostListed = 500;
+    const bool labels = m_labels->isChecked();
+    gra::Table table;
+    std::wstring message;
+    QStringList names;
+    const bool read = gra::ParseTable(TableText().toStdWString(), labels, table, message);
+    if (read) {
+        const bool byRows = m_orientation->currentIndex() == 0;
+        const std::vector<std::wstring>& given = byRows ? table.rowLabels : table.colLabels;
+        const int count = std::min(byRows ? table.rows : table.cols, kMostListed);
+        for (int i = 0; i < count; ++i) {
+            const std::size_t at = static_cast<std::size_t>(i);
+            names << (labels && at < given.size() && !given[at].empty() ? QString::fromStdWString(given[at])
+                                                                        : QString::number(i + 1));
+        }
+    }
+    // A table that does not read (names while 首行… is off, say): as many numbers as listed now.
+    for (int i = 0; !read && i < m_reference->count() - 1; ++i) names << QString::number(i + 1);
+    if (names.isEmpty()) names << QStringLiteral("1");
+    const QString ideal = QStringLiteral("理想序列");
+    const QString current = m_reference->currentText();
+    const int place = m_reference->findText(current);
+    QStringList items = names;
+    items << ideal;
+    QStringList shown;
+    for (int i = 0; i < m_reference->count(); ++i) shown << m_reference->itemText(i);
+    if (items == shown) return;
+    const QSignalBlocker quiet(m_reference);
+    m_reference->clear();
+    m_reference->addItems(items);
+    // The same place in the list (now perhaps by its name), or what was typed.
+    if (current == ideal) m_reference->setCurrentIndex(static_cast<int>(items.size()) - 1);
+    else if (place >= 0 && place < static_cast<int>(names.size())) m_reference->setCurrentIndex(place);
+    else m_reference->setCurrentText(current);
 }
 
 QString GraWindow::TableText() const {
@@ -274,9 +345,18 @@ void GraWindow::Show(const GraJob& job) {
     delete oldHeat;
     m_heat->horizontalHeader()->setDefaultSectionSize(
         m_heat->fontMetrics().horizontalAdvance(QStringLiteral("0.0000000")) + 8);
-    delete m_chart;
+    // Stretched headers of thousands of rows would be laid out again on every resize.
+    constexpr int kMostStretched = 200;
+    m_heat->horizontalHeader()->setSectionResizeMode(m_result->positions <= kMostStretched ? QHeaderView::Stretch
+                                                                                           : QHeaderView::Interactive);
+    m_heat->verticalHeader()->setSectionResizeMode(static_cast<int>(m_result->compared.size()) <= kMostStretched
+                                                       ? QHeaderView::Stretch
+                                                       : QHeaderView::Interactive);
+    const auto [lo, hi] = CoefficientRange(*m_result);
+    m_legend->SetRange(lo, hi);
     m_chart = BuildGraRankingChart(*m_result, m_shownRho, kMaxBars);
-    m_chartBox->addWidget(m_chart);
+    delete m_chartBox->takeWidget();
+    m_chartBox->setWidget(m_chart);
     QString report = QString::fromStdWString(job.report);
     report.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_report->setPlainText(report);
@@ -311,7 +391,7 @@ QString GraWindow::DataText() const {
 }
 
 PictureSource GraWindow::Picture() const {
-    if (m_views->currentIndex() == 1) return WidgetPicture(m_heat, QStringLiteral("关联分析 关联系数"));
+    if (m_views->currentIndex() == 1) return WidgetPicture(m_heatPage, QStringLiteral("关联分析 关联系数"));
     return WidgetPicture(m_chart, QStringLiteral("关联分析 排序"));
 }
 

@@ -19,6 +19,8 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
+class HeatLegend;
 class QTabWidget;
 class QTableView;
 class QVBoxLayout;
@@ -69,6 +71,9 @@ public:
 private:
     void Show(const struct GraJob& job);
     void UpdateButtons();
+    // The 参考序列 list: each compared sequence by its name when the table
+    // has names (else by its number), then 理想序列; the choice is kept.
+    void RefreshReferences();
 
     grid_control* m_table = nullptr;
     QCheckBox* m_labels = nullptr;
@@ -79,7 +84,9 @@ private:
     QPushButton* m_compute = nullptr;
     QLabel* m_status = nullptr;
     QTabWidget* m_views = nullptr;
-    QVBoxLayout* m_chartBox = nullptr;
+    QScrollArea* m_chartBox = nullptr;
+    QWidget* m_heatPage = nullptr;
+    HeatLegend* m_legend = nullptr;
     QWidget* m_chart = nullptr;
     QTableView *m_rankingTable = nullptr, *m_heat = nullptr;
     QPlainTextEdit* m_report = nullptr;

@@ -36,9 +36,9 @@ TEST_F(CompareTest, BadSeriesOrOptionsGiveOneMessageAndNoRun) {
         QString message;
     };
     const std::vector<Case> cases = {
-        {.series = QStringLiteral("1 2 x 4 5"), .message = QStringLiteral("表格第1行,第3列的数据“x”不是正数")},
-        {.series = QStringLiteral("1 2 0 4 5"), .message = QStringLiteral("表格第1行,第3列的数据“0”不是正数")},
-        {.series = QStringLiteral("1\n2\n-3\n4"), .message = QStringLiteral("表格第3行,第1列的数据“-3”不是正数")},
+        {.series = QStringLiteral("1 2 x 4 5"), .message = QStringLiteral("第3个数据“x”不是正数")},
+        {.series = QStringLiteral("1 2 0 4 5"), .message = QStringLiteral("第3个数据“0”不是正数")},
+        {.series = QStringLiteral("1\n2\n-3\n4"), .message = QStringLiteral("第3个数据“-3”不是正数")},
         {.series = QStringLiteral("1 2 3"), .message = QString::fromWCharArray(kTooFewValues)},
         {.series = QString(), .message = QString::fromWCharArray(kTooFewValues)},
         {.series = QStringLiteral("1 2 3 4 5 6"), .holdout = 3, .message = QString::fromWCharArray(kBadHoldout)},
