@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "series_scaling.h"
+
 namespace {
 
 constexpr const char* kParameters[] = {"a", "b", "power"};
@@ -30,6 +32,9 @@ constexpr ShapeParameter kPower = {
     .fastErrors = &PowerGrid,
 };
 
+// x(0) + a z = b z^gamma fitted on c x gives b c^(1 - gamma).
+double DegreeOfBernoulli(int param, double gamma) { return param == 1 ? 1.0 - gamma : 0.0; }
+
 void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
     const std::vector<double>& q = fit.params;
     const double e = 1 - q[2], u = q[1] / q[0];
@@ -53,6 +58,7 @@ constinit const SeriesModelDef kNgbm11Series = {
     .appendEquation = &AppendEquation,
     .accumulation = &kOneAgoTexts,
     .shape = &kPower,
+    .scaleDegree = &DegreeOfBernoulli,
 };
 
 SeriesFit FitNgbm11(const double* x, int n, double gamma, int total) {

@@ -15,6 +15,7 @@ inline constexpr const wchar_t* kSingularFit =
     L"最小二乘估计中的矩阵 B(T)B 是奇异矩阵，无法求出模型参数，请检查表中的数据！";
 inline constexpr const wchar_t* kNotFiniteFit =
     L"计算结果中出现了无穷大或非数值，说明表中数据的差异过大，超出了计算范围，无法给出可靠的结果，请检查表中的数据！";
+inline constexpr const wchar_t* kOutOfRange = L"数据的数量级超出可计算的范围，无法建立模型，请检查表中的数据！";
 inline constexpr const wchar_t* kEmptyCell = L"表格第%d行,第%d列没有数据，序列中间不能有空格！";
 inline constexpr const wchar_t* kBadCell = L"表格第%d行,第%d列的数据“%s”不是正数，请输入大于0的有限数值！";
 inline constexpr const wchar_t* kBadField = L"第%d个数据“%s”不是正数，请输入大于0的有限数值！";

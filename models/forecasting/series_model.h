@@ -14,6 +14,7 @@
 
 #include "cstring.h"
 #include "least_squares.h"
+#include "work_limit.h"
 
 // The smallest series a model is fitted on.
 inline constexpr int kMinSeriesLength = 4;
@@ -33,6 +34,7 @@ struct SeriesFit {
     std::vector<std::array<double, 3>> B;
     std::vector<double> Y;
     LeastSquaresSolution solution;
+    int scaleExponent = 0;         // B, Y and solution are of x * 2^scaleExponent (series_scaling.h)
     std::vector<double> response;  // the accumulated response of times 1 ... total (empty for none)
     std::vector<double> values;    // the restored x(0) of times 1 ... total
 };
@@ -104,6 +106,11 @@ struct SeriesModelDef {
     void (*appendEquation)(CString& r, const SeriesFit& fit, double x1);
     const AccumulationTexts* accumulation;
     const ShapeParameter* shape = nullptr;  // null: no shape parameter
+    // The degree of parameter `param` in the series' scale: fitting c x
+    // instead of x multiplies it by c^degree (`shape`: the shape value).
+    // Null: the model is not fitted at another scale (series_scaling.h).
+    double (*scaleDegree)(int param, double shape) = nullptr;
+    FitWork work{};  // the cost of one fit, for the work limit (work_limit.h)
 };
 
 // Every single-series model of the registry, in registry order (gm11 first).

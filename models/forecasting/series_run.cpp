@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "series_scaling.h"
+
 namespace {
 
 bool Cancelled(const SeriesOptions& o) { return o.cancel && o.cancel->load(std::memory_order_relaxed); }
@@ -21,8 +23,8 @@ SeriesFit CancelledFit() {
 // The fit of x(1 ... n) extended to n + extra values, searching the model's
 // shape parameter when the options leave it open. search gets the grid and
 // its best values. A cancelled fit fails as FitFailure::Cancelled, message empty.
-SeriesFit FitOnce(const SeriesModelDef& model, const double* x, int n, int extra, const SeriesOptions& o,
-                  std::optional<ShapeSearch>* search, std::wstring& message) {
+SeriesFit FitAtScale(const SeriesModelDef& model, const double* x, int n, int extra, const SeriesOptions& o,
+                     std::optional<ShapeSearch>* search, std::wstring& message) {
     if (Cancelled(o)) return CancelledFit();
     const ShapeParameter* shape = model.shape;
     const std::optional<double> fixed = shape ? o.ShapeValue(*shape) : std::optional<double>(0.0);
@@ -68,6 +70,35 @@ SeriesFit FitOnce(const SeriesModelDef& model, const double* x, int n, int extra
     if (!fit.Ok()) message = FailureMessage(fit.failure);
     if (search) *search = s;
     return fit;
+}
+
+// FitAtScale on x, or on x * 2^e when its magnitudes are out of range
+// (series_scaling.h), brought back to x.
+SeriesFit FitOnce(const SeriesModelDef& model, const double* x, int n, int extra, const SeriesOptions& o,
+                  std::optional<ShapeSearch>* search, std::wstring& message) {
+    const int exponent = ScaleExponent(model, x, n);
+    if (exponent == 0) return FitAtScale(model, x, n, extra, o, search, message);
+    const std::vector<double> scaled = ScaledSeries(x, n, exponent);
+    SeriesFit fit = FitAtScale(model, scaled.data(), n, extra, o, search, message);
+    if (fit.failure == FitFailure::Cancelled) return fit;
+    if (!fit.Ok() || !UnscaleFit(model, fit, exponent)) {
+        if (fit.Ok()) fit.failure = FitFailure::NotFinite;
+        message = kOutOfRange;
+    }
+    return fit;
+}
+
+// The root mean square of the hold-out errors when their squares overflow:
+// scaled by the largest error first.
+double ScaledRmse(const SeriesRun& run) {
+    double largest = 0, sq = 0;
+    for (std::size_t i = 0; i < run.holdoutActual.size(); ++i)
+        largest = std::fmax(largest, std::fabs(run.holdoutActual[i] - run.holdoutForecast[i]));
+    for (std::size_t i = 0; i < run.holdoutActual.size(); ++i) {
+        const double e = (run.holdoutActual[i] - run.holdoutForecast[i]) / largest;
+        sq += e * e;
+    }
+    return largest * std::sqrt(sq / static_cast<double>(run.holdoutActual.size()));
 }
 
 // What is left of a run that stopped after it began: its model, options
@@ -122,7 +153,18 @@ std::wstring CheckSeriesOptions(const SeriesOptions& o, int n, const SeriesModel
         const std::optional<double> value = o.ShapeValue(*model->shape);
         if (value && !model->shape->valid(*value)) return model->shape->badValue;
     }
+    if (model) {
+        const double work = SeriesRunWork(*model, o, n);
+        if (!WithinWorkLimit(work)) return TooMuchWorkMessage(work);
+    }
     return {};
+}
+
+double SeriesRunWork(const SeriesModelDef& model, const SeriesOptions& o, int n) {
+    const int K = o.holdout, W = o.window;
+    const int fits = W == 0 ? 1 : K + o.count;
+    const int grid = model.shape && !o.ShapeValue(*model.shape) ? model.shape->Steps() : 1;
+    return EstimatedRunWork(model.work, fits < 1 ? 1 : fits, W == 0 ? n - K : W, grid);
 }
 
 double FitMeanRelativeError(const double* actual, const std::vector<double>& fitted, int n) {
@@ -207,6 +249,7 @@ SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>&
         run.holdoutMeanRelativeError = rel / K;
         run.holdoutMae = abs / K;
         run.holdoutRmse = std::sqrt(sq / K);
+        if (!std::isfinite(run.holdoutRmse) && std::isfinite(abs)) run.holdoutRmse = ScaledRmse(run);
     }
     // A forecast or a hold-out error that is not finite stops the run, and
     // no number of it stays behind for the report, the table or the JSON.
