@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
             }
             if (H == 0) continue;
             o.count = H;
-            const std::string name = std::string(model->name) + "/W=" + std::to_string(window) + "/H=" + std::to_string(H);
+            const std::string name =
+                std::string(model->name) + "/W=" + std::to_string(window) + "/H=" + std::to_string(H);
             benchmark::RegisterBenchmark(name.c_str(), Run, model, o)->Iterations(1)->Unit(benchmark::kSecond);
         }
     }

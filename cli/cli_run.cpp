@@ -76,7 +76,8 @@ CliResult RunCli(int argc, const char* const* argv, std::FILE* stream) {
     // grids (below).
     const ModelEntry* row = argc >= 2 ? FindModel(argv[1]) : nullptr;
     if (row && row->cliRun == CliRun::WholeTable && !help) return RunAnalysis(*row, argc, argv);
-    if (argc >= 2 && IsSeriesCommand(argv[1])) return RunSeriesCli(argc, argv, stream);
+    if (argc >= 2 && (IsSeriesCommand(argv[1]) || (!help && WantsSeriesRun(argc, argv))))
+        return RunSeriesCli(argc, argv, stream);
     CliOptions options;
     std::string error;
     if (!ParseCliArgs(argc, argv, options, error)) return UsageError(error, UsageLine());

@@ -70,7 +70,7 @@ std::string SeriesUsageLine() {
 
 std::string SeriesOptionNames(const SeriesModelDef& model) {
     return std::string("--count --holdout") + (model.shape ? std::string(" ") + model.shape->option : "") +
-           " --window --check --json --batch";
+           " --window --check --json --no-report --batch";
 }
 
 std::string SeriesHelpText() {
@@ -98,6 +98,17 @@ bool IsSeriesCommand(const std::string& name) {
     return row && row->cliRun == CliRun::OneSeries;
 }
 
+bool WantsSeriesRun(int argc, const char* const* argv) {
+    if (argc < 2) return false;
+    const ModelEntry* row = FindModel(argv[1]);
+    if (!row || row->cliRun == CliRun::OneSeries || !FindSeriesModel(argv[1])) return false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--series" || arg == "--holdout" || arg == "--window") return true;
+    }
+    return false;
+}
+
 bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std::string& error) {
     const std::string name = argv[1];
     o.compare = name == "compare";
@@ -109,7 +120,7 @@ bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std
         const ShapeParameter* shape = FindShapeOption(arg);
         const bool valued = arg == "--count" || arg == "--holdout" || shape || arg == "--window" || arg == "--models" ||
                             arg == "--batch";
-        const bool flag = arg == "--check" || arg == "--json";
+        const bool flag = arg == "--check" || arg == "--json" || arg == "--no-report";
         if (valued || flag) {
             for (const std::string& s : seen)
                 if (s == arg) {
@@ -155,8 +166,10 @@ bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std
                 error = "--batch needs a FILE";
                 return false;
             }
+        } else if (arg == "--series" && !o.compare && WantsSeriesRun(argc, argv)) {
+            // A page model run as a single series: nothing more to set.
         } else if (flag) {
-            (arg == "--check" ? o.check : o.json) = true;
+            (arg == "--check" ? o.check : arg == "--json" ? o.json : o.noReport) = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             error = "unknown option \"" + arg + "\"";
             return false;
@@ -168,6 +181,10 @@ bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std
             o.file = arg;
             haveFile = true;
         }
+    }
+    if (o.noReport && !o.json) {
+        error = "--no-report applies to --json output only";
+        return false;
     }
     if (!o.batch.empty() && haveFile) {
         error = "--batch takes its series from FILE only; no table files";
@@ -197,13 +214,13 @@ CliResult RunSeriesCli(int argc, const char* const* argv, std::FILE* stream) {
     if (o.compare) {
         const CompareResult r = CompareModels(series, o.run);
         if (!r.Ok()) return Stopped(r.message, o.json, name);
-        result.out = o.json ? CompareJson(r) + "\n" : ToOutputText(CompareReport(r));
+        result.out = o.json ? CompareJson(r, !o.noReport) + "\n" : ToOutputText(CompareReport(r));
         return result;
     }
     const SeriesRun run = RunSeriesModel(*o.model, series, o.run);
     if (!run.Ok()) return Stopped(CString(run.message).ToUtf8(), o.json, name);
     result.out = ToOutputText(ComposeSeriesResult(run));
-    if (o.json) result.out = SeriesRunJson(run, result.out) + "\n";
+    if (o.json) result.out = SeriesRunJson(run, result.out, !o.noReport) + "\n";
     else if (o.check) result.out += "\n\n" + ToOutputText(FormatAccuracyChecks(run.checks));
     return result;
 }

@@ -44,11 +44,14 @@ void AppendSeriesResultMembers(std::string& out, const SeriesRun& run) {
     }
 }
 
-std::string SeriesRunJson(const SeriesRun& run, const std::string& report) {
+std::string SeriesRunJson(const SeriesRun& run, const std::string& report, bool withReport) {
     std::string out = "{\"model\":";
     AppendJsonString(out, run.model->name);
-    out += ",\"ok\":true,\"messages\":[],\"report\":";
-    AppendJsonString(out, report);
+    out += ",\"ok\":true,\"messages\":[]";
+    if (withReport) {
+        out += ",\"report\":";
+        AppendJsonString(out, report);
+    }
     out += ",\"result\":{";
     AppendSeriesResultMembers(out, run);
     out += "},\"checks\":{";
@@ -117,9 +120,12 @@ CString CompareReport(const CompareResult& r) {
     return t;
 }
 
-std::string CompareJson(const CompareResult& r) {
-    std::string out = "{\"model\":\"compare\",\"ok\":true,\"messages\":[],\"report\":";
-    AppendJsonString(out, ToOutputText(CompareReport(r)));
+std::string CompareJson(const CompareResult& r, bool withReport) {
+    std::string out = "{\"model\":\"compare\",\"ok\":true,\"messages\":[]";
+    if (withReport) {
+        out += ",\"report\":";
+        AppendJsonString(out, ToOutputText(CompareReport(r)));
+    }
     out += ",\"result\":{\"holdout\":" + std::to_string(r.options.holdout);
     JsonKey(out, "best");
     AppendJsonString(out, r.best);

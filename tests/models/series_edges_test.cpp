@@ -44,8 +44,8 @@ TEST(SeriesEdges, ScaledSeriesGiveTheScaledFit) {
             const double shape = model->shape ? plain.fit.params.back() : 0.0;
             bool representable = true;
             for (std::size_t i = 0; i < plain.parameters.size(); ++i) {
-                const double log2 = std::log2(std::fabs(plain.parameters[i].second)) +
-                                    model->scaleDegree(int(i), shape) * std::log2(c);
+                const double log2 =
+                    std::log2(std::fabs(plain.parameters[i].second)) + model->scaleDegree(int(i), shape) * std::log2(c);
                 representable = representable && std::fabs(log2) < 1020;
             }
             if (!representable) {  // NGBM's b scales by c^(1 - gamma)
