@@ -81,7 +81,15 @@ SeriesFit FitOnce(const SeriesModelDef& model, const double* x, int n, int extra
     const std::vector<double> scaled = ScaledSeries(x, n, exponent);
     SeriesFit fit = FitAtScale(model, scaled.data(), n, extra, o, search, message);
     if (fit.failure == FitFailure::Cancelled) return fit;
-    if (!fit.Ok() || !UnscaleFit(model, fit, exponent)) {
+    bool ok = fit.Ok() && UnscaleFit(model, fit, exponent);
+    if (ok) {
+        // The equation's constants (e.g. DGM's fixed point) are formed from the
+        // parameters at the series' own scale: they too must be numbers.
+        CString equation;
+        model.appendEquation(equation, fit, x[0]);
+        ok = equation.str().find(L"inf") == std::wstring::npos && equation.str().find(L"nan") == std::wstring::npos;
+    }
+    if (!ok) {
         if (fit.Ok()) fit.failure = FitFailure::NotFinite;
         message = kOutOfRange;
     }
@@ -253,8 +261,11 @@ SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>&
     }
     // A forecast or a hold-out error that is not finite stops the run, and
     // no number of it stays behind for the report, the table or the JSON.
-    bool finite = std::isfinite(run.holdoutRmse);
+    bool finite = std::isfinite(run.holdoutRmse) && std::isfinite(run.holdoutMeanRelativeError);
     for (double v : ahead_values) finite = finite && std::isfinite(v);
+    // So is a relative error of the error table (a value near the smallest double fitted far off).
+    for (std::size_t k = 0; k < run.fitted.size() && finite; ++k)
+        finite = std::isfinite(std::fabs(run.actual[k] - run.fitted[k]) / run.actual[k]);
     if (!finite) {
         Stop(run, RunOutcome::Stopped, kNotFiniteFit);
         return run;

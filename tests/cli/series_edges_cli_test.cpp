@@ -51,10 +51,10 @@ TEST_F(SeriesEdgesCli, Gm11RunsAsASingleSeriesOnEveryValue) {
     const ProcessResult compare = Run({"compare", "--models", "gm11", "--json", "--no-report", "t.tsv"});
     ASSERT_EQ(compare.exitCode, 0) << compare.err;
     const std::string a = compare.out.substr(compare.out.find("\"a\":"), 25);
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"gm11", "--series", "--json", "t.tsv"},
-             {"gm11", "--holdout", "1", "--json", "t.tsv"},
-             {"gm11", "--window", "30", "--json", "t.tsv"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"gm11", "--series", "--json", "t.tsv"},
+                                               {"gm11", "--holdout", "1", "--json", "t.tsv"},
+                                               {"gm11", "--window", "30", "--json", "t.tsv"}}) {
         const ProcessResult r = Run(args);
         EXPECT_EQ(r.exitCode, 0) << args[1] << ": " << r.err;
         EXPECT_NE(r.out.find("\"actual\":[10,"), std::string::npos);
@@ -77,10 +77,10 @@ TEST_F(SeriesEdgesCli, Gm11RunsAsASingleSeriesOnEveryValue) {
 TEST_F(SeriesEdgesCli, NoReportLeavesTheReportOut) {
     Write("t.tsv", Row(12));
     Write("b.tsv", Row(12) + Row(8));
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"dgm11", "--json", "--no-report", "t.tsv"},
-             {"ngbm11", "--json", "--no-report", "--batch", "b.tsv"},
-             {"compare", "--json", "--no-report", "t.tsv"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"dgm11", "--json", "--no-report", "t.tsv"},
+                                               {"ngbm11", "--json", "--no-report", "--batch", "b.tsv"},
+                                               {"compare", "--json", "--no-report", "t.tsv"}}) {
         const ProcessResult r = Run(args);
         EXPECT_EQ(r.exitCode, 0) << args[0] << ": " << r.err;
         EXPECT_EQ(r.out.find("\"report\""), std::string::npos) << args[0];

@@ -91,6 +91,25 @@ TEST(SeriesEdges, AHugeDynamicRangeFitsOrIsRefusedAsOutOfRange) {
     EXPECT_NEAR(big.parameters[0].second, RunSeriesModel(kGm11Series, kTextbook, o).parameters[0].second, 1e-12);
 }
 
+// A scaled fit whose equation constants overflow at the series' own scale
+// (found by fuzz_series: DGM's fixed point beta2 / (1 - beta1)) is refused as
+// out of range, not reported with inf.
+TEST(SeriesEdges, AnEquationThatOverflowsIsRefused) {
+    SeriesOptions o;
+    o.holdout = 1;
+    const SeriesRun run = RunSeriesModel(
+        kDgm11Series, {2.8743, 3.679e300, 3.81, 3.3372e300, 4.01e305, 4.22e3, 3.81, 3.3372e300, 4.01e305, 4.22e300}, o);
+    EXPECT_FALSE(run.Ok());
+    EXPECT_EQ(run.message, kOutOfRange);
+    EXPECT_TRUE(SeriesReport(run).IsEmpty());
+    // A value near the smallest double fitted far off: its relative error is
+    // not a number the error table can print (found by fuzz_series).
+    const SeriesRun tiny = RunSeriesModel(
+        kGm11Series, {9e-300, 3.812e-300, 4.01e-300, 4.22, 3.39e-315, 3.679e-300, 3.812e-300, 4.01e-300, 4.22e-300}, o);
+    EXPECT_FALSE(tiny.Ok());
+    EXPECT_EQ(tiny.message, kNotFiniteFit);
+}
+
 // The textbook NDGM case has cond(B) about 1.2e3; the QR solution is within
 // 1e-12 of the exact rational solution of the decimal data (the normal
 // equations through the inverse were off by 1.7e-10).
