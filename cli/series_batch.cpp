@@ -82,7 +82,8 @@ private:
 
     void JsonLine(long long number, const SeriesRun& run, const char* caption = "错误提示") {
         if (run.Ok()) {
-            m_writer.JsonLine(number, SeriesRunJson(run, ToOutputText(ComposeSeriesResult(run))));
+            m_writer.JsonLine(number, m_o.noReport ? SeriesRunJson(run, "", false)
+                                                   : SeriesRunJson(run, ToOutputText(ComposeSeriesResult(run))));
         } else {
             const std::vector<CliMessage> messages{{caption, CString(run.message).ToUtf8(), nullptr}};
             m_writer.JsonLine(number, SeriesFailureJson(m_o.model->name, messages));

@@ -84,7 +84,7 @@ std::string SeriesUsageLine() {
 std::string SeriesOptionNames(const SeriesModelDef& model) {
     return std::string("--count --holdout") + (model.shape ? std::string(" ") + model.shape->option : "") +
            (model.fitWeighted ? " --background" : "") +
-           " --window --buffer --buffer-weights --rolling --check --json --batch";
+           " --window --buffer --buffer-weights --rolling --check --json --no-report --batch";
 }
 
 std::string SeriesHelpText() {
@@ -125,11 +125,16 @@ bool IsSeriesCommand(const std::string& name) {
     return row && row->cliRun == CliRun::OneSeries;
 }
 
-bool IsWeightedPageRun(int argc, const char* const* argv) {
-    const ModelEntry* row = argc >= 2 ? FindModel(argv[1]) : nullptr;
-    if (!row || row->cliRun != CliRun::PageGrids || !row->series || !row->series->fitWeighted) return false;
-    for (int i = 2; i < argc; ++i)
-        if (std::string(argv[i]) == "--background") return true;
+bool WantsSeriesRun(int argc, const char* const* argv) {
+    if (argc < 2) return false;
+    const ModelEntry* row = FindModel(argv[1]);
+    const SeriesModelDef* series = FindSeriesModel(argv[1]);
+    if (!row || row->cliRun == CliRun::OneSeries || !series) return false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--series" || arg == "--holdout" || arg == "--window") return true;
+        if (arg == "--background" && series->fitWeighted) return true;
+    }
     return false;
 }
 
@@ -145,7 +150,7 @@ bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std
         const bool valued = arg == "--count" || arg == "--holdout" || shape || arg == "--window" || arg == "--models" ||
                             arg == "--batch" || arg == "--buffer" || arg == "--buffer-weights" || arg == "--rolling" ||
                             arg == "--background";
-        const bool flag = arg == "--check" || arg == "--json";
+        const bool flag = arg == "--check" || arg == "--json" || arg == "--no-report";
         if (valued || flag) {
             for (const std::string& s : seen)
                 if (s == arg) {
@@ -220,8 +225,10 @@ bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std
                 error = "--batch needs a FILE";
                 return false;
             }
+        } else if (arg == "--series" && !o.compare && WantsSeriesRun(argc, argv)) {
+            // A page model run as a single series: nothing more to set.
         } else if (flag) {
-            (arg == "--check" ? o.check : o.json) = true;
+            (arg == "--check" ? o.check : arg == "--json" ? o.json : o.noReport) = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             error = "unknown option \"" + arg + "\"";
             return false;
@@ -245,6 +252,10 @@ bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std
                 return false;
             }
         }
+    if (o.noReport && !o.json) {
+        error = "--no-report applies to --json output only";
+        return false;
+    }
     if (!o.batch.empty() && haveFile) {
         error = "--batch takes its series from FILE only; no table files";
         return false;
@@ -273,13 +284,13 @@ CliResult RunSeriesCli(int argc, const char* const* argv, std::FILE* stream) {
     if (o.compare) {
         const CompareResult r = CompareModels(series, o.run);
         if (!r.Ok()) return Stopped(r.message, o.json, name);
-        result.out = o.json ? CompareJson(r) + "\n" : ToOutputText(CompareReport(r));
+        result.out = o.json ? CompareJson(r, !o.noReport) + "\n" : ToOutputText(CompareReport(r));
         return result;
     }
     const SeriesRun run = RunSeriesModel(*o.model, series, o.run);
     if (!run.Ok()) return Stopped(CString(run.message).ToUtf8(), o.json, name);
     result.out = ToOutputText(ComposeSeriesResult(run));
-    if (o.json) result.out = SeriesRunJson(run, result.out) + "\n";
+    if (o.json) result.out = SeriesRunJson(run, result.out, !o.noReport) + "\n";
     else if (o.check) result.out += "\n\n" + ToOutputText(FormatAccuracyChecks(run.checks));
     return result;
 }

@@ -15,6 +15,7 @@ struct SeriesCliOptions {
     bool compare = false;
     SeriesOptions run;  // --count, --holdout, --window, the shape options, compare's --models
     bool check = false, json = false;
+    bool noReport = false;  // --no-report: the JSON without its report
     std::string batch;
     std::string file = "-";
 };
@@ -33,9 +34,11 @@ bool ReadNumberList(const std::string& text, std::vector<double>& values);
 
 // True when argv[1] is run by this unit (a registry row run as one series, or compare).
 bool IsSeriesCommand(const std::string& name);
-// True when a page model is asked for --background: its fit on plain numbers
-// (the row's SeriesModelDef, as compare runs it) takes the weight, so this unit runs it.
-bool IsWeightedPageRun(int argc, const char* const* argv);
+// True when a page model's row with a single-series fit (gm11) is asked for
+// it: --series, or an option only the single-series run has (--holdout,
+// --window, and --background where the fit takes the weight). The run then
+// takes every value, not the page's grid.
+bool WantsSeriesRun(int argc, const char* const* argv);
 // Parses argv[1 ...]; false with `error` on a usage error.
 bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& options, std::string& error);
 // The whole run; a batch writes to `stream` as it goes.

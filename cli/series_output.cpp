@@ -69,11 +69,14 @@ void AppendSeriesResultMembers(std::string& out, const SeriesRun& run) {
     if (run.rolling) AppendRollingJson(out, *run.rolling);
 }
 
-std::string SeriesRunJson(const SeriesRun& run, const std::string& report) {
+std::string SeriesRunJson(const SeriesRun& run, const std::string& report, bool withReport) {
     std::string out = "{\"model\":";
     AppendJsonString(out, run.model->name);
-    out += ",\"ok\":true,\"messages\":[],\"report\":";
-    AppendJsonString(out, report);
+    out += ",\"ok\":true,\"messages\":[]";
+    if (withReport) {
+        out += ",\"report\":";
+        AppendJsonString(out, report);
+    }
     out += ",\"result\":{";
     AppendSeriesResultMembers(out, run);
     out += "},\"checks\":{";
@@ -162,9 +165,12 @@ CString CompareReport(const CompareResult& r) {
     return t;
 }
 
-std::string CompareJson(const CompareResult& r) {
-    std::string out = "{\"model\":\"compare\",\"ok\":true,\"messages\":[],\"report\":";
-    AppendJsonString(out, ToOutputText(CompareReport(r)));
+std::string CompareJson(const CompareResult& r, bool withReport) {
+    std::string out = "{\"model\":\"compare\",\"ok\":true,\"messages\":[]";
+    if (withReport) {
+        out += ",\"report\":";
+        AppendJsonString(out, ToOutputText(CompareReport(r)));
+    }
     out += ",\"result\":{\"holdout\":" + std::to_string(r.options.holdout);
     if (r.options.buffer.On()) AppendBufferJson(out, r.options.buffer, r.buffered);
     if (r.options.rolling != 0) out += ",\"rolling\":" + std::to_string(r.options.rolling);

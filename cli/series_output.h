@@ -14,9 +14,10 @@ CString ComposeSeriesResult(const SeriesRun& run);
 // The `result` object's members (parameters, actual, fitted, forecast, holdout), without braces.
 void AppendSeriesResultMembers(std::string& out, const SeriesRun& run);
 // The whole --json object of a run that computed; `report` is the composed text.
-std::string SeriesRunJson(const SeriesRun& run, const std::string& report);
+// withReport false (--no-report): the object without its report field.
+std::string SeriesRunJson(const SeriesRun& run, const std::string& report, bool withReport = true);
 // The --json object of a run that stopped with messages.
 std::string SeriesFailureJson(const std::string& model, const std::vector<CliMessage>& messages);
 // compare: the ranked table as text, and as the --json object.
 CString CompareReport(const CompareResult& r);
-std::string CompareJson(const CompareResult& r);
+std::string CompareJson(const CompareResult& r, bool withReport = true);

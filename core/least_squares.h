@@ -1,5 +1,6 @@
 // Least squares with two or three parameters over any number of rows:
-// P = (B'B)^-1 B'Y with B'B, its inverse and B'Y kept for a derivation text.
+// P minimising |B P - Y|, solved by a QR factorisation of B, with B'B, its
+// inverse and B'Y kept for the derivation text (P = (B'B)^-1 B'Y).
 // The models fitted on long series use it; the pages keep LeastSquaresAB.
 #pragma once
 
@@ -18,5 +19,6 @@ struct LeastSquaresSolution {
 // Rows B[r][0 ... p-1] and Y[r], r = 0 ... rows-1, with p = 2 or 3. B'B counts
 // as singular when its determinant is not finite or at most 1e-12 times the
 // product of its diagonal (for a Gram matrix that product bounds the
-// determinant, so the test does not depend on the scale of the data).
+// determinant, so the test does not depend on the scale of the data); the
+// test is made on the QR factors, not on B'B.
 LeastSquaresSolution SolveLeastSquares(int p, std::size_t rows, const std::array<double, 3>* B, const double* Y);

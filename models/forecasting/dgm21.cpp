@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "series_scaling.h"
+
 namespace {
 
 constexpr const char* kParameters[] = {"a", "b"};
@@ -32,6 +34,7 @@ constinit const SeriesModelDef kDgm21Series = {
     .fit = &Fit,
     .appendEquation = &AppendEquation,
     .accumulation = &kOneAgoTexts,
+    .scaleDegree = &DegreeOfB,
 };
 
 SeriesFit FitDgm21(const double* x, int n, int total) {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "series_scaling.h"
+
 #include "convolution.h"
 #include "gm11_series.h"
 
@@ -78,6 +80,8 @@ constinit const SeriesModelDef kFgm11Series = {
     .accumulation = &kOrderRTexts,
     .shape = &kOrder,
     .fitWeighted = &FitWeighted,
+    .scaleDegree = &DegreeOfB,
+    .work = {.perValue = 30, .perPair = 1, .fastSearchFrom = kFgmFftSearchLength, .fastSearchPerValue = 200},
 };
 
 std::vector<double> FractionalAccumulate(const double* x, int n, double r) {
@@ -122,10 +126,8 @@ SeriesFit FitFgm11(const double* x, int n, double r, int total, double alpha) {
         fit.Y.push_back(r == 1.0 ? x[k] : fit.accumulated.data()[k] - fit.accumulated.data()[k - 1]);
     }
     if (!SolveFit(fit, 2)) return fit;
-    const double a = fit.params[0], u = fit.params[1] / a;
+    fit.response = Gm11Response(fit.params[0], fit.params[1], x[0], total);
     fit.params.push_back(r);
-    fit.response.resize(static_cast<std::size_t>(total));
-    for (int k = 0; k < total; ++k) fit.response.data()[k] = (x[0] - u) * std::exp(-a * k) + u;
     fit.values = r == 1.0 ? Restore(fit.response) : FractionalInverse(fit.response, r);
     RequireFinite(fit);
     return fit;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "series_scaling.h"
+
 namespace {
 
 constexpr const char* kParameters[] = {"a", "b"};
@@ -26,6 +28,7 @@ constinit const SeriesModelDef kGm11Series = {
     .appendEquation = &AppendEquation,
     .accumulation = &kOneAgoTexts,
     .fitWeighted = &FitWeighted,
+    .scaleDegree = &DegreeOfB,
 };
 
 SeriesFit FitGm11Series(const double* x, int n, int total, double alpha) {
@@ -37,20 +40,37 @@ SeriesFit FitGm11Series(const double* x, int n, int total, double alpha) {
         fit.Y.push_back(x[k]);
     }
     if (!SolveFit(fit, 2)) return fit;
-    const double a = fit.params[0], u = fit.params[1] / a;
-    fit.response.resize(static_cast<std::size_t>(total));
-    for (int k = 0; k < total; ++k) fit.response.data()[k] = (x[0] - u) * std::exp(-a * k) + u;
+    fit.response = Gm11Response(fit.params[0], fit.params[1], x[0], total);
     fit.values = Restore(fit.response);
     RequireFinite(fit);
     return fit;
+}
+
+bool Gm11HasZeroA(double a) { return std::fabs(a) <= 1e-12; }
+
+std::vector<double> Gm11Response(double a, double b, double x1, int total) {
+    std::vector<double> response(static_cast<std::size_t>(total));
+    double* v = response.data();
+    if (Gm11HasZeroA(a)) {
+        for (int k = 0; k < total; ++k) v[k] = x1 + k * b;
+        return response;
+    }
+    const double u = b / a;
+    for (int k = 0; k < total; ++k) v[k] = (x1 - u) * std::exp(-a * k) + u;
+    return response;
 }
 
 void AppendGm11Equation(CString& r, const SeriesFit& fit, double x1, const wchar_t* x, const wchar_t* order) {
     const std::vector<double>& q = fit.params;
     r.AppendFormat(L"灰微分方程的白化方程是：\r\ndx/dt");
     r.AppendFormat(q[0] < 0 ? L"  -  %lf %s = %lf\r\n" : L"  +  %lf %s = %lf\r\n", std::fabs(q[0]), x, q[1]);
-    const double u = q[1] / q[0];
     r += L"\r\n时间响应式最终整理得：\r\n";
+    if (Gm11HasZeroA(q[0])) {
+        r.AppendFormat(L"X^%s(k+1) = %lf", order, x1);
+        AppendSigned(r, q[1], L" k\r\n");
+        return;
+    }
+    const double u = q[1] / q[0];
     r.AppendFormat(L"X^%s(k+1) = %lf e (%lfk) ", order, x1 - u, -q[0]);
     AppendSigned(r, u, L"\r\n");
 }

@@ -91,6 +91,7 @@ constinit const SeriesModelDef kGm21Series = {
     .appendEquation = &AppendEquation,
     .accumulation = &kOneAgoTexts,
     .fitWeighted = &FitWeighted,
+    .scaleDegree = [](int param, double) { return param == 2 ? 1.0 : 0.0; },
 };
 
 SeriesFit FitGm21(const double* x, int n, int total, double alpha) {

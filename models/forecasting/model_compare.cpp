@@ -42,7 +42,9 @@ CompareResult CompareModels(const std::vector<double>& series, const SeriesOptio
     run.cancel = cancel ? cancel : options.cancel;
     cancel = run.cancel;
     result.actual = series;
-    const std::wstring bad = CheckSeries(series);
+    std::wstring bad = CheckSeries(series);
+    // A hold-out or window no model can take is refused before any fit.
+    if (bad.empty()) bad = CheckSeriesOptions(result.options, static_cast<int>(series.size()), nullptr);
     if (!bad.empty()) {
         result.message = Utf8(bad);
         return result;
@@ -59,6 +61,13 @@ CompareResult CompareModels(const std::vector<double>& series, const SeriesOptio
             }
             models.push_back(m);
         }
+    }
+    // The models run one after the other: their work counts together against the limit.
+    double work = 0;
+    for (const SeriesModelDef* m : models) work += SeriesRunWork(*m, result.options, static_cast<int>(series.size()));
+    if (!WithinWorkLimit(work)) {
+        result.message = Utf8(TooMuchWorkMessage(work));
+        return result;
     }
     for (const SeriesModelDef* m : models) {
         if (Cancelled(cancel)) return Cancel(result);

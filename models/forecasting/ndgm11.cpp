@@ -3,6 +3,8 @@
 // it reproduces every series c + d q^k exactly.
 #include "ndgm11.h"
 
+#include "series_scaling.h"
+
 namespace {
 
 constexpr const char* kParameters[] = {"beta1", "beta2", "beta3"};
@@ -27,6 +29,7 @@ constinit const SeriesModelDef kNdgm11Series = {
     .fit = &Fit,
     .appendEquation = &AppendEquation,
     .accumulation = &kOneAgoTexts,
+    .scaleDegree = &DegreeAfterFirst,
 };
 
 SeriesFit FitNdgm11(const double* x, int n, int total) {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "series_scaling.h"
+
 namespace {
 
 constexpr const char* kParameters[] = {"a", "b", "power"};
@@ -36,6 +38,8 @@ SeriesFit Fit(const double* x, int n, double gamma, int total) { return FitNgbm1
 SeriesFit FitWeighted(const double* x, int n, double gamma, double alpha, int total) {
     return FitNgbm11(x, n, gamma, total, alpha);
 }
+// x(0) + a z = b z^gamma fitted on c x gives b c^(1 - gamma).
+double DegreeOfBernoulli(int param, double gamma) { return param == 1 ? 1.0 - gamma : 0.0; }
 
 void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
     const std::vector<double>& q = fit.params;
@@ -61,6 +65,7 @@ constinit const SeriesModelDef kNgbm11Series = {
     .accumulation = &kOneAgoTexts,
     .shape = &kPower,
     .fitWeighted = &FitWeighted,
+    .scaleDegree = &DegreeOfBernoulli,
 };
 
 SeriesFit FitNgbm11(const double* x, int n, double gamma, int total, double alpha) {

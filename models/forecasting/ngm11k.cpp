@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "series_scaling.h"
+
 namespace {
 
 constexpr const char* kParameters[] = {"a", "b"};
@@ -38,6 +40,7 @@ constinit const SeriesModelDef kNgm11kSeries = {
     .appendEquation = &AppendEquation,
     .accumulation = &kOneAgoTexts,
     .fitWeighted = &FitWeighted,
+    .scaleDegree = &DegreeOfB,
 };
 
 SeriesFit FitNgm11k(const double* x, int n, int total, double alpha) {

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "series_scaling.h"
+
 namespace {
 
 constexpr const char* kParameters[] = {"a", "b", "c"};
@@ -43,6 +45,7 @@ constinit const SeriesModelDef kNgm11kcSeries = {
     .appendEquation = &AppendEquation,
     .accumulation = &kOneAgoTexts,
     .fitWeighted = &FitWeighted,
+    .scaleDegree = &DegreeAfterFirst,
 };
 
 SeriesFit FitNgm11kc(const double* x, int n, int total, double alpha) {

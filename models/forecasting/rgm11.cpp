@@ -54,6 +54,7 @@ constinit const SeriesModelDef kRgm11Series = {
     .appendEquation = &AppendEquation,
     .accumulation = &kOneAgoTexts,
     .fitWeighted = &FitWeighted,
+    .scaleDegree = [](int param, double) { return param == 1 || param == 3 || param == 6 ? 1.0 : 0.0; },
 };
 
 SeriesFit FitRgm11(const double* x, int n, int total, double alpha) {

@@ -21,6 +21,7 @@ inline constexpr const wchar_t* kNoBackgroundFits =
 // Formatted with the shape's caption, option and caption.
 inline constexpr const wchar_t* kTwoSearches =
     L"背景值权重α的搜索不能与%s的搜索同时进行（二维搜索的工作量没有界限）！请用%s固定%s，或给出固定的α。";
+inline constexpr const wchar_t* kOutOfRange = L"数据的数量级超出可计算的范围，无法建立模型，请检查表中的数据！";
 inline constexpr const wchar_t* kEmptyCell = L"表格第%d行,第%d列没有数据，序列中间不能有空格！";
 inline constexpr const wchar_t* kBadCell = L"表格第%d行,第%d列的数据“%s”不是正数，请输入大于0的有限数值！";
 inline constexpr const wchar_t* kBadField = L"第%d个数据“%s”不是正数，请输入大于0的有限数值！";

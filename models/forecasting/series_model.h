@@ -14,6 +14,7 @@
 
 #include "cstring.h"
 #include "least_squares.h"
+#include "work_limit.h"
 
 // The smallest series a model is fitted on.
 inline constexpr int kMinSeriesLength = 4;
@@ -33,6 +34,7 @@ struct SeriesFit {
     std::vector<std::array<double, 3>> B;
     std::vector<double> Y;
     LeastSquaresSolution solution;
+    int scaleExponent = 0;         // B, Y and solution are of x * 2^scaleExponent (series_scaling.h)
     std::vector<double> response;  // the accumulated response of times 1 ... total (empty for none)
     std::vector<double> values;    // the restored x(0) of times 1 ... total
     // A model's own reason for a failed fit, shown instead of the generic one; null for none.
@@ -110,6 +112,11 @@ struct SeriesModelDef {
     // of its accumulated series (alpha = 0.5 is `fit`); null for a model
     // whose equation has no background value (--background does not apply).
     SeriesFit (*fitWeighted)(const double* x, int n, double shape, double alpha, int total) = nullptr;
+    // The degree of parameter `param` in the series' scale: fitting c x
+    // instead of x multiplies it by c^degree (`shape`: the shape value).
+    // Null: the model is not fitted at another scale (series_scaling.h).
+    double (*scaleDegree)(int param, double shape) = nullptr;
+    FitWork work{};  // the cost of one fit, for the work limit (work_limit.h)
 };
 
 // Every single-series model of the registry, in registry order (gm11 first).

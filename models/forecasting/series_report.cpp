@@ -60,6 +60,9 @@ void AppendSquare(CString& r, const Square3& m, std::size_t p) {
 
 void AppendLeastSquares(CString& r, const SeriesFit& fit, std::span<const char* const> names) {
     const auto p = static_cast<std::size_t>(fit.solution.p);
+    if (fit.scaleExponent != 0)
+        r.AppendFormat(L"（数据的数量级超出直接计算的范围：B、Y及以下矩阵按序列乘以2^%d计算，参数已换算回原数据）\r\n",
+                       fit.scaleExponent);
     r += L"B矩阵为：\r\n";
     for (const auto& row : fit.B) {
         r += L"\t";

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "rolling.h"
+#include "series_scaling.h"
 
 namespace {
 
@@ -72,9 +73,9 @@ double BackgroundWeight(const SeriesModelDef& model, const double* x, int n, dou
 // shape parameter (or its background weight) when the options leave it open.
 // search and backgroundSearch get the grid and its best values; alpha the
 // weight used. A cancelled fit fails as FitFailure::Cancelled, message empty.
-SeriesFit FitOnce(const SeriesModelDef& model, const double* x, int n, int extra, const SeriesOptions& o,
-                  std::optional<ShapeSearch>* search, std::wstring& message,
-                  std::optional<ShapeSearch>* backgroundSearch = nullptr, double* alphaUsed = nullptr) {
+SeriesFit FitAtScale(const SeriesModelDef& model, const double* x, int n, int extra, const SeriesOptions& o,
+                     std::optional<ShapeSearch>* search, std::wstring& message,
+                     std::optional<ShapeSearch>* backgroundSearch, double* alphaUsed) {
     if (Cancelled(o)) return CancelledFit();
     const ShapeParameter* shape = model.shape;
     const std::optional<double> fixed = shape ? o.ShapeValue(*shape) : std::optional<double>(0.0);
@@ -132,6 +133,31 @@ SeriesFit FitOnce(const SeriesModelDef& model, const double* x, int n, int extra
     return fit;
 }
 
+// FitAtScale on x, or on x * 2^e when its magnitudes are out of range
+// (series_scaling.h), brought back to x.
+SeriesFit FitOnce(const SeriesModelDef& model, const double* x, int n, int extra, const SeriesOptions& o,
+                  std::optional<ShapeSearch>* search, std::wstring& message,
+                  std::optional<ShapeSearch>* backgroundSearch = nullptr, double* alphaUsed = nullptr) {
+    const int exponent = ScaleExponent(model, x, n);
+    if (exponent == 0) return FitAtScale(model, x, n, extra, o, search, message, backgroundSearch, alphaUsed);
+    const std::vector<double> scaled = ScaledSeries(x, n, exponent);
+    SeriesFit fit = FitAtScale(model, scaled.data(), n, extra, o, search, message, backgroundSearch, alphaUsed);
+    if (fit.failure == FitFailure::Cancelled) return fit;
+    bool ok = fit.Ok() && UnscaleFit(model, fit, exponent);
+    if (ok) {
+        // The equation's constants (e.g. DGM's fixed point) are formed from the
+        // parameters at the series' own scale: they too must be numbers.
+        CString equation;
+        model.appendEquation(equation, fit, x[0]);
+        ok = equation.str().find(L"inf") == std::wstring::npos && equation.str().find(L"nan") == std::wstring::npos;
+    }
+    if (!ok) {
+        if (fit.Ok()) fit.failure = FitFailure::NotFinite;
+        message = kOutOfRange;
+    }
+    return fit;
+}
+
 // FitOnce on the buffered values of `x` (x itself without a buffer operator).
 SeriesFit FitBuffered(const SeriesModelDef& model, const std::vector<double>& x, int extra, const SeriesOptions& o,
                       std::optional<ShapeSearch>* search, std::wstring& message) {
@@ -145,6 +171,19 @@ SeriesFit FitBuffered(const SeriesModelDef& model, const std::vector<double>& x,
         return none;
     }
     return FitOnce(model, buffered.data(), n, extra, o, search, message);
+}
+
+// The root mean square of the hold-out errors when their squares overflow:
+// scaled by the largest error first.
+double ScaledRmse(const SeriesRun& run) {
+    double largest = 0, sq = 0;
+    for (std::size_t i = 0; i < run.holdoutActual.size(); ++i)
+        largest = std::fmax(largest, std::fabs(run.holdoutActual[i] - run.holdoutForecast[i]));
+    for (std::size_t i = 0; i < run.holdoutActual.size(); ++i) {
+        const double e = (run.holdoutActual[i] - run.holdoutForecast[i]) / largest;
+        sq += e * e;
+    }
+    return largest * std::sqrt(sq / static_cast<double>(run.holdoutActual.size()));
 }
 
 // What is left of a run that stopped after it began: its model, options
@@ -210,9 +249,23 @@ std::wstring CheckSeriesOptions(const SeriesOptions& o, int n, const SeriesModel
                     model->shape->caption);
         return text.GetString();
     }
-    // The rolling work is checked last, once every option is known to be valid.
-    if (model && o.rolling != 0) return CheckRollingWork(*model, o, n);
+    // The work is checked last, once every option is known to be valid.
+    if (model && o.rolling != 0) {
+        std::wstring rolling = CheckRollingWork(*model, o, n);
+        if (!rolling.empty()) return rolling;
+    }
+    if (model) {
+        const double work = SeriesRunWork(*model, o, n);
+        if (!WithinWorkLimit(work)) return TooMuchWorkMessage(work);
+    }
     return {};
+}
+
+double SeriesRunWork(const SeriesModelDef& model, const SeriesOptions& o, int n) {
+    const int K = o.holdout, W = o.window;
+    const int fits = W == 0 ? 1 : K + o.count;
+    const int grid = model.shape && !o.ShapeValue(*model.shape) ? model.shape->Steps() : 1;
+    return EstimatedRunWork(model.work, fits < 1 ? 1 : fits, W == 0 ? n - K : W, grid);
 }
 
 double FitMeanRelativeError(const double* actual, const std::vector<double>& fitted, int n) {
@@ -308,11 +361,15 @@ SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>&
         run.holdoutMeanRelativeError = rel / K;
         run.holdoutMae = abs / K;
         run.holdoutRmse = std::sqrt(sq / K);
+        if (!std::isfinite(run.holdoutRmse) && std::isfinite(abs)) run.holdoutRmse = ScaledRmse(run);
     }
     // A forecast or a hold-out error that is not finite stops the run, and
     // no number of it stays behind for the report, the table or the JSON.
-    bool finite = std::isfinite(run.holdoutRmse);
+    bool finite = std::isfinite(run.holdoutRmse) && std::isfinite(run.holdoutMeanRelativeError);
     for (double v : ahead_values) finite = finite && std::isfinite(v);
+    // So is a relative error of the error table (a value near the smallest double fitted far off).
+    for (std::size_t k = 0; k < run.fitted.size() && finite; ++k)
+        finite = std::isfinite(std::fabs(run.actual[k] - run.fitted[k]) / run.actual[k]);
     if (!finite) {
         Stop(run, RunOutcome::Stopped, kNotFiniteFit);
         return run;

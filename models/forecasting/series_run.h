@@ -119,6 +119,11 @@ inline constexpr const wchar_t* kBackgroundSymbol = L"α";
 // message (Chinese). The run makes them; the window makes them before it starts.
 std::wstring CheckSeriesOptions(const SeriesOptions& options, int n, const SeriesModelDef* model);
 
+// The estimated work of the run of `model` on n values with these options
+// (work_limit.h): its fits, each on the fit sample or the window, each
+// searching the shape parameter's grid when the options leave it open.
+double SeriesRunWork(const SeriesModelDef& model, const SeriesOptions& options, int n);
+
 // Checks the series and the options and runs the model. A cancelled run
 // keeps nothing but its model, options and series.
 SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>& series, const SeriesOptions& options);

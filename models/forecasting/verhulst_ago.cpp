@@ -4,11 +4,16 @@
 
 #include <cmath>
 
+#include "series_scaling.h"
+
 namespace {
 
 constexpr const char* kParameters[] = {"a", "b"};
 
 SeriesFit Fit(const double* x, int n, double, int total) { return FitVerhulstAgo(x, n, total); }
+
+// x(0) + a z = b z^2 fitted on c x gives b / c.
+double DegreeOfVerhulst(int param, double) { return param == 1 ? -1.0 : 0.0; }
 
 void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
     const std::vector<double>& q = fit.params;
@@ -32,6 +37,7 @@ constinit const SeriesModelDef kVerhulstAgoSeries = {
     .fit = &Fit,
     .appendEquation = &AppendEquation,
     .accumulation = &kOneAgoTexts,
+    .scaleDegree = &DegreeOfVerhulst,
 };
 
 SeriesFit FitVerhulstAgo(const double* x, int n, int total) {

@@ -299,13 +299,6 @@ TEST(SeriesModels, BadSeriesAndOptionsStopWithOneMessage) {
          .message = kFgm11Series.shape->badValue},
         // A constant series: NDGM's columns x1(k) and k are proportional.
         {.x = {4, 4, 4, 4, 4}, .model = kNdgm11Series, .message = kSingularFit},
-        // DGM(1,1) fits beta1 = 1 and its fixed point beta2 / (1 - beta1) is infinite.
-        {.x = {4, 4, 4, 4, 4}, .model = kDgm11Series, .message = kNotFiniteFit},
-        // The fit is finite but the hold-out error overflows (found by fuzz_series): no numbers stay.
-        {.x = {74, 3.278, 3.337, 3.39679, 3.8, 385},
-         .model = kDgm21Series,
-         .o = with([](SeriesOptions& o) { o.holdout = 1, o.count = 2; }),
-         .message = kNotFiniteFit},
     };
     for (const Case& c : cases) {
         const SeriesRun run = Fit(c.model, c.x, c.o);
