@@ -1,9 +1,9 @@
 // qv_screenshots: pictures of the windows for the documentation: the first
 // page, the results page after a GM(1,1) calculation of a small sample series,
-// and the 模型比较 and 关联分析 windows opened from the 工具 menu's entries and
-// run on sample data. Usage: qv_screenshots DIR [--all-pages] writes
-// DIR/screenshot-main.png, -results.png, -compare.png and -gra.png, with
-// --all-pages also DIR/page-0.png ... page-7.png.
+// and the 模型比较, 关联分析 and 灰色聚类评估 windows opened from the 工具 menu's
+// entries and run on sample data. Usage: qv_screenshots DIR [--all-pages]
+// writes DIR/screenshot-main.png, -results.png, -compare.png, -gra.png and
+// -cluster.png, with --all-pages also DIR/page-0.png ... page-7.png.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "cluster_window.h"
 #include "companion_windows.h"
 
 #include "dm_app_dlg.h"
@@ -99,6 +100,36 @@ bool WriteGraShot(QWidget* from, const QString& path) {
     return ok;
 }
 
+// 灰色聚类评估 of four plans on three indicators into three grey classes.
+bool WriteClusterShot(QWidget* from, const QString& path) {
+    const QString table = QStringLiteral(
+        "方案\t产量\t质量\t能耗\n"
+        "甲\t8\t7\t12\n"
+        "乙\t6\t9\t15\n"
+        "丙\t3\t4\t6\n"
+        "丁\t9\t8\t18\n");
+    QWidget* window = OpenCompanion(from, QStringLiteral("灰色聚类评估…"), QStringLiteral("灰色聚类评估"), table);
+    auto* cluster = qobject_cast<ClusterWindow*>(window);
+    QPushButton* run = window ? ButtonNamed(window, QStringLiteral("计 算")) : nullptr;
+    auto* views = window ? window->findChild<QTabWidget*>() : nullptr;
+    if (!cluster || !run || !views) return false;
+    for (QCheckBox* box : window->findChildren<QCheckBox*>())
+        if (box->text().startsWith(QStringLiteral("首行"))) box->setChecked(true);
+    cluster->SetClassText(
+        QStringLiteral("好\t5,10,-,-\t6,10,-,-\t10,20,-,-\n"
+                       "中\t0,5,-,10\t2,5,-,10\t0,10,-,20\n"
+                       "差\t-,-,2,5\t-,-,3,6\t-,-,5,10\n"));
+    window->resize(1180, 760);
+    views->setCurrentIndex(0);
+    run->click();
+    auto* sigma = qobject_cast<QTableView*>(views->widget(0));  // 聚类系数
+    if (!WaitFor([&] { return run->isEnabled() && sigma && sigma->model() && sigma->model()->rowCount() > 0; }))
+        return false;
+    const bool ok = Save(*window, path);
+    window->close();
+    return ok;
+}
+
 bool WriteScreenshots(const QString& dir, bool allPages) {
     QDir().mkpath(dir);
     CDMAppDlg dlg;
@@ -121,6 +152,7 @@ bool WriteScreenshots(const QString& dir, bool allPages) {
     ok = Save(dlg, dir + QStringLiteral("/screenshot-results.png")) && ok;
     ok = WriteCompareShot(&dlg, dir + QStringLiteral("/screenshot-compare.png")) && ok;
     ok = WriteGraShot(&dlg, dir + QStringLiteral("/screenshot-gra.png")) && ok;
+    ok = WriteClusterShot(&dlg, dir + QStringLiteral("/screenshot-cluster.png")) && ok;
     dlg.hide();
     return ok;
 }
