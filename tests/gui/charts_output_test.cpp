@@ -64,13 +64,6 @@ QByteArray ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The size in points of a PDF's page as Qt writes it (empty when none).
-QSizeF PdfPageSize(const QByteArray& pdf) {
-    static const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
-    const QRegularExpressionMatch match = box.match(QString::fromLatin1(pdf));
-    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
-}
-
 const QColor kActualBlue(31, 119, 180);
 
 class ChartsOutputTest : public ChartsTest {
@@ -153,7 +146,7 @@ TEST_F(ChartsOutputTest, APdfIsOnePageOfThePictureAtItsShownSize) {
     EXPECT_TRUE(pdf.contains("/FontFile"));
 #endif
     // The chart's lines and labels, not a blank page of that size.
-    const QByteArray blank = PicturePdf(PictureSource{.size = area, .paint = {}, .title = QString()});
+    const QByteArray blank = PicturePdf(PictureSource{.size = area, .paint = {}, .title = QString(), .paintAt = {}});
     EXPECT_GT(pdf.size(), blank.size() + 2000) << blank.size();
     const QSizeF page = PdfPageSize(pdf);
     EXPECT_NEAR(page.width(), area.width() * 0.75, 0.5);
