@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QLegend>
 #include <QPainter>
+#include <QScrollArea>
 
 #include <functional>
 #include <vector>
@@ -53,10 +54,8 @@ std::vector<FontSlot> FontsOf(QChart* chart) {
 }
 
 QFont Scaled(QFont font, double factor) {
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * factor);
-    else if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, qRound(font.pixelSize() * factor)));
+    if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * factor);
+    else if (font.pixelSize() > 0) font.setPixelSize(std::max(1, qRound(font.pixelSize() * factor)));
     return font;
 }
 
@@ -106,6 +105,11 @@ void PaintLaidOut(QWidget* widget, QPainter& painter, const QSize& size, double 
     limits.push_back({widget, widget->minimumSize(), widget->maximumSize()});
     for (QWidget* w : widget->findChildren<QWidget*>()) limits.push_back({w, w->minimumSize(), w->maximumSize()});
     const QSize shown = widget->size();
+    // A scroll area that sizes the widget to its view would size it back at once.
+    QScrollArea* scroll =
+        widget->parentWidget() ? qobject_cast<QScrollArea*>(widget->parentWidget()->parentWidget()) : nullptr;
+    const bool resizable = scroll && scroll->widget() == widget && scroll->widgetResizable();
+    if (resizable) scroll->setWidgetResizable(false);
 
     for (const FontSlot& slot : fonts) slot.set(Scaled(slot.font, factor));
     for (const Limits& l : limits) {
@@ -122,5 +126,6 @@ void PaintLaidOut(QWidget* widget, QPainter& painter, const QSize& size, double 
         l.widget->setMaximumSize(l.maximum);
     }
     widget->resize(shown);
+    if (resizable) scroll->setWidgetResizable(true);
     LayOutNow(widget, views);
 }

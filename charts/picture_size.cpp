@@ -57,11 +57,11 @@ PictureSize RememberedPictureSize() {
     const QSettings settings;
     PictureSize size;
     size.asShown = settings.value(QLatin1String(kAsShownKey), true).toBool();
-    size.widthCm = std::clamp(settings.value(QLatin1String(kWidthKey), size.widthCm).toDouble(), kMinWidthCm,
-                              kMaxWidthCm);
+    size.widthCm =
+        std::clamp(settings.value(QLatin1String(kWidthKey), size.widthCm).toDouble(), kMinWidthCm, kMaxWidthCm);
     size.dpi = std::clamp(settings.value(QLatin1String(kDpiKey), size.dpi).toInt(), kMinDpi, kMaxDpi);
-    size.fontPoints = std::clamp(settings.value(QLatin1String(kFontKey), size.fontPoints).toDouble(), kMinFontPoints,
-                                 kMaxFontPoints);
+    size.fontPoints =
+        std::clamp(settings.value(QLatin1String(kFontKey), size.fontPoints).toDouble(), kMinFontPoints, kMaxFontPoints);
     return size;
 }
 

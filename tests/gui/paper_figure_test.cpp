@@ -36,7 +36,8 @@ QByteArray ReadAll(const QString& path) {
 class PaperFigureTest : public ChartsTest {
 protected:
     void SaveAs(ChartsWindow* window, const QString& name) {
-        SetSaveDialogHook([this, name](const QString&, const QString&, const QString&) { return m_dir.filePath(name); });
+        SetSaveDialogHook(
+            [this, name](const QString&, const QString&, const QString&) { return m_dir.filePath(name); });
         window->ButtonByText(QStringLiteral("保存图片…"))->click();
     }
     QTemporaryDir m_dir;
