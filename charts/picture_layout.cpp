@@ -111,6 +111,12 @@ void PaintLaidOut(QWidget* widget, QPainter& painter, const QSize& size, double 
     const bool resizable = scroll && scroll->widget() == widget && scroll->widgetResizable();
     if (resizable) scroll->setWidgetResizable(false);
 
+    // A figure stands on white, not on the window's colour around the chart.
+    std::vector<QBrush> grounds;
+    for (QChartView* view : views) {
+        grounds.push_back(view->backgroundBrush());
+        view->setBackgroundBrush(Qt::white);
+    }
     for (const FontSlot& slot : fonts) slot.set(Scaled(slot.font, factor));
     for (const Limits& l : limits) {
         l.widget->setMinimumSize(0, 0);
@@ -121,6 +127,7 @@ void PaintLaidOut(QWidget* widget, QPainter& painter, const QSize& size, double 
     widget->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
 
     for (const FontSlot& slot : fonts) slot.set(slot.font);
+    for (qsizetype i = 0; i < views.size(); ++i) views[i]->setBackgroundBrush(grounds[static_cast<std::size_t>(i)]);
     for (const Limits& l : limits) {
         l.widget->setMinimumSize(l.minimum);
         l.widget->setMaximumSize(l.maximum);

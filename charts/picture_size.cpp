@@ -15,6 +15,8 @@
 #include <cmath>
 #include <utility>
 
+#include "picture_output.h"
+
 namespace {
 
 const char* const kAsShownKey = "pictures/asShown";
@@ -125,6 +127,9 @@ PictureSizeDialog::PictureSizeDialog(const PictureSize& proposed, const QSize& s
 
     m_summary = new QLabel(this);
     m_summary->setWordWrap(true);
+    // Wide enough for the pixels and the width on one line.
+    m_summary->setMinimumWidth(m_summary->fontMetrics().horizontalAdvance(
+        QStringLiteral("PNG 10000 × 10000 像素；PDF 和 SVG 宽 15.0 厘米。")));
     layout->addWidget(m_summary);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -186,11 +191,16 @@ void PictureSizeDialog::Update() {
     for (QWidget* value : {static_cast<QWidget*>(m_width), static_cast<QWidget*>(m_dpi), static_cast<QWidget*>(m_font)})
         value->setEnabled(!size.asShown);
     const QSizeF page = PagePoints(size, m_shown);
-    m_height->setText(Centimetres(page.height() / 72.0 * kCmPerInch) + QStringLiteral("（图表的宽高比）"));
+    m_height->setText(size.asShown
+                          ? QStringLiteral("—")
+                          : Centimetres(page.height() / 72.0 * kCmPerInch) + QStringLiteral("（按图表的宽高比）"));
     const QSize pixels = PngPixels(size, m_shown);
     const bool tooLarge = !size.asShown && static_cast<double>(pixels.width()) * pixels.height() > kMaxPngPixels;
     if (size.asShown)
-        m_summary->setText(QStringLiteral("PNG 为屏幕像素的两倍，PDF 和 SVG 为显示的大小；文字与窗口中相同。"));
+        m_summary->setText(QStringLiteral("PNG %1 × %2 像素（屏幕像素的两倍），PDF 和 SVG 为显示的大小；"
+                                          "文字与窗口中相同。")
+                               .arg(qRound(m_shown.width() * kSavedPictureScale))
+                               .arg(qRound(m_shown.height() * kSavedPictureScale)));
     else if (tooLarge)
         m_summary->setText(QStringLiteral("PNG 将有 %1 × %2 像素，太大了：请减小宽度或分辨率。")
                                .arg(pixels.width())
