@@ -172,8 +172,10 @@ QByteArray PictureSvg(const PictureSource& source, const PictureSize& size) {
     svg.setSize(logical);
     svg.setViewBox(QRect(QPoint(0, 0), logical));
     svg.setTitle(source.title);
-    // A chosen width is laid out at 96 pixels an inch; its point sizes too.
-    if (!size.asShown) svg.setResolution(static_cast<int>(kLayoutPixelsPerInch));
+    // Its texts in points at the resolution the picture was laid out at (a
+    // screen at 100 %); at the generator's own 72 they would come out a
+    // quarter smaller than the layout left room for.
+    svg.setResolution(static_cast<int>(kLayoutPixelsPerInch));
     {
         QPainter painter(&svg);
         if (size.asShown) {

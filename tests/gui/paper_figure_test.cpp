@@ -95,6 +95,7 @@ TEST_F(PaperFigureTest, APaperFigureIsLaidOutAtItsWidthWithItsPointSizes) {
     ASSERT_TRUE(renderer.isValid());
     EXPECT_EQ(renderer.viewBox().size(), LayoutSize(kPaperFigure, area));
     EXPECT_TRUE(svg.contains(QStringLiteral("实际数据")));
+    EXPECT_TRUE(svg.contains(QStringLiteral("font-size=\"12\"")));  // 9 pt at 96 an inch
 #endif
     EXPECT_TRUE(m_boxes.empty());
 }
