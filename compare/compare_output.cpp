@@ -15,8 +15,6 @@
 
 namespace {
 
-// Saved pictures have twice the screen's pixels, as in the chart window.
-
 // Writes `text` as UTF-8 with a byte-order mark and CR LF line ends (what
 // spreadsheet programs and Windows editors expect), the file appearing only
 // when complete.
