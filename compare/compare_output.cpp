@@ -15,9 +15,6 @@
 
 namespace {
 
-// Saved pictures have twice the screen's pixels, as in the chart window.
-constexpr double kSaveScale = 2.0;
-
 // Writes `text` as UTF-8 with a byte-order mark and CR LF line ends (what
 // spreadsheet programs and Windows editors expect), the file appearing only
 // when complete.
@@ -71,7 +68,7 @@ void CompareWindow::CopyPicture() {
 
 QString CompareWindow::SavePicture() {
     if (m_result.rows.empty()) return QString();
-    return ::SavePicture(this, Picture(), kSaveScale);
+    return ::SavePicture(this, Picture(), kSavedPictureScale);
 }
 
 void CompareWindow::CopyReport() {

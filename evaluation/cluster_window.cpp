@@ -39,8 +39,7 @@
 
 namespace {
 
-constexpr double kSaveScale = 2.0;  // saved pictures have twice the screen's pixels
-constexpr int kMaxBars = 40;        // the chart shows δ of the first 40 objects
+constexpr int kMaxBars = 40;  // the chart shows δ of the first 40 objects
 const char* const kWindowName = "clusterWindow";
 
 QLabel* Caption(const QString& text, QWidget* parent) {
@@ -367,7 +366,7 @@ void ClusterWindow::CopyPictureToClipboard() {
 }
 
 void ClusterWindow::SavePictureToFile() {
-    if (m_result && m_views->currentIndex() < 2) SavePicture(this, Picture(), kSaveScale);
+    if (m_result && m_views->currentIndex() < 2) SavePicture(this, Picture(), kSavedPictureScale);
 }
 
 void ClusterWindow::CopyDataToClipboard() {

@@ -40,8 +40,7 @@
 
 namespace {
 
-constexpr double kSaveScale = 2.0;  // saved pictures have twice the screen's pixels
-constexpr int kMaxBars = 30;        // the bar chart shows the first 30 of the ranking
+constexpr int kMaxBars = 30;  // the bar chart shows the first 30 of the ranking
 const char* const kWindowName = "graWindow";
 
 // The input table: grows to take whatever is pasted or dropped into it, up
@@ -400,7 +399,7 @@ void GraWindow::CopyPictureToClipboard() {
 }
 
 void GraWindow::SavePictureToFile() {
-    if (m_result && m_views->currentIndex() < 2) SavePicture(this, Picture(), kSaveScale);
+    if (m_result && m_views->currentIndex() < 2) SavePicture(this, Picture(), kSavedPictureScale);
 }
 
 void GraWindow::CopyDataToClipboard() {

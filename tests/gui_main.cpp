@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+#include "picture_size.h"
+
 int main(int argc, char** argv) {
     // The environment is set here, not by CTest, so every variable applies
     // whatever CMake version discovered the tests.
@@ -24,6 +26,8 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Quorvant"));
     QApplication::setApplicationName(QStringLiteral("quorvant-test-%1").arg(QCoreApplication::applicationPid()));
     QSettings().clear();
+    // The picture size dialog takes what it proposes unless a test answers it.
+    SetPictureSizeHook([](const PictureSize& proposed, const QSize&) { return proposed; });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QStringList>
 
 #include <vector>
@@ -19,6 +20,14 @@ struct ErrorRow {
     QStringList fields;  // the five texts as printed
     double Value(int i) const { return fields[i].toDouble(); }
 };
+
+// The size in points of a PDF's page as Qt writes it, read from its MediaBox
+// (empty when none).
+inline QSizeF PdfPageSize(const QByteArray& pdf) {
+    static const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    const QRegularExpressionMatch match = box.match(QString::fromLatin1(pdf));
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
+}
 
 class ChartsTest : public WindowDriver {
 protected:

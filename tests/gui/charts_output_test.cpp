@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <map>
 #if QV_HAVE_SVG
 #include <QSvgRenderer>
 #endif
@@ -64,13 +67,6 @@ QByteArray ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The size in points of a PDF's page as Qt writes it (empty when none).
-QSizeF PdfPageSize(const QByteArray& pdf) {
-    static const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
-    const QRegularExpressionMatch match = box.match(QString::fromLatin1(pdf));
-    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
-}
-
 const QColor kActualBlue(31, 119, 180);
 
 class ChartsOutputTest : public ChartsTest {
@@ -117,6 +113,14 @@ TEST_F(ChartsOutputTest, SavingWritesATwiceSizedPngOrAnSvgByTheFileType) {
     for (const char* label : {"实际数据", "模拟数据", "预测数据", "残差"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(label))) << label;
     EXPECT_GT(PixelsNear(RenderSvg(svgPath, area), kActualBlue), 100);
+    // The labels at the size the chart was laid out with: points at 96 an inch.
+    static const QRegularExpression fontSize(QStringLiteral("font-size=\"([0-9.]+)\""));
+    std::map<double, int> sizes;
+    for (const QRegularExpressionMatch& m : fontSize.globalMatch(text)) ++sizes[m.captured(1).toDouble()];
+    ASSERT_FALSE(sizes.empty());
+    const auto common =
+        std::max_element(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_NEAR(common->first, QApplication::font().pointSizeF() * 96.0 / 72.0, 0.01);
 #else
     AnswerSave(m_dir.filePath(QStringLiteral("chart.pdf")));
     window->ButtonByText(QStringLiteral("保存图片…"))->click();
@@ -153,7 +157,7 @@ TEST_F(ChartsOutputTest, APdfIsOnePageOfThePictureAtItsShownSize) {
     EXPECT_TRUE(pdf.contains("/FontFile"));
 #endif
     // The chart's lines and labels, not a blank page of that size.
-    const QByteArray blank = PicturePdf(PictureSource{.size = area, .paint = {}, .title = QString()});
+    const QByteArray blank = PicturePdf(PictureSource{.size = area, .paint = {}, .title = QString(), .paintAt = {}});
     EXPECT_GT(pdf.size(), blank.size() + 2000) << blank.size();
     const QSizeF page = PdfPageSize(pdf);
     EXPECT_NEAR(page.width(), area.width() * 0.75, 0.5);

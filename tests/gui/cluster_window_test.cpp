@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
@@ -21,12 +22,14 @@
 #include <QtCharts/QLineSeries>
 
 #include <chrono>
+#include <cmath>
 
 #include "cluster_analysis.h"
 #include "cluster_table.h"
 #include "cluster_window.h"
 #include "gra_window.h"
 #include "picture_output.h"
+#include "picture_size_answer.h"
 #include "save_dialog.h"
 #include "window_driver.h"
 
@@ -116,9 +119,22 @@ TEST_F(ClusterWindowTest, HandWorkedRunGivesTheToolsReportWithClassesInBold) {
     EXPECT_FALSE(RenderPicture(w->Picture(), 1.0).isNull());
     w->Views()->setCurrentIndex(1);
     EXPECT_FALSE(RenderPicture(w->Picture(), 1.0).isNull());
+    QTemporaryDir dir;
+    {
+        // The δ chart as a paper figure, laid out at 15 cm.
+        PictureSizeAnswer paper(kPaperFigure);
+        const QSize shown = w->Picture().size;
+        const QString figure = dir.filePath(QStringLiteral("delta.pdf"));
+        SetSaveDialogHook([&](const QString&, const QString&, const QString&) { return figure; });
+        w->ButtonByText(QStringLiteral("保存图片…"))->click();
+        QFile pdf(figure);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        EXPECT_TRUE(bytes.contains("/MediaBox [0 0 425.1969 ")) << bytes.left(800).toStdString();
+        EXPECT_EQ(w->Picture().size, shown);
+    }
     w->Views()->setCurrentIndex(2);
     EXPECT_FALSE(w->ButtonByText(QStringLiteral("复制图片"))->isEnabled());
-    QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cluster.txt"));
     SetSaveDialogHook([&](const QString&, const QString&, const QString&) { return path; });
     w->SaveReportToFile();

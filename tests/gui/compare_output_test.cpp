@@ -14,6 +14,7 @@
 #include "compare_fixture.h"
 #include "compare_series.h"
 #include "ngbm11.h"
+#include "picture_size_answer.h"
 #include "save_dialog.h"
 #include "series_messages.h"
 
@@ -164,6 +165,18 @@ TEST_F(CompareTest, TablePictureAndReportAreCopiedAndSaved) {
     const QString pdf = AnswerSave(QStringLiteral("chart.pdf"));
     window->ButtonByText(QStringLiteral("保存图片…"))->click();
     EXPECT_TRUE(ReadAll(pdf).startsWith("%PDF-"));
+    {
+        // A paper figure: the chart laid out at 15 cm, the window's chart as it was.
+        const QSize shown = window->Chart()->size();
+        PictureSizeAnswer paper(kPaperFigure);
+        const QString figure = AnswerSave(QStringLiteral("paper.png"));
+        window->ButtonByText(QStringLiteral("保存图片…"))->click();
+        const QImage saved(figure);
+        EXPECT_EQ(saved.size(), QSize(1772, static_cast<int>(std::lround(1772.0 * shown.height() / shown.width()))));
+        EXPECT_EQ(window->Chart()->size(), shown);
+        ASSERT_EQ(paper.shownSizes.size(), 1u);
+        EXPECT_EQ(paper.shownSizes[0], shown);
+    }
     window->ButtonByText(QStringLiteral("复制图片"))->click();
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
 

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -16,10 +17,12 @@
 #include <QTimer>
 
 #include <chrono>
+#include <cmath>
 
 #include "file_paste.h"
 #include "gra_window.h"
 #include "picture_output.h"
+#include "picture_size_answer.h"
 #include "relational_model.h"
 #include "report_saving.h"
 #include "save_dialog.h"
@@ -133,10 +136,31 @@ TEST_F(GraWindowTest, ChoicesGiveTheToolsReportAndViews) {
     w->CopyDataToClipboard();
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("名次\t序列\t关联度\n1\t丙\t0.692067\n")));
     EXPECT_FALSE(RenderPicture(w->Picture(), 1.0).isNull());
+    // Both pictures at a paper figure's width: the bars laid out again, the heat map scaled.
+    QTemporaryDir dir;
+    {
+        PictureSizeAnswer paper(kPaperFigure);
+        for (int view : {0, 1}) {
+            w->Views()->setCurrentIndex(view);
+            const QSize shown = w->Picture().size;
+            const QString figure = dir.filePath(QStringLiteral("gra%1.png").arg(view));
+            SetSaveDialogHook([&](const QString&, const QString&, const QString&) { return figure; });
+            w->ButtonByText(QStringLiteral("保存图片…"))->click();
+            const QImage saved(figure);
+            EXPECT_EQ(saved.size(), QSize(1772, static_cast<int>(std::lround(1772.0 * shown.height() / shown.width()))))
+                << view;
+            // Drawn across the whole width (the bars' scroll area must not size the chart back).
+            int drawn = 0;
+            for (int y = 0; y < saved.height(); y += 4)
+                drawn += saved.pixelColor(saved.width() * 3 / 4, y) != Qt::white;
+            EXPECT_GT(drawn, saved.height() / 40) << view;
+            EXPECT_EQ(w->Picture().size, shown);
+        }
+        EXPECT_EQ(paper.proposals.size(), 2u);
+    }
     w->Views()->setCurrentIndex(2);
     EXPECT_FALSE(w->ButtonByText(QStringLiteral("复制图片"))->isEnabled());
 
-    QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("gra.txt"));
     SetSaveDialogHook([&](const QString&, const QString&, const QString&) { return path; });
     w->SaveReportToFile();

@@ -44,9 +44,10 @@ TEST_F(WindowDriver, TheHelpPageDescribesTheModelsMenusAndWindowsAsTheyAre) {
         }
     }
     // What the grids, the windows and the pictures do now.
-    for (const char* topic : {"Delete 或 Backspace 清除选中的单元格；Ctrl+D（清除内容）", "粘贴为一行",
-                              "读入第2列 产量 的 5 个数值", "在页面上任何地方按 Ctrl+Z", "按屏幕缩放比例分别记住",
-                              "随之变大，按钮留在右下角", "关闭图表与检验、模型比较、关联分析窗口", "PDF",
-                              "数据的数量级超出可计算的范围", "双击或按“显示全图”", "色标"})
+    for (const char* topic :
+         {"Delete 或 Backspace 清除选中的单元格；Ctrl+D（清除内容）", "粘贴为一行", "读入第2列 产量 的 5 个数值",
+          "在页面上任何地方按 Ctrl+Z", "按屏幕缩放比例分别记住", "随之变大，按钮留在右下角",
+          "关闭图表与检验、模型比较、关联分析窗口", "PDF", "数据的数量级超出可计算的范围", "双击或按“显示全图”", "色标",
+          "论文插图", "宽 15 厘米，PNG 300 dpi", "图片大小"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(topic))) << topic;
 }
