@@ -5,7 +5,12 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "picture_size.h"
 
@@ -20,14 +25,26 @@ int main(int argc, char** argv) {
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", dir);
     }
-    QApplication app(argc, argv);
-    // Settings (window place, folder, recent files) go to a test location, fresh for each run.
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication::setOrganizationName(QStringLiteral("Quorvant"));
-    QApplication::setApplicationName(QStringLiteral("quorvant-test-%1").arg(QCoreApplication::applicationPid()));
-    QSettings().clear();
-    // The picture size dialog takes what it proposes unless a test answers it.
-    SetPictureSizeHook([](const PictureSize& proposed, const QSize&) { return proposed; });
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        // Settings (window place, folder, recent files) go to a test location, fresh for each run.
+        QStandardPaths::setTestModeEnabled(true);
+        QApplication::setOrganizationName(QStringLiteral("Quorvant"));
+        QApplication::setApplicationName(QStringLiteral("quorvant-test-%1").arg(QCoreApplication::applicationPid()));
+        QSettings().clear();
+        // The picture size dialog takes what it proposes unless a test answers it.
+        SetPictureSizeHook([](const PictureSize& proposed, const QSize&) { return proposed; });
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+#ifdef _WIN32
+    // Under wine the process now and then never ends once main has returned:
+    // it hangs in the libraries' unloading, after every test, the application's
+    // destruction and the atexit handlers have run. Every result is written by
+    // then, so the process ends here with the tests' status.
+    std::fflush(nullptr);
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(result));
+#endif
+    return result;
 }
