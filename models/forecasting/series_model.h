@@ -119,10 +119,12 @@ struct SeriesModelDef {
     FitWork work{};  // the cost of one fit, for the work limit (work_limit.h)
 };
 
-// Every single-series model of the registry, in registry order (gm11 first).
+// Every single-series model compare ranks, in registry order (gm11 first).
 const std::vector<const SeriesModelDef*>& SeriesModelDefs();
 // The single-series model of the registry row called `name`, or null.
 const SeriesModelDef* FindSeriesModel(const std::string& name);
+// The same for the models compare ranks (one of SeriesModelDefs()), or null.
+const SeriesModelDef* FindComparedModel(const std::string& name);
 
 // Shared pieces of the fits.
 std::vector<double> Accumulate(const double* x, int n);            // 1-AGO
