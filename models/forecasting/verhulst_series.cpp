@@ -26,8 +26,9 @@ void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
                    std::fabs(a), b);
     r += L"\r\n时间响应式最终整理得：\r\n";
     const double A = a - b * x1;
-    r.AppendFormat(A < 0 ? L"X^(1)(k+1) = %lf / ( %lf - %lf e(%lf k) )\r\n" : L"X^(1)(k+1) = %lf / ( %lf + %lf e(%lf k) )\r\n",
-                   a * x1, b * x1, std::fabs(A), a);
+    r.AppendFormat(
+        A < 0 ? L"X^(1)(k+1) = %lf / ( %lf - %lf e(%lf k) )\r\n" : L"X^(1)(k+1) = %lf / ( %lf + %lf e(%lf k) )\r\n",
+        a * x1, b * x1, std::fabs(A), a);
 }
 
 // The series is x(1): its inverse accumulation is what the equation fits.

@@ -80,7 +80,8 @@ TEST_F(PageNoticeCli, ValuesLeftOutAreCountedInOneNoticeAfterTheMessages) {
     Write("zero.tsv", "0\t" + Logistic(19));
     const ProcessResult stopped = Run({"gm11", "--json", "--no-report", "zero.tsv"});
     EXPECT_EQ(stopped.exitCode, 1);
-    const std::size_t error = stopped.err.find("错误提示: "), notice = stopped.err.find("提示: 粘贴的 20 个数值中有 5 ");
+    const std::size_t error = stopped.err.find("错误提示: "),
+                      notice = stopped.err.find("提示: 粘贴的 20 个数值中有 5 ");
     EXPECT_LT(error, notice) << stopped.err;
     EXPECT_EQ(std::count(stopped.err.begin(), stopped.err.end(), '\n'), 2);
     EXPECT_NE(stopped.out.find("},{\"caption\":\"提示\",\"text\":\"粘贴的 20 个数值中有 5 "), std::string::npos)
