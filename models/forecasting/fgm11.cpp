@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "series_scaling.h"
 
@@ -17,6 +18,8 @@ constexpr const char* kParameters[] = {"a", "b", "order"};
 bool ValidOrder(double r) { return r > 0.0 && r <= 1.0; }
 
 std::unique_ptr<GridErrors> FftOrders(const double* x, int n, double alpha, std::unique_ptr<GridMemo>* memo);
+// FitFgm11 after the accumulation xr of x (order r, 0 < r <= 1).
+SeriesFit FitOnAccumulation(std::vector<double> xr, const double* x, int n, double r, int total, double alpha);
 
 // r = 0.01, 0.02, ..., 1.00.
 constexpr ShapeParameter kOrder = {
@@ -43,8 +46,8 @@ struct OrderWeights {
     FftPlan::Spectrum fw, fc;
 };
 
-OrderWeights WeightsOf(const FftPlan& plan, double r) {
-    const std::size_t size = plan.Length();
+// The weights of order r for n values, transformed with `plan` unless it is null.
+OrderWeights WeightsOf(const FftPlan* plan, std::size_t size, double r) {
     OrderWeights o;
     o.w.resize(size);
     o.c.resize(size);
@@ -52,8 +55,10 @@ OrderWeights WeightsOf(const FftPlan& plan, double r) {
         o.w[j] = j == 0 ? 1.0 : o.w[j - 1] * (r + static_cast<double>(j) - 1) / static_cast<double>(j);
         o.c[j] = j == 0 ? 1.0 : o.c[j - 1] * (static_cast<double>(j) - 1 - r) / static_cast<double>(j);
     }
-    o.fw = plan.Forward(o.w);
-    o.fc = plan.Forward(o.c);
+    if (plan) {
+        o.fw = plan->Forward(o.w);
+        o.fc = plan->Forward(o.c);
+    }
     return o;
 }
 
@@ -78,24 +83,27 @@ double SearchError(const FftPlan& plan, const std::vector<double>& xr, const Ord
     return sum / static_cast<double>(size - 1);
 }
 
-// What a run's order searches keep for one length n: the transforms' plan,
-// each order's weights up to kKeptBytes (past it an order's weights are made
-// for each search again) and each order's accumulation of the last window.
-// A window that is the last one moved on by one value (a metabolic step)
-// has its accumulations updated in O(n): x'(k) = x(k+1) - w(k+1) x(1) for
-// k < n, only the last one summed; every kFreshEvery steps they are
-// convolved afresh, so that the rounding of the updates cannot grow.
+// What a run's order searches keep for one length n: the transforms' plan
+// (from kFgmFftSearchLength values on; a shorter series sums directly), each
+// order's weights up to kKeptBytes (past it an order's weights are made for
+// each search again) and each order's accumulation of the last window. A
+// window that is the last one moved on by one value (a metabolic step) has
+// its accumulations updated in O(n): x'(k) = x(k+1) - w(k+1) x(1) for k < n,
+// only the last one summed; every kFreshEvery steps they are accumulated
+// afresh, so that the rounding of the updates cannot grow.
 class OrderMemo : public GridMemo {
 public:
     static constexpr std::size_t kKeptBytes = std::size_t{64} << 20;
     static constexpr int kFreshEvery = 32;
     explicit OrderMemo(int n)
         : m_n(n),
-          m_plan(static_cast<std::size_t>(n)),
+          m_plan(n >= kFgmFftSearchLength ? std::optional<FftPlan>(std::in_place, static_cast<std::size_t>(n))
+                                          : std::nullopt),
           m_orders(static_cast<std::size_t>(kOrder.Steps())),
           m_accumulated(static_cast<std::size_t>(kOrder.Steps())) {}
     int Length() const { return m_n; }
-    const FftPlan& Plan() const { return m_plan; }
+    // The transforms' plan; null for a series summed directly.
+    const FftPlan* Plan() const { return m_plan ? &*m_plan : nullptr; }
 
     // A new search on x: whether it is the last window moved on by one.
     void Begin(const double* x) {
@@ -118,9 +126,12 @@ public:
             for (std::size_t i = 0; i < n; ++i) sum += w[n - 1 - i] * m_last[i];
             xr[n - 1] = sum;
             ++a.updates;
+        } else if (m_plan) {
+            if (m_fx.empty()) m_fx = m_plan->Forward(m_last);
+            a.values = m_plan->Convolve(weights.fw, m_fx);
+            a.updates = 0;
         } else {
-            if (m_fx.empty()) m_fx = m_plan.Forward(m_last);
-            a.values = m_plan.Convolve(weights.fw, m_fx);
+            a.values = FractionalAccumulate(m_last.data(), m_n, kOrder.Value(index));
             a.updates = 0;
         }
         a.window = m_window;
@@ -130,7 +141,7 @@ public:
     const OrderWeights& Weights(int index, OrderWeights& scratch) {
         std::unique_ptr<OrderWeights>& kept = m_orders[static_cast<std::size_t>(index)];
         if (kept) return *kept;
-        OrderWeights made = WeightsOf(m_plan, kOrder.Value(index));
+        OrderWeights made = WeightsOf(Plan(), static_cast<std::size_t>(m_n), kOrder.Value(index));
         const std::size_t bytes = 2 * made.fw.size() * sizeof(made.fw[0]) + 2 * made.w.size() * sizeof(double);
         if (m_bytes + bytes > kKeptBytes) return scratch = std::move(made);
         m_bytes += bytes;
@@ -145,7 +156,7 @@ private:
         int updates = 0;        // steps since it was last convolved afresh
     };
     int m_n;
-    FftPlan m_plan;
+    std::optional<FftPlan> m_plan;
     std::vector<std::unique_ptr<OrderWeights>> m_orders;
     std::size_t m_bytes = 0;
     std::vector<Accumulation> m_accumulated;
@@ -156,8 +167,9 @@ private:
     long long m_window = 0;
 };
 
-// The order search of a long series convolves through the FFT, the data
-// transformed once for every order; a short one fits each order.
+// The order search on the run's memo: a long series convolves through the
+// FFT, the data transformed once for every order; a short one fits each
+// order from its kept accumulation as FitFgm11 fits it.
 class FftOrderErrors : public GridErrors {
 public:
     FftOrderErrors(const double* x, double alpha, OrderMemo& memo) : m_x(x), m_alpha(alpha), m_memo(memo) {
@@ -166,7 +178,14 @@ public:
     double Error(int index) override {
         OrderWeights scratch;
         const OrderWeights& weights = m_memo.Weights(index, scratch);
-        return SearchError(m_memo.Plan(), m_memo.Accumulated(index, weights), weights, m_x, m_alpha);
+        const std::vector<double>& xr = m_memo.Accumulated(index, weights);
+        if (const FftPlan* plan = m_memo.Plan()) return SearchError(*plan, xr, weights, m_x, m_alpha);
+        const int n = m_memo.Length();
+        const SeriesFit fit = FitOnAccumulation(xr, m_x, n, kOrder.Value(index), n, m_alpha);
+        if (!fit.Ok()) return NAN;
+        double sum = 0.0;
+        for (int k = 1; k < n; ++k) sum += std::fabs(m_x[k] - fit.values.data()[k]) / m_x[k];
+        return sum / (n - 1);
     }
 
 private:
@@ -186,9 +205,10 @@ private:
     FftOrderErrors m_errors;
 };
 
+// Without a run's memo a short series is fitted order by order, a long one
+// searched through the FFT; with it either keeps what the next search can use.
 std::unique_ptr<GridErrors> FftOrders(const double* x, int n, double alpha, std::unique_ptr<GridMemo>* memo) {
-    if (n < kFgmFftSearchLength) return nullptr;
-    if (!memo) return std::make_unique<OwnMemoErrors>(x, n, alpha);
+    if (!memo) return n >= kFgmFftSearchLength ? std::make_unique<OwnMemoErrors>(x, n, alpha) : nullptr;
     auto* kept = dynamic_cast<OrderMemo*>(memo->get());
     if (!kept || kept->Length() != n) {
         *memo = std::make_unique<OrderMemo>(n);
@@ -259,12 +279,19 @@ std::vector<double> FractionalInverse(const std::vector<double>& xr, double r) {
 }
 
 SeriesFit FitFgm11(const double* x, int n, double r, int total, double alpha) {
-    SeriesFit fit;
     if (!(r > 0.0 && r <= 1.0)) {
+        SeriesFit fit;
         fit.failure = FitFailure::BadShape;
         return fit;
     }
-    fit.accumulated = FractionalAccumulate(x, n, r);
+    return FitOnAccumulation(FractionalAccumulate(x, n, r), x, n, r, total, alpha);
+}
+
+namespace {
+
+SeriesFit FitOnAccumulation(std::vector<double> xr, const double* x, int n, double r, int total, double alpha) {
+    SeriesFit fit;
+    fit.accumulated = std::move(xr);
     fit.background = WeightedMeans(fit.accumulated, alpha);
     for (int k = 1; k < n; ++k) {
         fit.B.push_back({-fit.background.data()[k - 1], 1.0, 0.0});
@@ -279,8 +306,10 @@ SeriesFit FitFgm11(const double* x, int n, double r, int total, double alpha) {
     return fit;
 }
 
+}  // namespace
+
 double FgmSearchError(const double* x, int n, double r, double alpha) {
     const FftPlan plan(static_cast<std::size_t>(n));
-    const OrderWeights weights = WeightsOf(plan, r);
+    const OrderWeights weights = WeightsOf(&plan, plan.Length(), r);
     return SearchError(plan, plan.Convolve(weights.fw, plan.Forward(std::vector<double>(x, x + n))), weights, x, alpha);
 }

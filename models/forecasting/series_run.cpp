@@ -319,9 +319,10 @@ SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>&
         sample = run.buffered;
     }
     double alpha = 0.5;
-    std::unique_ptr<GridMemo> memo;  // kept from the first fit's search through every refit's
+    // A metabolic run's searches keep what the next window's can use.
+    std::unique_ptr<GridMemo> memo;
     run.fit = FitOnce(model, sample.data(), sampleSize, W == 0 ? ahead : 1, options, &run.search, message,
-                      &run.backgroundSearch, &alpha, &memo);
+                      &run.backgroundSearch, &alpha, W == 0 ? nullptr : &memo);
     if (StopOnFailure(run, run.fit, message)) return run;
     if (model.fitWeighted) run.background = alpha;
     for (std::size_t i = 0; i < model.parameterNames.size(); ++i)

@@ -238,23 +238,37 @@ TEST(SeriesModels, MetabolicRefitsEqualFitsOfEachWindowAlone) {
 }
 
 // The order search of window after window (each the last moved on by one)
-// updates its accumulations instead of convolving them again: the errors stay
+// updates its accumulations instead of making them again: the errors stay
 // those of a search of that window alone to 1e-12, over more steps than the
-// updates run before they are convolved afresh.
+// updates run before they are made afresh, through the FFT (a long window)
+// and by direct sums (a short one).
 TEST(SeriesModels, MovedWindowSearchesKeepTheirErrors) {
-    const int n = kFgmFftSearchLength + 8;
-    std::vector<double> x;
-    for (int k = 0; k < n + 70; ++k) x.push_back(50.0 * std::exp(0.002 * k) + 4.0 * std::sin(0.4 * k));
     const ShapeParameter& order = *kFgm11Series.shape;
-    std::unique_ptr<GridMemo> memo;
-    for (int step = 0; step < 70; ++step) {
-        const double* window = x.data() + step;
-        const std::unique_ptr<GridErrors> errors = order.fastErrors(window, n, 0.5, &memo);
-        ASSERT_NE(errors, nullptr);
-        for (int index : {0, 37, 99}) {
-            const double expected = FgmSearchError(window, n, order.Value(index));
-            EXPECT_NEAR(errors->Error(index), expected, 1e-12 * expected)
-                << "step " << step << " r " << order.Value(index);
+    for (const int n : {kFgmFftSearchLength + 8, 40}) {
+        std::vector<double> x;
+        for (int k = 0; k < n + 70; ++k) x.push_back(50.0 * std::exp(0.002 * k) + 4.0 * std::sin(0.4 * k));
+        std::unique_ptr<GridMemo> memo;
+        for (int step = 0; step < 70; ++step) {
+            const double* window = x.data() + step;
+            const std::unique_ptr<GridErrors> errors = order.fastErrors(window, n, 0.5, &memo);
+            ASSERT_NE(errors, nullptr);
+            for (int index : {0, 37, 99}) {
+                const double r = order.Value(index);
+                double expected = 0;
+                if (n >= kFgmFftSearchLength) {
+                    expected = FgmSearchError(window, n, r);
+                } else {
+                    const SeriesFit fit = FitFgm11(window, n, r, n);
+                    ASSERT_TRUE(fit.Ok());
+                    expected = FitMeanRelativeError(window, fit.values, n);
+                }
+                const double error = errors->Error(index);
+                EXPECT_NEAR(error, expected, 1e-12 * expected) << n << " step " << step << " r " << r;
+                // The first window's search is the search of that window alone, to the bit.
+                if (step == 0) {
+                    EXPECT_EQ(error, expected) << n << " r " << r;
+                }
+            }
         }
     }
 }
