@@ -1,5 +1,7 @@
 // FGM(1,1), GM(1,1) on the order-r accumulation (0 < r <= 1), restored by
-// the order-r inverse; r = 1 is GM(1,1).
+// the order-r inverse; r = 1 is GM(1,1). Its order search keeps, through a
+// metabolic run, what does not depend on the data and what a moved window
+// can update.
 #include "fgm11.h"
 
 #include <algorithm>
