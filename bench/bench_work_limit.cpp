@@ -1,5 +1,6 @@
 // The largest runs the work limit accepts: for each single-series model and
-// a metabolic window of 600 and of 9,999 values on 10,000, the most
+// a metabolic window of 511 (the longest whose order search FGM(1,1) fits
+// order by order), 600 and 9,999 values on 10,000, the most
 // forecasts H (at most 1,000) whose estimated work is within the limit, run
 // once and timed in CPU time, beside the yardstick of the same binary: one
 // GM(1,1) fit of 10,000 values with 5 forecasts. Every accepted run should
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fgm11.h"
 #include "series_run.h"
 
 namespace {
@@ -40,7 +42,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("gm11_yardstick_10000", Run, FindSeriesModel("gm11"), yardstick)
         ->Unit(benchmark::kMillisecond);
     for (const SeriesModelDef* model : SeriesModelDefs()) {
-        for (int window : {600, kLength - 1}) {
+        for (int window : {kFgmFftSearchLength - 1, 600, kLength - 1}) {
             SeriesOptions o;
             o.holdout = 1;
             o.window = window;

@@ -16,6 +16,7 @@ namespace {
 struct CommandArgs {
     AnalysisArgs args;
     bool json = false;
+    bool noReport = false;  // --no-report: the JSON without its report
     std::string file = "-";
     std::string second;  // the second table file of a definition that reads one
 };
@@ -72,9 +73,9 @@ bool ParseArgs(const AnalysisDef& def, const std::vector<std::string>& args, Com
                 return false;
             }
             const AnalysisOption* option = FindOption(def, a);
-            if (a == "--json" || (option && option->value == OptionValue::Flag)) {
+            if (a == "--json" || a == "--no-report" || (option && option->value == OptionValue::Flag)) {
                 if (option) c.args.given.emplace_back(a, std::string());
-                else c.json = true;
+                else (a == "--json" ? c.json : c.noReport) = true;
                 continue;
             }
             if (i + 1 >= args.size()) {
@@ -101,6 +102,10 @@ bool ParseArgs(const AnalysisDef& def, const std::vector<std::string>& args, Com
         c.file = a;
         haveFile = true;
     }
+    if (c.noReport && !c.json) {
+        error = "--no-report applies to --json output only";
+        return false;
+    }
     if (def.secondFile && c.second.empty()) {
         error = std::string("needs TABLE and ") + def.secondFile;
         return false;
@@ -117,7 +122,7 @@ CliResult Streamed(const ModelEntry& row, const CommandArgs& c, const AnalysisRu
     CliResult result;
     bool written = true;
     if (c.json) {
-        written = WriteAnalysisJson(stream, row, result.messages, run);
+        written = WriteAnalysisJson(stream, row, result.messages, run, !c.noReport);
     } else {
         run.writeReport([&](const std::wstring& piece) {
             const std::string text = ToOutputText(CString(piece));
@@ -147,7 +152,7 @@ CliResult Finish(const ModelEntry& row, const CommandArgs& c, const AnalysisRun&
         return result;
     }
     const ResultView view = run.result ? ResultView(run.result.get()) : ResultView();
-    result.out = RunJson(row, ok, result.messages, report, view) + "\n";
+    result.out = RunJson(row, ok, result.messages, report, view, !c.noReport) + "\n";
     return result;
 }
 
@@ -160,14 +165,14 @@ std::string AnalysisUsageLine(const ModelEntry& row) {
         if (option.shown) line += std::string(" ") + option.shown;
         line += ']';
     }
-    if (row.analysis->secondFile) return line + " [--json] TABLE " + row.analysis->secondFile;
-    return line + " [--json] [FILE]";
+    if (row.analysis->secondFile) return line + " [--json [--no-report]] TABLE " + row.analysis->secondFile;
+    return line + " [--json [--no-report]] [FILE]";
 }
 
 std::string AnalysisOptionNames(const ModelEntry& row) {
     std::string names;
     for (const AnalysisOption& option : row.analysis->options) names += std::string(option.name) + " ";
-    return names + "--json";
+    return names + "--json --no-report";
 }
 
 CliResult RunAnalysisOnText(const ModelEntry& row, const std::vector<std::string>& args, const std::wstring& tableText,

@@ -22,12 +22,13 @@ constexpr int kGridSide = 10001;  // 10,000 values and a header cell
 struct BufferCliOptions {
     BufferSpec spec;
     bool json = false;
+    bool noReport = false;  // --no-report: the JSON without its report
     std::string file = "-";
 };
 
 CliResult Usage(const std::string& problem) { return UsageError(problem, BufferUsageLine()); }
 
-CliResult Stopped(const std::wstring& message, bool json) {
+CliResult Stopped(const std::wstring& message, bool json, bool withReport) {
     const std::string text = CString(message).ToUtf8();
     CliResult result;
     result.exitCode = 1;
@@ -36,7 +37,7 @@ CliResult Stopped(const std::wstring& message, bool json) {
     if (json) {
         result.out = "{\"model\":\"buffer\",\"ok\":false,\"messages\":";
         AppendJsonMessages(result.out, result.messages);
-        result.out += ",\"report\":\"\",\"result\":null}\n";
+        result.out += withReport ? ",\"report\":\"\",\"result\":null}\n" : ",\"result\":null}\n";
     }
     return result;
 }
@@ -47,7 +48,7 @@ bool Parse(int argc, const char* const* argv, BufferCliOptions& o, std::string& 
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool valued = arg == "--operator" || arg == "--weights" || arg == "--times";
-        if (valued || arg == "--json") {
+        if (valued || arg == "--json" || arg == "--no-report") {
             for (const std::string& s : seen)
                 if (s == arg) {
                     error = arg + " given twice";
@@ -80,8 +81,8 @@ bool Parse(int argc, const char* const* argv, BufferCliOptions& o, std::string& 
                 return false;
             }
             o.spec.times = text[0] - '0';
-        } else if (arg == "--json") {
-            o.json = true;
+        } else if (arg == "--json" || arg == "--no-report") {
+            (arg == "--json" ? o.json : o.noReport) = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             error = "unknown option \"" + arg + "\"";
             return false;
@@ -96,6 +97,10 @@ bool Parse(int argc, const char* const* argv, BufferCliOptions& o, std::string& 
     }
     if (!haveOperator) {
         error = "buffer needs --operator";
+        return false;
+    }
+    if (o.noReport && !o.json) {
+        error = "--no-report applies to --json output only";
         return false;
     }
     return true;
@@ -135,7 +140,7 @@ bool IsBufferCommand(const std::string& name) { return name == kCommand; }
 
 std::string BufferUsageLine() {
     return "usage: quorvant-cli buffer --operator " + BufferOperatorNames() +
-           " [--weights LIST] [--times 1|2] [--json] [FILE]";
+           " [--weights LIST] [--times 1|2] [--json [--no-report]] [FILE]";
 }
 
 CliResult RunBufferCommand(int argc, const char* const* argv) {
@@ -146,22 +151,25 @@ CliResult RunBufferCommand(int argc, const char* const* argv) {
     if (!ReadAnyTableFile(o.file, kGridSide, kGridSide, text, error)) return Usage(error);
     std::vector<double> raw;
     std::wstring message;
-    if (!ReadSeriesTable(text, raw, message)) return Stopped(message, o.json);
+    if (!ReadSeriesTable(text, raw, message)) return Stopped(message, o.json, !o.noReport);
     message = CheckSeries(raw);
     if (message.empty()) message = CheckBuffer(o.spec, static_cast<int>(raw.size()));
-    if (!message.empty()) return Stopped(message, o.json);
+    if (!message.empty()) return Stopped(message, o.json, !o.noReport);
     // Each application on its own, so the report can show both.
     BufferSpec once = o.spec;
     once.times = 1;
     std::vector<std::vector<double>> passes{ApplyBuffer(once, raw)};
     if (o.spec.times == 2) passes.push_back(ApplyBuffer(once, passes.front()));
     for (double v : passes.back())
-        if (!std::isfinite(v)) return Stopped(kNotFiniteFit, o.json);
+        if (!std::isfinite(v)) return Stopped(kNotFiniteFit, o.json, !o.noReport);
     CliResult result;
     result.out = ToOutputText(Report(o.spec, raw, passes));
     if (!o.json) return result;
-    std::string json = "{\"model\":\"buffer\",\"ok\":true,\"messages\":[],\"report\":";
-    AppendJsonString(json, result.out);
+    std::string json = "{\"model\":\"buffer\",\"ok\":true,\"messages\":[]";
+    if (!o.noReport) {
+        json += ",\"report\":";
+        AppendJsonString(json, result.out);
+    }
     json += ",\"result\":{\"operator\":";
     AppendJsonString(json, o.spec.op->name);
     json += ",\"times\":" + std::to_string(o.spec.times);

@@ -142,8 +142,9 @@ std::string UsageText() {
         if (row->Takes(kOptionDetailed)) options += " --detailed";
         if (row->Takes(kOptionFill)) options += " --fill";
         if (row->Takes(kOptionCheck)) options += " --check";
-        options += " --json";
+        options += " --json --no-report";
         if (row->batch) options += " --batch";
+        if (row->series) options += " --series";  // a page model with a fit on plain numbers of every value
         if (row->analysis) options = " " + AnalysisOptionNames(*row);
         if (row->cliRun == CliRun::OneSeries && row->series) options = " " + SeriesOptionNames(*row->series);
         text += "  (" + options.substr(1) + ")\n";

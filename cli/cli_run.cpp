@@ -21,6 +21,18 @@
 
 namespace {
 
+// The one notice about the values the grids left out, after the messages:
+// the window's words, and for a model with a fit on plain numbers the
+// option that fits them all.
+void AppendOverflowNotice(const ModelEntry& model, const PasteOverflow& overflow, CliResult& result) {
+    if (overflow.dropped == 0) return;
+    std::string text = CString(PasteOverflowText(overflow)).ToUtf8();
+    if (model.series)
+        text += "加 --series 则拟合全部 " + std::to_string(overflow.kept + overflow.dropped) + " 个数值。";
+    result.messages.push_back({"提示", text, nullptr});
+    result.err += "提示: " + text + "\n";
+}
+
 // A file that cannot be read: its message alone, with the status of a usage error.
 CliResult FileError(const std::string& problem) {
     CliResult result;
@@ -99,12 +111,17 @@ CliResult RunCli(int argc, const char* const* argv, std::FILE* stream) {
     const PageEntry* page = PageOf(*options.model);
     if (!page) return UsageError(std::string(options.model->cliName) + " runs in a batch only", UsageLine());
     std::vector<std::wstring> texts;
+    PasteOverflow overflow;
     for (const std::string& file : options.files) {
         std::wstring text;
-        if (!ReadAnyTableFile(file, page->rows, page->cols, text, error)) return FileError(error);
+        PasteOverflow count;
+        if (!ReadAnyTableFile(file, page->rows, page->cols, text, error, &count)) return FileError(error);
         texts.push_back(std::move(text));
+        overflow.kept += count.kept;
+        overflow.dropped += count.dropped;
     }
     CliResult result = RunPage(options, texts);
+    AppendOverflowNotice(*options.model, overflow, result);
     AppendDataOutput(options, result);
     return result;
 }

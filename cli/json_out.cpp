@@ -321,15 +321,13 @@ std::string RunJson(const ModelEntry& model, bool ok, const std::vector<CliMessa
 }
 
 bool WriteAnalysisJson(std::FILE* stream, const ModelEntry& model, const std::vector<CliMessage>& messages,
-                       const AnalysisRun& run) {
+                       const AnalysisRun& run, bool withReport) {
     std::string out = "{\"model\":";
     AppendJsonString(out, model.cliName);
     JsonKey(out, "ok");
     out += "true";
     JsonKey(out, "messages");
     AppendJsonMessages(out, messages);
-    JsonKey(out, "report");
-    out += '"';
     bool written = true;
     auto flush = [&] {
         written = written && std::fwrite(out.data(), 1, out.size(), stream) == out.size();
@@ -338,14 +336,18 @@ bool WriteAnalysisJson(std::FILE* stream, const ModelEntry& model, const std::ve
     auto spill = [&] {
         if (out.size() >= (1u << 16)) flush();
     };
-    std::string piece;
-    run.writeReport([&](const std::wstring& text) {
-        piece.clear();
-        AppendJsonString(piece, ToOutputText(CString(text)));
-        out.append(piece, 1, piece.size() - 2);  // without its quotes: one string in pieces
-        spill();
-    });
-    out += '"';
+    if (withReport) {
+        JsonKey(out, "report");
+        out += '"';
+        std::string piece;
+        run.writeReport([&](const std::wstring& text) {
+            piece.clear();
+            AppendJsonString(piece, ToOutputText(CString(text)));
+            out.append(piece, 1, piece.size() - 2);  // without its quotes: one string in pieces
+            spill();
+        });
+        out += '"';
+    }
     JsonKey(out, "result");
     out += '{';
     JsonFields fields(out, spill);

@@ -86,7 +86,7 @@ private:
                                                    : SeriesRunJson(run, ToOutputText(ComposeSeriesResult(run))));
         } else {
             const std::vector<CliMessage> messages{{caption, CString(run.message).ToUtf8(), nullptr}};
-            m_writer.JsonLine(number, SeriesFailureJson(m_o.model->name, messages));
+            m_writer.JsonLine(number, SeriesFailureJson(m_o.model->name, messages, !m_o.noReport));
         }
     }
 

@@ -50,12 +50,12 @@ std::string ShapeUsage() {
 
 CliResult Usage(const std::string& problem) { return UsageError(problem, SeriesUsageLine()); }
 
-CliResult Stopped(const std::string& message, bool json, const std::string& model) {
+CliResult Stopped(const std::string& message, const SeriesCliOptions& o, const std::string& model) {
     CliResult result;
     result.exitCode = 1;
     result.err = std::string("错误提示: ") + message + "\n";
     result.messages.push_back({"错误提示", message, nullptr});
-    if (json) result.out = SeriesFailureJson(model, result.messages) + "\n";
+    if (o.json) result.out = SeriesFailureJson(model, result.messages, !o.noReport) + "\n";
     return result;
 }
 
@@ -215,7 +215,7 @@ bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std
         } else if (arg == "--models") {
             o.run.models = SplitList(argv[++i]);
             for (const std::string& m : o.run.models)
-                if (!FindSeriesModel(m)) {
+                if (!FindComparedModel(m)) {
                     error = "unknown model \"" + m + "\" in --models";
                     return false;
                 }
@@ -278,17 +278,17 @@ CliResult RunSeriesCli(int argc, const char* const* argv, std::FILE* stream) {
     if (!ReadAnyTableFile(o.file, kSeriesGridSide, kSeriesGridSide, text, error)) return Usage(error);
     std::vector<double> series;
     std::wstring message;
-    if (!ReadSeriesTable(text, series, message)) return Stopped(CString(message).ToUtf8(), o.json, name);
+    if (!ReadSeriesTable(text, series, message)) return Stopped(CString(message).ToUtf8(), o, name);
 
     CliResult result;
     if (o.compare) {
         const CompareResult r = CompareModels(series, o.run);
-        if (!r.Ok()) return Stopped(r.message, o.json, name);
+        if (!r.Ok()) return Stopped(r.message, o, name);
         result.out = o.json ? CompareJson(r, !o.noReport) + "\n" : ToOutputText(CompareReport(r));
         return result;
     }
     const SeriesRun run = RunSeriesModel(*o.model, series, o.run);
-    if (!run.Ok()) return Stopped(CString(run.message).ToUtf8(), o.json, name);
+    if (!run.Ok()) return Stopped(CString(run.message).ToUtf8(), o, name);
     result.out = ToOutputText(ComposeSeriesResult(run));
     if (o.json) result.out = SeriesRunJson(run, result.out, !o.noReport) + "\n";
     else if (o.check) result.out += "\n\n" + ToOutputText(FormatAccuracyChecks(run.checks));

@@ -34,7 +34,7 @@ bool ReadNumberList(const std::string& text, std::vector<double>& values);
 
 // True when argv[1] is run by this unit (a registry row run as one series, or compare).
 bool IsSeriesCommand(const std::string& name);
-// True when a page model's row with a single-series fit (gm11) is asked for
+// True when a page model's row with a single-series fit (gm11, verhulst) is asked for
 // it: --series, or an option only the single-series run has (--holdout,
 // --window, and --background where the fit takes the weight). The run then
 // takes every value, not the page's grid.

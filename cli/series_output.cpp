@@ -85,13 +85,13 @@ std::string SeriesRunJson(const SeriesRun& run, const std::string& report, bool 
     return out;
 }
 
-std::string SeriesFailureJson(const std::string& model, const std::vector<CliMessage>& messages) {
+std::string SeriesFailureJson(const std::string& model, const std::vector<CliMessage>& messages, bool withReport) {
     std::string out = "{\"model\":";
     AppendJsonString(out, model);
     out += ",\"ok\":false,\"messages\":";
     AppendJsonMessages(out, messages);
-    out +=
-        model == "compare" ? ",\"report\":\"\",\"result\":null}" : ",\"report\":\"\",\"result\":null,\"checks\":null}";
+    if (withReport) out += ",\"report\":\"\"";
+    out += model == "compare" ? ",\"result\":null}" : ",\"result\":null,\"checks\":null}";
     return out;
 }
 

@@ -17,7 +17,8 @@ void AppendSeriesResultMembers(std::string& out, const SeriesRun& run);
 // withReport false (--no-report): the object without its report field.
 std::string SeriesRunJson(const SeriesRun& run, const std::string& report, bool withReport = true);
 // The --json object of a run that stopped with messages.
-std::string SeriesFailureJson(const std::string& model, const std::vector<CliMessage>& messages);
+std::string SeriesFailureJson(const std::string& model, const std::vector<CliMessage>& messages,
+                              bool withReport = true);
 // compare: the ranked table as text, and as the --json object.
 CString CompareReport(const CompareResult& r);
 std::string CompareJson(const CompareResult& r, bool withReport = true);

@@ -34,6 +34,19 @@ bool ReadRest(int fd, std::string& bytes, std::string& reason) {
     return true;
 }
 
+// The values of a workbook or CSV file a paste into rows x cols leaves out,
+// counted among the cells the window reads of a file (its default region);
+// nothing when even those cannot be kept.
+PasteOverflow CountCells(const std::string& name, const std::string& bytes, int rows, int cols) {
+    const TableFile file = ParseTableBytes(bytes, name);
+    if (file.problem != TableFileProblem::None) return {};
+    const std::string paste = PasteTextOf(file);
+    PasteTextCollector counter(rows, cols, static_cast<std::size_t>(kMaxCellChars), true);
+    counter.Feed(paste.data(), paste.size());
+    counter.Finish();
+    return counter.Overflow();
+}
+
 // The cells of a workbook or CSV file as a paste would take them.
 bool CollectCells(const std::string& name, const std::string& bytes, int rows, int cols, std::wstring& text,
                   std::string& error) {
@@ -57,7 +70,8 @@ bool CollectCells(const std::string& name, const std::string& bytes, int rows, i
 
 }  // namespace
 
-bool ReadAnyTableFile(const std::string& path, int rows, int cols, std::wstring& text, std::string& error) {
+bool ReadAnyTableFile(const std::string& path, int rows, int cols, std::wstring& text, std::string& error,
+                      PasteOverflow* overflow) {
     const std::string name = InputName(path);
     const int fd = OpenTableInput(path, error);
     if (fd < 0) return false;
@@ -72,7 +86,7 @@ bool ReadAnyTableFile(const std::string& path, int rows, int cols, std::wstring&
     // Only regular files may be workbooks or CSV files; everything else is
     // read as tab-separated text, as a stream.
     const bool regular = path != "-" && statted && S_ISREG(st.st_mode);
-    PasteTextCollector collector(rows, cols, static_cast<std::size_t>(kMaxCellChars));
+    PasteTextCollector collector(rows, cols, static_cast<std::size_t>(kMaxCellChars), overflow != nullptr);
     std::string head;
     bool ok = true;
     if (regular) {
@@ -91,7 +105,9 @@ bool ReadAnyTableFile(const std::string& path, int rows, int cols, std::wstring&
                 error = name + ": " + reason;
                 return false;
             }
-            return CollectCells(path, head, rows, cols, text, error);
+            if (!CollectCells(path, head, rows, cols, text, error)) return false;
+            if (overflow) *overflow = CountCells(path, head, rows, cols);
+            return true;
         }
         if (!collector.Feed(head.data(), head.size())) {
             error = name + ": " + collector.Error();
@@ -101,5 +117,6 @@ bool ReadAnyTableFile(const std::string& path, int rows, int cols, std::wstring&
     if (ok) ok = CollectTableText(fd, name, collector, error);
     CloseInput(fd);
     if (ok) text = collector.Text();
+    if (ok && overflow) *overflow = collector.Overflow();
     return ok;
 }

@@ -5,4 +5,9 @@
 
 #include <string>
 
-bool ReadAnyTableFile(const std::string& path, int rows, int cols, std::wstring& text, std::string& error);
+#include "paste_text.h"
+
+// With `overflow`, also counts the values a paste into rows x cols keeps and
+// leaves out (a text input is then read to its end).
+bool ReadAnyTableFile(const std::string& path, int rows, int cols, std::wstring& text, std::string& error,
+                      PasteOverflow* overflow = nullptr);

@@ -15,8 +15,23 @@ constexpr std::size_t kChunkBytes = 64 * 1024;
 
 }  // namespace
 
-PasteTextCollector::PasteTextCollector(int rows, int cols, std::size_t maxCellChars)
-    : m_rows(rows), m_cols(cols), m_maxCellChars(maxCellChars) {}
+PasteTextCollector::PasteTextCollector(int rows, int cols, std::size_t maxCellChars, bool count)
+    : m_rows(rows), m_cols(cols), m_maxCellChars(maxCellChars), m_count(count) {}
+
+void PasteTextCollector::EndField() {
+    if (m_fieldHasValue) ++(m_row < m_rows && m_col < m_cols ? m_overflow.kept : m_overflow.dropped);
+    m_fieldHasValue = false;
+}
+
+// Below the grid only the fields are counted: TAB and line breaks end them,
+// and any byte but an ASCII space is a value (nothing is decoded there).
+void PasteTextCollector::CountRest(const char* data, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) {
+        const unsigned char c = static_cast<unsigned char>(data[i]);
+        if (c == '\t' || c == '\r' || c == '\n') EndField();
+        else if (c >= 0x80 || !IsPasteBlank(c)) m_fieldHasValue = true;
+    }
+}
 
 bool PasteTextCollector::Fail(const std::string& what) {
     if (m_error.empty()) m_error = what;
@@ -24,6 +39,7 @@ bool PasteTextCollector::Fail(const std::string& what) {
 }
 
 void PasteTextCollector::LineBreak() {
+    EndField();
     m_text += L'\n';
     ++m_row;
     m_col = 0;
@@ -47,6 +63,7 @@ bool PasteTextCollector::Put(char32_t cp) {
         return true;
     case U'\n': LineBreak(); return true;
     case U'\t':
+        EndField();
         // The count stops one past the last column: however many tabs a
         // line holds, the fields beyond the grid are all dropped alike.
         if (m_col < m_cols) ++m_col;
@@ -55,6 +72,7 @@ bool PasteTextCollector::Put(char32_t cp) {
         return true;
     default: break;
     }
+    if (!IsPasteBlank(cp)) m_fieldHasValue = true;
     if (m_col >= m_cols) return true;
     if (++m_cellChars > m_maxCellChars)
         return Fail("a cell is longer than " + std::to_string(m_maxCellChars) + " characters (row " +
@@ -73,6 +91,10 @@ bool PasteTextCollector::Put(char32_t cp) {
 
 bool PasteTextCollector::Feed(const char* data, std::size_t size) {
     if (!m_error.empty()) return false;
+    if (Done()) {
+        if (m_count) CountRest(data, size);
+        return true;
+    }
     for (std::size_t i = 0; i < size && !Done(); ++i, ++m_offset) {
         // Fast path through the fields right of the grid: plain ASCII and tabs,
         // which cannot end the line, are dropped without decoding.
@@ -80,6 +102,8 @@ bool PasteTextCollector::Feed(const char* data, std::size_t size) {
             while (i < size) {
                 const unsigned char c = static_cast<unsigned char>(data[i]);
                 if ((c < 0x20 && c != '\t') || c >= 0x7F) break;
+                if (c == '\t') EndField();
+                else if (c != ' ') m_fieldHasValue = true;
                 ++i, ++m_offset;
             }
             if (i == size) break;
@@ -106,6 +130,10 @@ bool PasteTextCollector::Feed(const char* data, std::size_t size) {
         } else {
             return Fail("is not valid UTF-8 at byte " + std::to_string(m_offset));
         }
+        if (Done() && m_count) {
+            CountRest(data + i + 1, size - i - 1);
+            break;
+        }
     }
     return true;
 }
@@ -113,13 +141,16 @@ bool PasteTextCollector::Feed(const char* data, std::size_t size) {
 bool PasteTextCollector::Finish() {
     if (!m_error.empty()) return false;
     if (m_needed > 0 && !Done()) return Fail("ends inside a UTF-8 sequence");
+    EndField();
     return true;
 }
 
 bool CollectTableText(int fd, const std::string& name, PasteTextCollector& collector, std::string& error) {
     std::vector<char> buffer(kChunkBytes);
-    while (!collector.Done()) {
+    while (collector.Wants()) {
         const long long got = ReadSome(fd, buffer.data(), buffer.size());
+        // Below the grid the bytes are only counted: a read error there ends the count.
+        if (got < 0 && collector.Done()) break;
         if (got < 0) {
             error = name + ": " + std::strerror(errno);
             return false;

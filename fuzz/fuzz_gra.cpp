@@ -5,6 +5,8 @@
 // ranking order the compared sequences by degree.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -83,6 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (run.out.front() == '{') {
         const nlohmann::json doc = nlohmann::json::parse(run.out);
         Check(doc.at("ok") == true);
+        // --no-report leaves the report out, and only it.
+        const bool noReport = std::find(args.begin(), args.end(), "--no-report") != args.end();
+        Check(doc.contains("report") != noReport);
         CheckResult(doc.at("result"));
     } else {
         Check(run.out.size() > 20 && run.out.ends_with("****计算结束****"));

@@ -15,6 +15,7 @@
 
 #include "cstring.h"
 #include "model_compare.h"
+#include "model_list.h"
 #include "series_cli.h"
 #include "series_reading.h"
 #include "series_run.h"
@@ -45,7 +46,14 @@ std::string BatchOutput(const SeriesCliOptions& options) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 4 || size > 4096) return 0;
-    const auto& models = SeriesModelDefs();
+    // Every fit on plain numbers of the registry: compare's models and the
+    // pages' own (what --series runs), in registry order.
+    static const std::vector<const SeriesModelDef*> models = [] {
+        std::vector<const SeriesModelDef*> list;
+        for (const ModelEntry* row : AllModels())
+            if (row->series) list.push_back(row->series);
+        return list;
+    }();
     const SeriesModelDef& model = *models[data[0] % models.size()];
     SeriesOptions o;
     o.holdout = data[1] % 4;

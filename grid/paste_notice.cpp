@@ -66,9 +66,7 @@ PasteNotice::PasteNotice(QWidget* grid) : QFrame(grid->parentWidget()), m_grid(g
 void PasteNotice::Show(const PasteOverflow& overflow, const QString& pasted, std::function<void()> asRow) {
     m_asRow = std::move(asRow);
     const TableSeries series = FindTableSeries(pasted);
-    QString html = QStringLiteral("粘贴的 %1 个数值中有 %2 个超出表格，未放入；计算只用表格中的数据。")
-                       .arg(overflow.kept + overflow.dropped)
-                       .arg(overflow.dropped);
+    QString html = QString::fromStdWString(PasteOverflowText(overflow));
     if (m_asRow) html += QStringLiteral("&nbsp; <a href=\"row\">粘贴为一行</a>&nbsp;");
     ShowHtml(html, series.cells.isEmpty() ? pasted : series.cells.join(QLatin1Char('\t')), true);
 }

@@ -9,12 +9,10 @@
 
 #include <functional>
 
+#include "paste_text.h"
+
 class QLabel;
 
-struct PasteOverflow {
-    int kept = 0;     // non-empty fields that land inside the area
-    int dropped = 0;  // non-empty fields outside it
-};
 // Counts the fields of `text` (TAB between fields, CR, LF or CR LF between
 // lines) pasted into an area of cols x rows cells; blank fields do not count.
 PasteOverflow CountPasteOverflow(QStringView text, int cols, int rows);

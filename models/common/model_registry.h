@@ -81,8 +81,11 @@ struct ModelEntry {
     const SequenceTexts* texts = nullptr;  // a series model: the reading's texts (too few values, a zero value)
     std::unique_ptr<SeriesModel> (*create)() = nullptr;  // a page's series model: its fit for --batch (null: none)
     const SeriesModelDef* series = nullptr;              // its fit on plain numbers, as compare runs it (null: none)
-    CliRun cliRun = CliRun::PageGrids;                   // how quorvant-cli runs it
-    const AnalysisDef* analysis = nullptr;               // a WholeTable model: its options, run and window entry
+    // Whether compare and the 模型比较 window rank `series`; false for a page
+    // model's own fit that only `--series` runs (the page's Verhulst on x(1)).
+    bool compared = true;
+    CliRun cliRun = CliRun::PageGrids;      // how quorvant-cli runs it
+    const AnalysisDef* analysis = nullptr;  // a WholeTable model: its options, run and window entry
 
     bool Takes(unsigned option) const { return (options & option) != 0; }
     bool IsForecasting() const { return family == ModelFamily::Forecasting; }

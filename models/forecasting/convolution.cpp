@@ -1,54 +1,65 @@
 // Iterative radix-2 FFT with twiddles from std::polar per index (no
-// recurrence, so the error does not grow with the size).
+// recurrence, so the error does not grow with the size), kept in a plan.
 #include "convolution.h"
 
 #include <cmath>
-#include <complex>
 #include <numbers>
+#include <utility>
 
-namespace {
-
-using Complex = std::complex<double>;
-
-void Transform(std::vector<Complex>& v, bool inverse) {
-    const std::size_t n = v.size();
-    for (std::size_t i = 1, j = 0; i < n; ++i) {
-        std::size_t bit = n >> 1;
+FftPlan::FftPlan(std::size_t n) : m_n(n), m_size(1) {
+    while (m_size < 2 * n) m_size <<= 1;
+    for (std::size_t i = 1, j = 0; i < m_size; ++i) {
+        std::size_t bit = m_size >> 1;
         for (; j & bit; bit >>= 1) j ^= bit;
         j ^= bit;
-        if (i < j) std::swap(v[i], v[j]);
+        if (i < j) {
+            m_swap.push_back(i);
+            m_swap.push_back(j);
+        }
     }
-    std::vector<Complex> twiddle(n / 2);
-    const double sign = inverse ? 1.0 : -1.0;
-    for (std::size_t k = 0; k < n / 2; ++k)
-        twiddle[k] = std::polar(1.0, sign * 2.0 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n));
-    for (std::size_t len = 2; len <= n; len <<= 1) {
-        const std::size_t stride = n / len;
-        for (std::size_t start = 0; start < n; start += len) {
+    m_forward.resize(m_size / 2);
+    m_inverse.resize(m_size / 2);
+    for (std::size_t k = 0; k < m_size / 2; ++k) {
+        const double angle = 2.0 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(m_size);
+        m_forward[k] = std::polar(1.0, -1.0 * angle);
+        m_inverse[k] = std::polar(1.0, 1.0 * angle);
+    }
+}
+
+void FftPlan::Transform(Spectrum& v, bool inverse) const {
+    for (std::size_t p = 0; p < m_swap.size(); p += 2) std::swap(v[m_swap[p]], v[m_swap[p + 1]]);
+    const Spectrum& twiddle = inverse ? m_inverse : m_forward;
+    for (std::size_t len = 2; len <= m_size; len <<= 1) {
+        const std::size_t stride = m_size / len;
+        for (std::size_t start = 0; start < m_size; start += len) {
             for (std::size_t k = 0; k < len / 2; ++k) {
-                const Complex u = v[start + k], t = v[start + k + len / 2] * twiddle[k * stride];
+                const std::complex<double> u = v[start + k], t = v[start + k + len / 2] * twiddle[k * stride];
                 v[start + k] = u + t;
                 v[start + k + len / 2] = u - t;
             }
         }
     }
     if (inverse)
-        for (Complex& c : v) c /= static_cast<double>(n);
+        for (std::complex<double>& c : v) c /= static_cast<double>(m_size);
 }
 
-}  // namespace
+FftPlan::Spectrum FftPlan::Forward(const std::vector<double>& a) const {
+    Spectrum f(m_size);
+    for (std::size_t i = 0; i < m_n && i < a.size(); ++i) f[i] = a[i];
+    Transform(f, false);
+    return f;
+}
+
+std::vector<double> FftPlan::Convolve(const Spectrum& fa, const Spectrum& fb) const {
+    Spectrum product(m_size);
+    for (std::size_t i = 0; i < m_size; ++i) product[i] = fa[i] * fb[i];
+    Transform(product, true);
+    std::vector<double> c(m_n);
+    for (std::size_t i = 0; i < m_n; ++i) c[i] = product[i].real();
+    return c;
+}
 
 std::vector<double> CausalConvolution(const std::vector<double>& a, const std::vector<double>& b, std::size_t n) {
-    std::size_t size = 1;
-    while (size < 2 * n) size <<= 1;
-    std::vector<Complex> fa(size), fb(size);
-    for (std::size_t i = 0; i < n && i < a.size(); ++i) fa[i] = a[i];
-    for (std::size_t i = 0; i < n && i < b.size(); ++i) fb[i] = b[i];
-    Transform(fa, false);
-    Transform(fb, false);
-    for (std::size_t i = 0; i < size; ++i) fa[i] *= fb[i];
-    Transform(fa, true);
-    std::vector<double> c(n);
-    for (std::size_t i = 0; i < n; ++i) c[i] = fa[i].real();
-    return c;
+    const FftPlan plan(n);
+    return plan.Convolve(plan.Forward(a), plan.Forward(b));
 }

@@ -18,6 +18,7 @@
 #include "rgm11.h"
 #include "verhulst_ago.h"
 #include "verhulst_model.h"
+#include "verhulst_series.h"
 
 namespace {
 
@@ -88,7 +89,9 @@ const ModelEntry kForecastModels[] = {
      .options = kOptionCount | kOptionFill | kOptionCheck,
      .batch = true,
      .texts = &kVerhulstSequenceTexts,
-     .create = &MakeSeriesModel<PageSeriesModel<&FitVerhulst>>},
+     .create = &MakeSeriesModel<PageSeriesModel<&FitVerhulst>>,
+     .series = &kVerhulstSeries,
+     .compared = false},
     // The models without a page; quorvant-cli runs them (and compare) through series_cli.
     SeriesRow<&kDgm11Series>(),
     SeriesRow<&kNdgm11Series>(),

@@ -54,7 +54,7 @@ CompareResult CompareModels(const std::vector<double>& series, const SeriesOptio
         models = SeriesModelDefs();
     } else {
         for (const std::string& name : options.models) {
-            const SeriesModelDef* m = FindSeriesModel(name);
+            const SeriesModelDef* m = FindComparedModel(name);
             if (!m) {
                 result.message = "unknown model: " + name;
                 return result;

@@ -12,7 +12,7 @@ constexpr const char* kParameters[] = {"a", "b", "power"};
 
 bool ValidPower(double gamma) { return std::isfinite(gamma) && gamma != 1.0; }
 
-std::unique_ptr<GridErrors> PowerGrid(const double* x, int n, double alpha) {
+std::unique_ptr<GridErrors> PowerGrid(const double* x, int n, double alpha, std::unique_ptr<GridMemo>*) {
     return std::make_unique<NgbmPowerGrid>(x, n, alpha);
 }
 

@@ -10,7 +10,7 @@ const std::vector<const SeriesModelDef*>& SeriesModelDefs() {
     static const std::vector<const SeriesModelDef*> models = [] {
         std::vector<const SeriesModelDef*> list;
         for (const ModelEntry& row : ForecastModels())
-            if (row.series) list.push_back(row.series);
+            if (row.series && row.compared) list.push_back(row.series);
         return list;
     }();
     return models;
@@ -19,6 +19,12 @@ const std::vector<const SeriesModelDef*>& SeriesModelDefs() {
 const SeriesModelDef* FindSeriesModel(const std::string& name) {
     for (const ModelEntry& row : ForecastModels())
         if (name == row.cliName) return row.series;
+    return nullptr;
+}
+
+const SeriesModelDef* FindComparedModel(const std::string& name) {
+    for (const ModelEntry& row : ForecastModels())
+        if (name == row.cliName && row.compared) return row.series;
     return nullptr;
 }
 

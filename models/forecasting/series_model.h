@@ -67,6 +67,14 @@ public:
     virtual double Error(int index) = 0;
 };
 
+// What the searches of one run keep for the next: a metabolic run searches
+// many windows of the same length. A model keeps only what does not depend
+// on the values (FGM's transformed order weights), so a search gives the same
+// numbers with it as without; it is made by the model on first use.
+struct GridMemo {
+    virtual ~GridMemo() = default;
+};
+
 // A shape parameter of a model, fixed by an option of its own (quorvant-cli
 // and the 模型比较 window read everything they show of it from here) and,
 // when it can be searched, searched on a grid of hundredths unless fixed.
@@ -83,8 +91,10 @@ struct ShapeParameter {
     const wchar_t* badValue;  // the message for a fixed value it does not take
     const wchar_t* noFits;    // the message when no value of the grid gives a finite fit
     // The errors of the grid computed faster than by fitting each value, with
-    // the background weight alpha; null (or a null result) when each value is fitted.
-    std::unique_ptr<GridErrors> (*fastErrors)(const double* x, int n, double alpha) = nullptr;
+    // the background weight alpha; null (or a null result) when each value is
+    // fitted. `memo` (null: none) is the run's, kept from search to search.
+    std::unique_ptr<GridErrors> (*fastErrors)(const double* x, int n, double alpha,
+                                              std::unique_ptr<GridMemo>* memo) = nullptr;
 
     int Steps() const { return to - from + 1; }
     // Integer hundredths, so every value is the nearest double to its two-decimal value.
@@ -119,10 +129,12 @@ struct SeriesModelDef {
     FitWork work{};  // the cost of one fit, for the work limit (work_limit.h)
 };
 
-// Every single-series model of the registry, in registry order (gm11 first).
+// Every single-series model compare ranks, in registry order (gm11 first).
 const std::vector<const SeriesModelDef*>& SeriesModelDefs();
 // The single-series model of the registry row called `name`, or null.
 const SeriesModelDef* FindSeriesModel(const std::string& name);
+// The same for the models compare ranks (one of SeriesModelDefs()), or null.
+const SeriesModelDef* FindComparedModel(const std::string& name);
 
 // Shared pieces of the fits.
 std::vector<double> Accumulate(const double* x, int n);            // 1-AGO

@@ -75,7 +75,7 @@ double BackgroundWeight(const SeriesModelDef& model, const double* x, int n, dou
 // weight used. A cancelled fit fails as FitFailure::Cancelled, message empty.
 SeriesFit FitAtScale(const SeriesModelDef& model, const double* x, int n, int extra, const SeriesOptions& o,
                      std::optional<ShapeSearch>* search, std::wstring& message,
-                     std::optional<ShapeSearch>* backgroundSearch, double* alphaUsed) {
+                     std::optional<ShapeSearch>* backgroundSearch, double* alphaUsed, std::unique_ptr<GridMemo>* memo) {
     if (Cancelled(o)) return CancelledFit();
     const ShapeParameter* shape = model.shape;
     const std::optional<double> fixed = shape ? o.ShapeValue(*shape) : std::optional<double>(0.0);
@@ -103,7 +103,7 @@ SeriesFit FitAtScale(const SeriesModelDef& model, const double* x, int n, int ex
     s.from = shape->Value(0);
     s.to = shape->Value(steps - 1);
     s.step = 0.01;
-    const std::unique_ptr<GridErrors> fast = shape->fastErrors ? shape->fastErrors(x, n, alpha) : nullptr;
+    const std::unique_ptr<GridErrors> fast = shape->fastErrors ? shape->fastErrors(x, n, alpha, memo) : nullptr;
     for (int i = 0; i < steps; ++i) {
         if (Cancelled(o)) return CancelledFit();
         const double value = shape->Value(i);
@@ -134,14 +134,15 @@ SeriesFit FitAtScale(const SeriesModelDef& model, const double* x, int n, int ex
 }
 
 // FitAtScale on x, or on x * 2^e when its magnitudes are out of range
-// (series_scaling.h), brought back to x.
+// (series_scaling.h), brought back to x. `memo`: what the run's searches keep.
 SeriesFit FitOnce(const SeriesModelDef& model, const double* x, int n, int extra, const SeriesOptions& o,
                   std::optional<ShapeSearch>* search, std::wstring& message,
-                  std::optional<ShapeSearch>* backgroundSearch = nullptr, double* alphaUsed = nullptr) {
+                  std::optional<ShapeSearch>* backgroundSearch = nullptr, double* alphaUsed = nullptr,
+                  std::unique_ptr<GridMemo>* memo = nullptr) {
     const int exponent = ScaleExponent(model, x, n);
-    if (exponent == 0) return FitAtScale(model, x, n, extra, o, search, message, backgroundSearch, alphaUsed);
+    if (exponent == 0) return FitAtScale(model, x, n, extra, o, search, message, backgroundSearch, alphaUsed, memo);
     const std::vector<double> scaled = ScaledSeries(x, n, exponent);
-    SeriesFit fit = FitAtScale(model, scaled.data(), n, extra, o, search, message, backgroundSearch, alphaUsed);
+    SeriesFit fit = FitAtScale(model, scaled.data(), n, extra, o, search, message, backgroundSearch, alphaUsed, memo);
     if (fit.failure == FitFailure::Cancelled) return fit;
     bool ok = fit.Ok() && UnscaleFit(model, fit, exponent);
     if (ok) {
@@ -160,9 +161,10 @@ SeriesFit FitOnce(const SeriesModelDef& model, const double* x, int n, int extra
 
 // FitOnce on the buffered values of `x` (x itself without a buffer operator).
 SeriesFit FitBuffered(const SeriesModelDef& model, const std::vector<double>& x, int extra, const SeriesOptions& o,
-                      std::optional<ShapeSearch>* search, std::wstring& message) {
+                      std::optional<ShapeSearch>* search, std::wstring& message,
+                      std::unique_ptr<GridMemo>* memo = nullptr) {
     const int n = static_cast<int>(x.size());
-    if (!o.buffer.On()) return FitOnce(model, x.data(), n, extra, o, search, message);
+    if (!o.buffer.On()) return FitOnce(model, x.data(), n, extra, o, search, message, nullptr, nullptr, memo);
     const std::vector<double> buffered = ApplyBuffer(o.buffer, x);
     if (!AllPositive(buffered)) {
         message = kNotFiniteFit;
@@ -170,7 +172,7 @@ SeriesFit FitBuffered(const SeriesModelDef& model, const std::vector<double>& x,
         none.failure = FitFailure::NotFinite;
         return none;
     }
-    return FitOnce(model, buffered.data(), n, extra, o, search, message);
+    return FitOnce(model, buffered.data(), n, extra, o, search, message, nullptr, nullptr, memo);
 }
 
 // The root mean square of the hold-out errors when their squares overflow:
@@ -317,8 +319,10 @@ SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>&
         sample = run.buffered;
     }
     double alpha = 0.5;
+    // A metabolic run's searches keep what the next window's can use.
+    std::unique_ptr<GridMemo> memo;
     run.fit = FitOnce(model, sample.data(), sampleSize, W == 0 ? ahead : 1, options, &run.search, message,
-                      &run.backgroundSearch, &alpha);
+                      &run.backgroundSearch, &alpha, W == 0 ? nullptr : &memo);
     if (StopOnFailure(run, run.fit, message)) return run;
     if (model.fitWeighted) run.background = alpha;
     for (std::size_t i = 0; i < model.parameterNames.size(); ++i)
@@ -334,7 +338,7 @@ SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>&
         std::vector<double> window(series.begin() + (run.fitStart - 1), series.begin() + m);
         for (int step = 0; step < ahead; ++step) {
             std::optional<ShapeSearch> unused;
-            SeriesFit fit = step == 0 ? run.fit : FitBuffered(model, window, 1, options, &unused, message);
+            SeriesFit fit = step == 0 ? run.fit : FitBuffered(model, window, 1, options, &unused, message, &memo);
             if (StopOnFailure(run, fit, message)) return run;
             MetabolicRefit refit;
             refit.firstTime = run.fitStart + step;

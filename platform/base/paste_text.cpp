@@ -1,6 +1,31 @@
 // Clipboard text to grid cells (see paste_text.h).
 #include "paste_text.h"
 
+bool IsPasteBlank(char32_t c) {
+    switch (c) {
+    case U' ':
+    case U'\t':
+    case U'\n':
+    case U'\v':
+    case U'\f':
+    case U'\r':
+    case 0x85:
+    case 0xA0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000: return true;
+    default: return c >= 0x2000 && c <= 0x200A;
+    }
+}
+
+std::wstring PasteOverflowText(const PasteOverflow& overflow) {
+    return L"粘贴的 " + std::to_wstring(overflow.kept + overflow.dropped) + L" 个数值中有 " +
+           std::to_wstring(overflow.dropped) + L" 个超出表格，未放入；计算只用表格中的数据。";
+}
+
 PasteBlock PasteText(std::wstring_view text, int startCol, int startRow, int cols, int rows,
                      const std::function<void(int, int, std::wstring_view)>& setCell) {
     PasteBlock block;

@@ -69,7 +69,12 @@ protected:
         args.insert(args.end(), options.begin(), options.end());
         args.push_back("--json");
         args.push_back(Write("single.tsv", series + "\n"));
-        return json::parse(Run(args).out);
+        json object = json::parse(Run(args).out);
+        // A file read into the grid adds the notice of the fields it left
+        // out, last; a batch line is no paste and gives none.
+        json& messages = object["messages"];
+        if (!messages.empty() && messages.back()["caption"] == "提示") messages.erase(messages.size() - 1);
+        return object;
     }
     fs::path m_dir;
 };

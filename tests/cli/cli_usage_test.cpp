@@ -50,13 +50,21 @@ protected:
     ProcessResult Run(const std::vector<std::string>& args, const std::string& stdinFile = {}) {
         return RunProcess(CliPath(), args, m_dir.string(), stdinFile.empty() ? "" : (m_dir / stdinFile).string());
     }
-    // Runs `args` and expects exactly the recorded run of golden `folder`.
+    // Runs `args` and expects exactly the recorded run of golden `folder`,
+    // its stderr followed by `notice` (the line about values left out).
     void ExpectGolden(const std::vector<std::string>& args, const std::string& folder,
-                      const std::string& stdinFile = {}) {
+                      const std::string& stdinFile = {}, const std::string& notice = {}) {
         const ProcessResult r = Run(args, stdinFile);
         EXPECT_EQ(r.exitCode, std::stoi(Golden(folder, "expected.exit"))) << r.err;
         EXPECT_EQ(r.out, Golden(folder, "expected.out"));
-        EXPECT_EQ(r.err, Golden(folder, "expected.err"));
+        EXPECT_EQ(r.err, Golden(folder, "expected.err") + notice);
+    }
+    // The notice after the messages when `dropped` of `total` values fell outside the grid.
+    static std::string Notice(long long total, long long dropped, bool series = true) {
+        std::string text = "提示: 粘贴的 " + std::to_string(total) + " 个数值中有 " + std::to_string(dropped) +
+                           " 个超出表格，未放入；计算只用表格中的数据。";
+        if (series) text += "加 --series 则拟合全部 " + std::to_string(total) + " 个数值。";
+        return text + "\n";
     }
     fs::path m_dir;
 };
@@ -209,20 +217,28 @@ TEST_F(CliFiles, MissingFileOrDashReadsStandardInput) {
 TEST_F(CliFiles, LineEndsMarkAndTextPastTheGridDoNotChangeTheResult) {
     const std::string row = "2.874\t3.278\t3.337\t3.390\t3.679";
     ASSERT_EQ(Golden("gm11-textbook", "table.tsv"), row + "\n");
-    const std::vector<std::pair<std::string, std::string>> variants = {
-        {"crlf", row + "\r\n"},
-        {"cr", row + "\r"},
-        {"no line end", row},
-        {"byte-order mark", "\xEF\xBB\xBF" + row + "\n"},
-        // Fields right of the grid are dropped, whatever their length.
-        {"fields past the last column", row + std::string(10, '\t') + "\t9\t8.5\t" + std::string(100000, '4') + "\n"},
-        // After the grid's last row nothing is read, not even broken bytes.
-        {"rows past the bottom", row + "\r\n1\t2\t3\n\xff\xfe garbage\n"},
+    struct Variant {
+        const char* name;
+        std::string text;
+        std::string notice;
     };
-    for (const auto& [name, text] : variants) {
-        SCOPED_TRACE(name);
-        Write("table.tsv", text);
-        ExpectGolden({"gm11", "--count", "3", "table.tsv"}, "gm11-textbook");
+    const Variant variants[] = {
+        {"crlf", row + "\r\n", ""},
+        {"cr", row + "\r", ""},
+        {"no line end", row, ""},
+        {"byte-order mark", "\xEF\xBB\xBF" + row + "\n", ""},
+        // Fields right of the grid are dropped, whatever their length, and
+        // counted; blank ones (spaces, a full-width space) are no values.
+        {"fields past the last column",
+         row + std::string(10, '\t') + "\t9\t8.5\t \t\u3000\t" + std::string(100000, '4') + "\n", Notice(8, 3)},
+        // After the grid's last row the fields are only counted: broken bytes are a value, not an error.
+        {"rows past the bottom", row + "\r\n1\t2\t3\n\xff\xfe garbage\n \t\r\n", Notice(9, 4)},
+    };
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.name);
+        Write("table.tsv", v.text);
+        ExpectGolden({"gm11", "--count", "3", "table.tsv"}, "gm11-textbook", {}, v.notice);
+        ExpectGolden({"gm11", "--count", "3"}, "gm11-textbook", "table.tsv", v.notice);
     }
 }
 
@@ -238,8 +254,10 @@ TEST_F(CliFiles, CtrlZAndCrLfPassThroughStandardInputAndFiles) {
     Write("table.tsv", table);
     Write("ctrl-z.tsv", withCtrlZ);
     ExpectGolden({"relational"}, "relational-three-rows", "table.tsv");
-    ExpectGolden({"relational"}, "relational-three-rows", "ctrl-z.tsv");
-    ExpectGolden({"relational", "ctrl-z.tsv"}, "relational-three-rows");
+    // The Ctrl-Z is a value left out: the page without a fit on plain numbers offers no --series.
+    const std::string notice = Notice(10, 1, false);
+    ExpectGolden({"relational"}, "relational-three-rows", "ctrl-z.tsv", notice);
+    ExpectGolden({"relational", "ctrl-z.tsv"}, "relational-three-rows", {}, notice);
 }
 
 TEST_F(CliFiles, LastRowOfATallGridIsKept) {
@@ -274,14 +292,16 @@ TEST_F(CliFiles, LargeInputsGiveTheNormalResult) {
     const std::string row = Golden("gm11-textbook", "table.tsv");
     // About 10 MB of further rows after the one the grid holds.
     std::string many = row;
-    while (many.size() < 10'000'000) many += "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\t16\n";
+    long long rows = 0;
+    for (; many.size() < 10'000'000; ++rows) many += "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\t16\n";
     Write("many.tsv", many);
-    ExpectGolden({"gm11", "--count", "3", "many.tsv"}, "gm11-textbook");
+    ExpectGolden({"gm11", "--count", "3", "many.tsv"}, "gm11-textbook", {}, Notice(5 + 16 * rows, 16 * rows));
     // About 10 MB on one line: everything right of column 15 is dropped.
     std::string wide = row.substr(0, row.size() - 1) + std::string(10, '\t');
-    while (wide.size() < 10'000'000) wide += "\t12345";
+    long long fields = 0;
+    for (; wide.size() < 10'000'000; ++fields) wide += "\t12345";
     Write("wide.tsv", wide + "\n");
-    ExpectGolden({"gm11", "--count", "3", "wide.tsv"}, "gm11-textbook");
+    ExpectGolden({"gm11", "--count", "3", "wide.tsv"}, "gm11-textbook", {}, Notice(5 + fields, fields));
 }
 
 }  // namespace

@@ -168,39 +168,52 @@ TEST_F(CompareTest, OptionsReachTheEngine) {
     EXPECT_EQ(row.parameters.back(), (std::pair<std::string, double>{"power", 0.25}));
 }
 
+// A long run, a hold-out on 10,000 values and a metabolic one (every model
+// refitted on windows of 600), leaves the window working with its busy bar
+// and stops at 取消 with nothing kept.
 TEST_F(CompareTest, LongRunKeepsTheWindowWorkingAndStopsWhenCancelled) {
     QStringList cells;
     for (int k = 0; k < 10000; ++k) cells << QString::number(100.0 * std::pow(1.0002, k) + std::sin(k), 'f', 4);
-    CompareWindow* window = OpenCompareWindow(Page("gm11"), cells);
-    window->Holdout()->setValue(5);
-    ASSERT_TRUE(window->Compare());
-    // The run is on another thread: the click has returned, the event loop
-    // turns (a timer fires) and the busy indicator comes up while it runs.
-    ASSERT_TRUE(window->IsRunning());
-    EXPECT_FALSE(window->ButtonByText(QStringLiteral("比较"))->isEnabled());
-    int ticks = 0;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-    timer.start(10);
-    QElapsedTimer clock;
-    clock.start();
-    // Both the window's own delay and the test's timer have to come round; on
-    // a loaded machine one turn of the loop may find both due at once.
-    while (window->IsRunning() && (!window->Busy()->isVisible() || ticks == 0) && clock.elapsed() < 10000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(window->IsRunning()) << "the run ended before it could be cancelled";
-    EXPECT_TRUE(window->Busy()->isVisible());
-    EXPECT_GT(ticks, 0);
-    EXPECT_FALSE(window->Compare());  // one run at a time
+    // Starts a run that takes long and cancels it while the window shows it working.
+    const auto expectStopsAtCancel = [](CompareWindow* window) {
+        ASSERT_TRUE(window->Compare());
+        // The run is on another thread: the click has returned, the event loop
+        // turns (a timer fires) and the busy indicator comes up while it runs.
+        ASSERT_TRUE(window->IsRunning());
+        EXPECT_FALSE(window->ButtonByText(QStringLiteral("比较"))->isEnabled());
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(10);
+        QElapsedTimer clock;
+        clock.start();
+        // Both the window's own delay and the test's timer have to come round; on
+        // a loaded machine one turn of the loop may find both due at once.
+        while (window->IsRunning() && (!window->Busy()->isVisible() || ticks == 0) && clock.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(window->IsRunning()) << "the run ended before it could be cancelled";
+        EXPECT_TRUE(window->Busy()->isVisible());
+        EXPECT_GT(ticks, 0);
+        EXPECT_FALSE(window->Compare());  // one run at a time
 
-    window->ButtonByText(QStringLiteral("取消"))->click();
-    ASSERT_TRUE(WaitForRun(window, 60));
-    EXPECT_EQ(window->Status()->text(), QStringLiteral("已取消。"));
-    EXPECT_FALSE(window->Busy()->isVisible());
-    EXPECT_TRUE(window->Result().rows.empty());
-    EXPECT_EQ(window->Table()->rowCount(), 0);
-    EXPECT_TRUE(window->ButtonByText(QStringLiteral("比较"))->isEnabled());
-    EXPECT_TRUE(m_boxes.empty());
+        window->ButtonByText(QStringLiteral("取消"))->click();
+        ASSERT_TRUE(WaitForRun(window, 60));
+        EXPECT_EQ(window->Status()->text(), QStringLiteral("已取消。"));
+        EXPECT_FALSE(window->Busy()->isVisible());
+        EXPECT_TRUE(window->Result().rows.empty());
+        EXPECT_EQ(window->Table()->rowCount(), 0);
+        EXPECT_TRUE(window->ButtonByText(QStringLiteral("比较"))->isEnabled());
+    };
+    for (const int window : {0, 600}) {
+        SCOPED_TRACE(window);
+        CompareWindow* compare = OpenCompareWindow(Page("gm11"), cells);
+        compare->Holdout()->setValue(5);
+        compare->WindowOn()->setChecked(window > 0);
+        if (window > 0) compare->WindowValue()->setValue(window);
+        expectStopsAtCancel(compare);
+        EXPECT_TRUE(m_boxes.empty());
+        compare->close();
+    }
 }
 
 // Every model's shape option has its box, built from the definition: a

@@ -168,7 +168,7 @@ TEST(BackgroundWeight, FastGridsTakeTheWeight) {
     for (const SeriesModelDef* model : SeriesModelDefs()) {
         if (!model->fitWeighted || !model->shape || !model->shape->fastErrors) continue;
         const ShapeParameter& shape = *model->shape;
-        const std::unique_ptr<GridErrors> fast = shape.fastErrors(x.data(), 600, 0.3);
+        const std::unique_ptr<GridErrors> fast = shape.fastErrors(x.data(), 600, 0.3, nullptr);
         if (!fast) continue;
         ++grids;
         for (int i = 0; i < shape.Steps(); ++i) {

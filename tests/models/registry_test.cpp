@@ -4,6 +4,7 @@
 // for the same series.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "model_fixture.h"
@@ -11,6 +12,7 @@
 #include "page_catalog.h"
 #include "page_run.h"
 #include "series_model.h"
+#include "series_run.h"
 
 namespace {
 
@@ -95,7 +97,10 @@ TEST(Registry, SeriesRowsPointAtDefinitionsThatAgreeWithThem) {
             EXPECT_NE(row->cliRun, CliRun::OneSeries);
             continue;
         }
-        defined.push_back(def);
+        // Only a page model's own fit (run by --series) stays out of compare.
+        if (row->compared) defined.push_back(def);
+        else EXPECT_NE(PageOf(*row), nullptr);
+        EXPECT_EQ(FindComparedModel(row->cliName), row->compared ? def : nullptr);
         EXPECT_TRUE(row->IsForecasting());
         EXPECT_STREQ(def->name, row->cliName);
         EXPECT_STREQ(def->title, row->title);
@@ -183,6 +188,46 @@ TEST(Registry, SeriesModelsGiveThePageNumbersMessagesAndReport) {
         ASSERT_GE(pageReport.size(), report.size());
         EXPECT_EQ(pageReport.substr(pageReport.size() - report.size()), report);
     }
+}
+
+// A page row's fit on plain numbers (what --series runs) is the page's
+// model: on a series the grid holds it gives the page's parameters, fitted
+// values and forecasts (the least squares by QR instead of the normal
+// equations: equal to 1e-12 relative). Every page row with a one-series
+// page and a series fit is checked.
+TEST(Registry, PageRowsFitOnPlainNumbersAsTheirPagesDo) {
+    const std::vector<double> x = {1.2, 2.1, 3.6, 5.4, 6.9, 7.8, 8.3, 8.9, 9.2, 9.4};
+    int checked = 0;
+    for (const ModelEntry* row : AllModels()) {
+        const PageEntry* page = PageOf(*row);
+        if (!page || !row->series || page->rows != 1) continue;
+        SCOPED_TRACE(row->cliName);
+        ++checked;
+        MemoryTable grid(1, page->cols);
+        grid.Paste(CString(L"1.2\t2.1\t3.6\t5.4\t6.9\t7.8\t8.3\t8.9\t9.2\t9.4"));
+        MemoryEdit edit(CString(L"3"));
+        AnsweringBoxes boxes(false);
+        PageIo io;
+        io.grid = &grid;
+        io.edit = &edit;
+        std::unique_ptr<PageLogic> logic = page->create();
+        ASSERT_EQ(PressAsUser(*logic, IDC_COMPUTE, io, boxes), PageOutcome::HandOver);
+        const ForecastResult& shown = *AsForecast(logic->Result());
+        SeriesOptions options;
+        options.count = 3;
+        const SeriesRun run = RunSeriesModel(*row->series, x, options);
+        ASSERT_TRUE(run.Ok()) << CString(run.message).ToUtf8();
+        auto near = [](double a, double b) {
+            return std::fabs(a - b) <= 1e-12 * std::fmax(std::fabs(a), std::fabs(b));
+        };
+        EXPECT_PRED2(near, run.fit.params[0], shown.a);
+        EXPECT_PRED2(near, run.fit.params[1], shown.b.at(0));
+        ASSERT_EQ(run.fitted.size(), shown.fitted.size());
+        for (std::size_t k = 0; k < run.fitted.size(); ++k) EXPECT_PRED2(near, run.fitted[k], shown.fitted[k]) << k;
+        ASSERT_EQ(run.forecast.size(), shown.forecast.size());
+        for (std::size_t k = 0; k < run.forecast.size(); ++k) EXPECT_PRED2(near, run.forecast[k], shown.forecast[k]);
+    }
+    EXPECT_GE(checked, 2);
 }
 
 }  // namespace

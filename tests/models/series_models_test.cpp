@@ -206,6 +206,73 @@ TEST(SeriesModels, LongSeriesOrderSearchAgreesWithTheDirectFit) {
     }
 }
 
+// A metabolic run keeps its order searches' weights from window to window;
+// each refit is still the fit of its window alone, to the bit: the same
+// searched order, parameters and next value as a run on that window by itself
+// (whose search keeps nothing), with the search through the FFT (W >= 512)
+// and without it, and with a background weight.
+TEST(SeriesModels, MetabolicRefitsEqualFitsOfEachWindowAlone) {
+    std::vector<double> x;
+    for (int k = 0; k < 700; ++k) x.push_back(100.0 * std::exp(0.0005 * k) + std::sin(0.7 * k));
+    for (const int window : {kFgmFftSearchLength + 40, 40}) {
+        for (const double alpha : {0.5, 0.3}) {
+            SCOPED_TRACE(std::to_string(window) + " alpha " + std::to_string(alpha));
+            SeriesOptions o;
+            o.window = window;
+            o.count = 3;
+            o.background = alpha;
+            const SeriesRun run = Fit(kFgm11Series, x, o);
+            ASSERT_TRUE(run.Ok()) << CString(run.message).ToUtf8();
+            ASSERT_EQ(run.refits.size(), 3u);
+            for (const MetabolicRefit& refit : run.refits) {
+                SeriesOptions alone;
+                alone.count = 1;
+                alone.background = alpha;
+                const SeriesRun single = Fit(kFgm11Series, refit.window, alone);
+                ASSERT_TRUE(single.Ok());
+                EXPECT_EQ(refit.params, single.fit.params) << refit.firstTime;
+                EXPECT_EQ(refit.next, single.forecast.front()) << refit.firstTime;
+            }
+        }
+    }
+}
+
+// The order search of window after window (each the last moved on by one)
+// updates its accumulations instead of making them again: the errors stay
+// those of a search of that window alone to 1e-12, over more steps than the
+// updates run before they are made afresh, through the FFT (a long window)
+// and by direct sums (a short one).
+TEST(SeriesModels, MovedWindowSearchesKeepTheirErrors) {
+    const ShapeParameter& order = *kFgm11Series.shape;
+    for (const int n : {kFgmFftSearchLength + 8, 40}) {
+        std::vector<double> x;
+        for (int k = 0; k < n + 70; ++k) x.push_back(50.0 * std::exp(0.002 * k) + 4.0 * std::sin(0.4 * k));
+        std::unique_ptr<GridMemo> memo;
+        for (int step = 0; step < 70; ++step) {
+            const double* window = x.data() + step;
+            const std::unique_ptr<GridErrors> errors = order.fastErrors(window, n, 0.5, &memo);
+            ASSERT_NE(errors, nullptr);
+            for (int index : {0, 37, 99}) {
+                const double r = order.Value(index);
+                double expected = 0;
+                if (n >= kFgmFftSearchLength) {
+                    expected = FgmSearchError(window, n, r);
+                } else {
+                    const SeriesFit fit = FitFgm11(window, n, r, n);
+                    ASSERT_TRUE(fit.Ok());
+                    expected = FitMeanRelativeError(window, fit.values, n);
+                }
+                const double error = errors->Error(index);
+                EXPECT_NEAR(error, expected, 1e-12 * expected) << n << " step " << step << " r " << r;
+                // The first window's search is the search of that window alone, to the bit.
+                if (step == 0) {
+                    EXPECT_EQ(error, expected) << n << " r " << r;
+                }
+            }
+        }
+    }
+}
+
 TEST(SeriesModels, HoldoutFitsTheFirstValuesAndScoresTheRest) {
     const std::vector<double> x{2.874, 3.278, 3.337, 3.390, 3.679, 3.85, 4.0};
     SeriesOptions o;
