@@ -22,9 +22,7 @@ TableCell TableCell::Number(double value, int decimals) {
     return cell;
 }
 
-std::string ResultTable::Caption() const {
-    return number > 0 ? "表 " + std::to_string(number) + " " + title : title;
-}
+std::string ResultTable::Caption() const { return number > 0 ? "表 " + std::to_string(number) + " " + title : title; }
 
 void NumberTables(ResultTables& tables, int first) {
     for (ResultTable& table : tables) table.number = first++;

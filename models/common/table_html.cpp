@@ -41,7 +41,8 @@ void AppendTable(std::string& out, const ResultTable& table, int decimals) {
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         out += "<tr>";
         for (std::size_t c = 0; c < table.rows[r].size(); ++c)
-            out += "<td style=\"" + CellStyle(c < numbers.size() && numbers[c], false, false, r + 1 == table.rows.size()) + "\">" +
+            out += "<td style=\"" +
+                   CellStyle(c < numbers.size() && numbers[c], false, false, r + 1 == table.rows.size()) + "\">" +
                    EscapeHtml(CellText(table.rows[r][c], decimals)) + "</td>";
         out += "</tr>\n";
     }

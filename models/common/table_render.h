@@ -11,16 +11,16 @@
 
 #include "result_table.h"
 
-enum class TableFormat { Html, Latex, Markdown, Tsv };
+enum class TableExport { Html, Latex, Markdown, Tsv };
 
 // "html", "latex", "markdown", "tsv"; none for another word.
-std::optional<TableFormat> FindTableFormat(std::string_view name);
+std::optional<TableExport> FindTableExport(std::string_view name);
 // "html|latex|markdown|tsv", as a usage line lists them.
-const char* TableFormatNames();
+const char* TableExportNames();
 
 // The tables one after another in `format`, numbers with `decimals` decimals
 // (a cell with decimals of its own keeps them).
-std::string RenderTables(TableFormat format, std::span<const ResultTable> tables, int decimals = kDefaultDecimals);
+std::string RenderTables(TableExport format, std::span<const ResultTable> tables, int decimals = kDefaultDecimals);
 
 // Three-line tables: the caption above each, 1.5 pt rules above the header and
 // below the last row, a 0.75 pt rule under the header, no vertical rules,

@@ -6,12 +6,12 @@ namespace {
 
 struct FormatName {
     const char* name;
-    TableFormat format;
+    TableExport format;
 };
-const FormatName kFormats[] = {{"html", TableFormat::Html},
-                               {"latex", TableFormat::Latex},
-                               {"markdown", TableFormat::Markdown},
-                               {"tsv", TableFormat::Tsv}};
+const FormatName kFormats[] = {{"html", TableExport::Html},
+                               {"latex", TableExport::Latex},
+                               {"markdown", TableExport::Markdown},
+                               {"tsv", TableExport::Tsv}};
 
 // Greek letters of the headers in math mode: the Latin text fonts have none.
 struct Greek {
@@ -42,8 +42,7 @@ void AppendLatex(std::string& out, const ResultTable& table, int decimals) {
     out += "\\begin{table}[htbp]\n\\centering\n\\caption{" + EscapeLatex(table.title) + "}\n\\begin{tabular}{";
     for (std::size_t c = 0; c < table.headers.size(); ++c) out += IsNumberColumn(table, c) ? 'r' : 'l';
     out += "}\n\\toprule\n";
-    for (std::size_t c = 0; c < table.headers.size(); ++c)
-        out += (c ? " & " : "") + EscapeLatex(table.headers[c]);
+    for (std::size_t c = 0; c < table.headers.size(); ++c) out += (c ? " & " : "") + EscapeLatex(table.headers[c]);
     out += " \\\\\n\\midrule\n";
     for (const auto& row : table.rows) {
         for (std::size_t c = 0; c < row.size(); ++c)
@@ -85,19 +84,19 @@ void AppendTsv(std::string& out, const ResultTable& table, int decimals) {
 
 }  // namespace
 
-std::optional<TableFormat> FindTableFormat(std::string_view name) {
+std::optional<TableExport> FindTableExport(std::string_view name) {
     for (const FormatName& f : kFormats)
         if (name == f.name) return f.format;
     return std::nullopt;
 }
 
-const char* TableFormatNames() { return "html|latex|markdown|tsv"; }
+const char* TableExportNames() { return "html|latex|markdown|tsv"; }
 
-std::string RenderTables(TableFormat format, std::span<const ResultTable> tables, int decimals) {
+std::string RenderTables(TableExport format, std::span<const ResultTable> tables, int decimals) {
     switch (format) {
-    case TableFormat::Html: return TablesHtml(tables, decimals);
-    case TableFormat::Latex: return TablesLatex(tables, decimals);
-    case TableFormat::Markdown: return TablesMarkdown(tables, decimals);
+    case TableExport::Html: return TablesHtml(tables, decimals);
+    case TableExport::Latex: return TablesLatex(tables, decimals);
+    case TableExport::Markdown: return TablesMarkdown(tables, decimals);
     default: return TablesTsv(tables, decimals);
     }
 }

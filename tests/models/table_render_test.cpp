@@ -174,13 +174,13 @@ TEST(TableEscaping, HostileLabelsAndCaptionsStayTextInEveryFormat) {
 TEST(TableFormats, NamesAndDispatch) {
     const ResultTable t = Sample();
     for (const char* name : {"html", "latex", "markdown", "tsv"}) {
-        const std::optional<TableFormat> format = FindTableFormat(name);
+        const std::optional<TableExport> format = FindTableExport(name);
         ASSERT_TRUE(format) << name;
         EXPECT_FALSE(RenderTables(*format, {&t, 1}).empty());
-        EXPECT_NE(std::string(TableFormatNames()).find(name), std::string::npos);
+        EXPECT_NE(std::string(TableExportNames()).find(name), std::string::npos);
     }
-    EXPECT_FALSE(FindTableFormat("HTML"));
-    EXPECT_FALSE(FindTableFormat("csv"));
+    EXPECT_FALSE(FindTableExport("HTML"));
+    EXPECT_FALSE(FindTableExport("csv"));
 }
 
 // The first of xelatex and lualatex on PATH, or empty.
@@ -202,7 +202,8 @@ TEST(TableLatex, CompilesWithCtexAndBooktabs) {
 #else
     const std::filesystem::path engine = TexEngine();
     if (engine.empty()) GTEST_SKIP() << "no TeX system installed (neither xelatex nor lualatex on PATH)";
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("qv-latex-" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("qv-latex-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const ResultTable tables[] = {Sample(std::string(kHostile) + " " + kTexInput + " $&%#_^~{}|"),
                                   Sample("X(1)", "精度检验 Δ̄ ε σ")};
