@@ -12,6 +12,10 @@
 #include <system_error>
 #include <tuple>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 // Where a cell sits: the rules it carries.
@@ -41,7 +45,8 @@ public:
         }
         if (place == Place::Last) format_set_bottom(f, LXW_BORDER_MEDIUM);
         if (decimals >= 0) {
-            const std::string pattern = decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
+            const std::string pattern =
+                decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
             format_set_num_format(f, pattern.c_str());
         }
         return f;
@@ -99,14 +104,49 @@ bool WriteSheet(lxw_workbook* book, Formats& formats, const ResultTable& table, 
     return true;
 }
 
-// A path from its UTF-8 bytes, and back.
+// A path from its UTF-8 bytes.
 std::filesystem::path PathOf(const std::string& utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
-std::string Utf8Of(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
+
+#ifdef _WIN32
+// The library opens its file by an ANSI name: the name of `path` in the
+// ANSI code page, or empty when a character of it has none there.
+std::string NameForLibrary(const std::filesystem::path& path) {
+    const std::wstring wide = path.wstring();
+    BOOL lost = FALSE;
+    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, nullptr, 0, nullptr, &lost);
+    if (size <= 1 || lost) return {};
+    std::string name(static_cast<std::size_t>(size - 1), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.c_str(), -1, name.data(), size, nullptr, &lost);
+    return lost ? std::string() : name;
 }
+
+// Where the library writes: beside the target when its name has an ANSI
+// form, else a file of the temporary folder whose name has one (empty: none).
+std::filesystem::path LibraryPath(const std::filesystem::path& partial) {
+    if (!NameForLibrary(partial).empty()) return partial;
+    wchar_t folder[MAX_PATH + 1];
+    if (GetTempPathW(MAX_PATH + 1, folder) == 0) return {};
+    const std::filesystem::path temporary =
+        std::filesystem::path(folder) / ("quorvant-" + std::to_string(GetCurrentProcessId()) + ".xlsx.partial");
+    return NameForLibrary(temporary).empty() ? std::filesystem::path() : temporary;
+}
+
+bool Replace(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec) {
+    if (MoveFileExW(from.wstring().c_str(), to.wstring().c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED))
+        return true;
+    ec = std::error_code(static_cast<int>(GetLastError()), std::system_category());
+    return false;
+}
+#else
+std::string NameForLibrary(const std::filesystem::path& path) { return path.string(); }
+std::filesystem::path LibraryPath(const std::filesystem::path& partial) { return partial; }
+bool Replace(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec) {
+    std::filesystem::rename(from, to, ec);
+    return !ec;
+}
+#endif
 
 }  // namespace
 
@@ -159,31 +199,37 @@ bool SaveTablesWorkbook(const std::string& path, std::span<const ResultTable> ta
     const std::filesystem::path partial = PathOf(path + ".partial");
     {
         // Whether the file can be made at all, in words of our own (the library prints its own otherwise).
-        std::FILE* probe = std::fopen(Utf8Of(partial).c_str(), "wb");
+#ifdef _WIN32
+        std::FILE* probe = _wfopen(partial.wstring().c_str(), L"wb");
+#else
+        std::FILE* probe = std::fopen(partial.c_str(), "wb");
+#endif
         if (!probe) {
             error = "cannot write \"" + path + "\": " + std::strerror(errno);
             return false;
         }
         std::fclose(probe);
     }
-    lxw_workbook* book = workbook_new(Utf8Of(partial).c_str());
+    std::error_code ec;
+    const std::filesystem::path written = LibraryPath(partial);
+    if (written != partial) std::filesystem::remove(partial, ec);
+    lxw_workbook* book = written.empty() ? nullptr : workbook_new(NameForLibrary(written).c_str());
     if (!book) {
-        error = "cannot create \"" + path + "\"";
+        std::filesystem::remove(partial, ec);
+        error = "cannot write \"" + path + "\": the workbook cannot be created";
         return false;
     }
     Formats formats(book);
-    bool written = true;
-    for (const ResultTable& table : tables) written = written && WriteSheet(book, formats, table, decimals);
+    bool sheets = true;
+    for (const ResultTable& table : tables) sheets = sheets && WriteSheet(book, formats, table, decimals);
     const lxw_error closed = workbook_close(book);
-    std::error_code ec;
-    if (!written || closed != LXW_NO_ERROR) {
-        std::filesystem::remove(partial, ec);
+    if (!sheets || closed != LXW_NO_ERROR) {
+        std::filesystem::remove(written, ec);
         error = "cannot write \"" + path + "\": " + (closed != LXW_NO_ERROR ? lxw_strerror(closed) : "sheet error");
         return false;
     }
-    std::filesystem::rename(partial, target, ec);
-    if (ec) {
-        std::filesystem::remove(partial, ec);
+    if (!Replace(written, target, ec)) {
+        std::filesystem::remove(written, ec);
         error = "cannot write \"" + path + "\": " + ec.message();
         return false;
     }

@@ -16,8 +16,7 @@ bool CanSaveTablesWorkbook();
 // Saves `tables` at `path` (UTF-8): written beside it first and renamed over
 // it, so the file is whole or left as it was. False with `error` (English,
 // for the command line) when it cannot be written.
-bool SaveTablesWorkbook(const std::string& path, std::span<const ResultTable> tables, int decimals,
-                        std::string& error);
+bool SaveTablesWorkbook(const std::string& path, std::span<const ResultTable> tables, int decimals, std::string& error);
 
 // A sheet's name: "表N" and as much of the title as Excel's 31 characters
 // take, without the characters a sheet name cannot hold.

@@ -11,39 +11,48 @@ constexpr const char* kFonts =
     "font-family:'Times New Roman',Times,'宋体',SimSun,'Songti SC','Noto Serif CJK SC','Source Han Serif SC',"
     "'AR PL UMing CN',serif;mso-fareast-font-family:'宋体';mso-ascii-font-family:'Times New Roman';"
     "mso-hansi-font-family:'Times New Roman'";
+// The same without Word's own names, for each cell (which the table's carry already).
+constexpr const char* kCellFonts =
+    "font-family:'Times New Roman',Times,'宋体',SimSun,'Songti SC','Noto Serif CJK SC','Source Han Serif SC',"
+    "'AR PL UMing CN',serif";
 constexpr const char* kThick = "1.5pt solid #000";
-constexpr const char* kThin = ".75pt solid #000";
+constexpr const char* kThin = "0.75pt solid #000";
 
 // The inline style of one cell: its padding, alignment and rules.
 std::string CellStyle(bool number, bool header, bool firstRow, bool lastRow) {
-    std::string style = "padding:2pt 8pt;border:none;";
+    std::string style = "padding:1.5pt 6pt;white-space:nowrap;border:none;";
     style += header ? "text-align:center;font-weight:normal;" : number ? "text-align:right;" : "text-align:left;";
     if (firstRow) style += std::string("border-top:") + kThick + ";";
     if (header) style += std::string("border-bottom:") + kThin + ";";
     if (lastRow) style += std::string("border-bottom:") + kThick + ";";
-    return style + "mso-border-alt:none";
+    // The fonts on every cell too: an editor's import does not pass the table's on to its cells.
+    return style + "font-size:10.5pt;" + kCellFonts;
+}
+
+// One cell with its style.
+std::string Cell(const char* tag, const std::string& style, const std::string& text) {
+    return std::string("<") + tag + " style=\"" + style + "\">" + EscapeHtml(text) + "</" + tag + ">";
 }
 
 void AppendTable(std::string& out, const ResultTable& table, int decimals) {
     out += "<p style=\"margin:12pt 0 3pt 0;text-align:center;font-size:10.5pt;";
     out += kFonts;
     out += "\">" + EscapeHtml(table.Caption()) + "</p>\n";
-    out += "<table style=\"border-collapse:collapse;border:none;margin:0 auto;font-size:10.5pt;";
+    out +=
+        "<table align=\"center\" style=\"border-collapse:collapse;border:none;margin-left:auto;margin-right:auto;font-size:10.5pt;";
     out += kFonts;
     out += "\" cellspacing=\"0\" cellpadding=\"0\">\n<thead><tr>";
     const bool empty = table.rows.empty();
     // Headers are centred, as theses set them.
-    for (const std::string& header : table.headers)
-        out += "<th style=\"" + CellStyle(false, true, true, empty) + "\">" + EscapeHtml(header) + "</th>";
+    for (const std::string& header : table.headers) out += Cell("th", CellStyle(false, true, true, empty), header);
     out += "</tr></thead>\n<tbody>\n";
     std::vector<bool> numbers;
     for (std::size_t c = 0; c < table.headers.size(); ++c) numbers.push_back(IsNumberColumn(table, c));
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         out += "<tr>";
         for (std::size_t c = 0; c < table.rows[r].size(); ++c)
-            out += "<td style=\"" +
-                   CellStyle(c < numbers.size() && numbers[c], false, false, r + 1 == table.rows.size()) + "\">" +
-                   EscapeHtml(CellText(table.rows[r][c], decimals)) + "</td>";
+            out += Cell("td", CellStyle(c < numbers.size() && numbers[c], false, false, r + 1 == table.rows.size()),
+                        CellText(table.rows[r][c], decimals));
         out += "</tr>\n";
     }
     out += "</tbody>\n</table>\n";
@@ -83,9 +92,8 @@ std::string TablesHtml(std::span<const ResultTable> tables, int decimals) {
 std::string TablesHtmlDocument(std::span<const ResultTable> tables, const std::string& title, int decimals) {
     std::string out = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
     out += EscapeHtml(title);
-    out += "</title>\n</head>\n<body style=\"margin:24pt;";
-    out += kFonts;
-    out += "\">\n";
+    // The body carries no style: an editor that opens the file would take it as its every paragraph's.
+    out += "</title>\n</head>\n<body>\n";
     out += TablesHtml(tables, decimals);
     return out + "</body>\n</html>\n";
 }

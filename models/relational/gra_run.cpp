@@ -188,7 +188,8 @@ ResultTables Result::Tables() const {
         weighed.rows.push_back(std::move(row));
     }
     ResultTables tables = {ranked, weighed};
-    if (matricesLeftOut) return tables;
+    // The coefficients past the size a report lists by default are left to the JSON and the report.
+    if (matricesLeftOut || static_cast<long long>(compared.size()) * positions > kFullReportCells) return tables;
     ResultTable coefficient;
     coefficient.title = "灰色关联系数 ξ";
     coefficient.headers = {"序列"};

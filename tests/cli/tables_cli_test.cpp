@@ -106,7 +106,7 @@ TEST_F(TablesCliFiles, EachFormatWithItsDecimals) {
     };
     const Case cases[] = {
         {{"gm11", "--tables", "html", "--no-report", "s.tsv"},
-         {"<table style=", "表 1 GM(1,1) 模型误差检验", ">3.2320</td>", "border-top:1.5pt solid"}},
+         {"<table align=\"center\" style=", "表 1 GM(1,1) 模型误差检验", ">3.2320</td>", "border-top:1.5pt solid"}},
         {{"gm11", "--tables", "latex", "--decimals", "2", "--no-report", "s.tsv"},
          {"\\toprule", "\\caption{GM(1,1) 模型精度检验}", "2 & 3.28 & 3.23 & 0.05 & 1.40 \\\\"}},
         {{"dgm11", "--tables", "markdown", "--decimals", "0", "--no-report", "s.tsv"},
@@ -128,23 +128,30 @@ TEST_F(TablesCliFiles, EachFormatWithItsDecimals) {
 TEST_F(TablesCliFiles, RefusalsOfEveryCommand) {
     const std::vector<std::string> commands[] = {{"gm11"}, {"relational"}, {"dgm11"}, {"compare"}, {"gra", "--labels"}};
     const std::vector<std::string> refused[] = {
-        {"--tables", "pdf"},        {"--tables"},           {"--decimals", "16"},
-        {"--decimals", "-1"},       {"--decimals", "2"},    {"--no-report"},
-        {"--tables", "tsv", "--tables", "tsv"}, {"--xlsx", ""},
+        {"--tables", "pdf"},
+        {"--tables"},
+        {"--decimals", "16"},
+        {"--decimals", "-1"},
+        {"--decimals", "2"},
+        {"--no-report"},
+        {"--tables", "tsv", "--tables", "tsv"},
+        {"--xlsx", ""},
     };
     for (const auto& command : commands)
         for (const auto& options : refused) {
             std::vector<std::string> args = command;
             args.insert(args.end(), options.begin(), options.end());
-            if (options.size() != 1 || options[0] != "--tables") args.push_back(command[0] == "gra" ? "g.tsv" : "s.tsv");
+            if (options.size() != 1 || options[0] != "--tables")
+                args.push_back(command[0] == "gra" ? "g.tsv" : "s.tsv");
             SCOPED_TRACE(args[0] + " " + options[0]);
             const ProcessResult r = Run(args);
             EXPECT_EQ(r.exitCode, 2);
             EXPECT_EQ(r.out, "");
             EXPECT_NE(r.err.find("usage: quorvant-cli"), std::string::npos) << r.err;
         }
-    for (const std::vector<std::string>& batch : {std::vector<std::string>{"gm11", "--batch", "s.tsv", "--tables", "tsv"},
-                                                 {"dgm11", "--batch", "s.tsv", "--xlsx", "b.xlsx"}}) {
+    for (const std::vector<std::string>& batch :
+         {std::vector<std::string>{"gm11", "--batch", "s.tsv", "--tables", "tsv"},
+          {"dgm11", "--batch", "s.tsv", "--xlsx", "b.xlsx"}}) {
         const ProcessResult r = Run(batch);
         EXPECT_EQ(r.exitCode, 2) << batch[0];
         EXPECT_NE(r.err.find("do not apply to --batch"), std::string::npos) << r.err;

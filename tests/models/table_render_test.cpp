@@ -66,7 +66,7 @@ TEST(TableHtml, ThreeRulesCaptionAboveNumbersRightAlignedToOneDecimalCount) {
     // The top rule over and the thin rule under every header cell.
     for (const std::string& s : Styles(html, "th")) {
         EXPECT_NE(s.find("border-top:1.5pt solid #000"), std::string::npos) << s;
-        EXPECT_NE(s.find("border-bottom:.75pt solid #000"), std::string::npos) << s;
+        EXPECT_NE(s.find("border-bottom:0.75pt solid #000"), std::string::npos) << s;
     }
     // The bottom rule under the last row only; no rule between body rows.
     const std::vector<std::string> cells = Styles(html, "td");

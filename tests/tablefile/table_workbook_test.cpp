@@ -118,9 +118,9 @@ TEST_F(TableWorkbook, OneSheetATableReadBackByTheProjectsReader) {
                                     {"2", "3.278", "1.40214"},
                                     {"3", "-0.5", "=1+1"},
                                     {"注：一行注释"}}));
-    EXPECT_EQ(ReadSheet(parts, 2), (WorkbookCells{{"表 2 灰色关联度排序 [a/b]:*?"},
-                                                  {"名次", "序列"},
-                                                  {"1", "<img src=x onerror=alert(1)>"}}));
+    EXPECT_EQ(
+        ReadSheet(parts, 2),
+        (WorkbookCells{{"表 2 灰色关联度排序 [a/b]:*?"}, {"名次", "序列"}, {"1", "<img src=x onerror=alert(1)>"}}));
     // The chosen decimals as the number format; bold headers.
     const std::string& styles = parts.at("xl/styles.xml");
     EXPECT_NE(styles.find("formatCode=\"0.0000\""), std::string::npos) << styles;
