@@ -104,11 +104,13 @@ TEST_F(TableWorkbook, OneSheetATableReadBackByTheProjectsReader) {
     const std::u8string name = path.u8string();
     ASSERT_TRUE(SaveTablesWorkbook(std::string(name.begin(), name.end()), Sample(), 4, error)) << error;
     EXPECT_FALSE(fs::exists(m_dir / "结果.xlsx.partial"));
-    const std::map<std::string, std::string> parts = ZipParts(path);
+    // The test's own unzip opens files by their narrow name: a copy under a plain one.
+    fs::copy_file(path, m_dir / "plain.xlsx");
+    const std::map<std::string, std::string> parts = ZipParts(m_dir / "plain.xlsx");
     ASSERT_TRUE(parts.count("xl/worksheets/sheet2.xml"));
     EXPECT_FALSE(parts.count("xl/worksheets/sheet3.xml"));
     // The first sheet as any reader of the file sees it.
-    const TableFile file = LoadTableFile(path.string());
+    const TableFile file = LoadTableFile(std::string(name.begin(), name.end()));
     ASSERT_EQ(file.problem, TableFileProblem::None) << file.detail;
     const WorkbookCells first = ReadSheet(parts, 1);
     EXPECT_EQ(file.cells, first);
