@@ -52,9 +52,10 @@ bool ChecksOf(const ModelEntry& model, const ResultView& result, AccuracyChecks&
 // hold (`run.writeReport`), written to `stream` as it is made: the report
 // escaped piece by piece, the result's rows as they come. It is the object
 // RunJson writes, and its line end (without `withReport`, without the report,
-// which is then not made). False on a write error.
+// which is then not made); `tail` (",\"tables\":[...]") goes before its
+// closing brace. False on a write error.
 bool WriteAnalysisJson(std::FILE* stream, const ModelEntry& model, const std::vector<CliMessage>& messages,
-                       const AnalysisRun& run, bool withReport = true);
+                       const AnalysisRun& run, bool withReport = true, const std::string& tail = {});
 
 // The whole object of one run: model, ok, messages, report, result and (for
 // forecasting models) checks. `result` is read only when ok. Without
