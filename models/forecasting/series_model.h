@@ -131,6 +131,8 @@ std::vector<double> AdjacentMeans(const std::vector<double>& x1);  // z(k), k = 
 std::vector<double> WeightedMeans(const std::vector<double>& x1, double alpha);
 // Restores x(0) from an accumulated response: v(1) = x1(1), v(k) = x1(k) - x1(k-1).
 std::vector<double> Restore(const std::vector<double>& response);
+// Room for the rows of B and Y of a fit on n values (n - 1 rows).
+void ReserveRows(SeriesFit& fit, int n);
 // Solves the fit's B and Y into params; false (failure set) when singular.
 bool SolveFit(SeriesFit& fit, int p);
 // Marks the fit failed unless every value is finite.

@@ -321,9 +321,10 @@ SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>&
                       &run.backgroundSearch, &alpha);
     if (StopOnFailure(run, run.fit, message)) return run;
     if (model.fitWeighted) run.background = alpha;
+    run.parameters.reserve(model.parameterNames.size());
     for (std::size_t i = 0; i < model.parameterNames.size(); ++i)
         run.parameters.emplace_back(model.parameterNames[i], run.fit.params[i]);
-    run.actual = sample;
+    run.actual = std::move(sample);
     run.fitted.assign(run.fit.values.begin(), run.fit.values.begin() + sampleSize);
 
     std::vector<double> ahead_values;
