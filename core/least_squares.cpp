@@ -82,11 +82,10 @@ double LaneSum(std::size_t n, Term f) {
     return sum;
 }
 
-// x * 2^e, exact as ldexp (a power of two within the normal range is one correctly rounded product).
-double TimesPowerOfTwo(double x, int e) {
-    if (e < -1000 || e > 1000) return std::ldexp(x, e);
-    return x * std::ldexp(1.0, e);
-}
+// x * 2^e as ldexp gives it, with factor = PowerOfTwo(e): a product by a
+// power of two within the normal range is one correctly rounded product.
+double PowerOfTwo(int e) { return e < -1000 || e > 1000 ? 0.0 : std::ldexp(1.0, e); }
+double Scaled(double x, int e, double factor) { return factor != 0.0 ? x * factor : std::ldexp(x, e); }
 
 // The parameters of B P = Y by Householder QR in `work` (rows x p, by
 // columns, then Y). Each column is scaled by a power of two so that its
@@ -94,7 +93,8 @@ double TimesPowerOfTwo(double x, int e) {
 // the scale of the data). The columns count as dependent when det(B'B) /
 // (product of its diagonal), formed from R as the product of
 // (R(i,i) / |column i|)^2, is at most 1e-12.
-bool SolveByQr(std::size_t p, std::size_t rows, const std::array<double, 3>* B, const double* Y, double* work,
+template <std::size_t p>
+bool SolveByQr(std::size_t rows, const std::array<double, 3>* B, const double* Y, double* work,
                std::array<double, 3>& params) {
     if (rows < p) return false;
     double* const a = work;  // column j at a + j * rows
@@ -103,11 +103,15 @@ bool SolveByQr(std::size_t p, std::size_t rows, const std::array<double, 3>* B, 
     std::array<double, 3> norms{};
     for (std::size_t j = 0; j < p; ++j) {
         double largest = 0.0;
-        for (std::size_t i = 0; i < rows; ++i) largest = std::fmax(largest, std::fabs(B[i][j]));
+        for (std::size_t i = 0; i < rows; ++i) {
+            const double v = std::fabs(B[i][j]);
+            if (v > largest) largest = v;  // as fmax: a NaN is passed over
+        }
         if (!(largest > 0.0) || !std::isfinite(largest)) return false;
         shift[j] = -std::ilogb(largest);
         double* col = a + j * rows;
-        for (std::size_t i = 0; i < rows; ++i) col[i] = TimesPowerOfTwo(B[i][j], shift[j]);
+        const double factor = PowerOfTwo(shift[j]);
+        for (std::size_t i = 0; i < rows; ++i) col[i] = Scaled(B[i][j], shift[j], factor);
         norms[j] = std::sqrt(PairedSum(rows, [col](std::size_t i) { return col[i] * col[i]; }));
     }
     for (std::size_t i = 0; i < rows; ++i) c[i] = Y[i];
@@ -176,8 +180,21 @@ bool SolveByQr(std::size_t p, std::size_t rows, const std::array<double, 3>* B, 
         c[i] /= a[i * rows + i];
         for (std::size_t j = 0; j < i; ++j) c[j] = c[j] - c[i] * a[i * rows + j];
     }
-    for (std::size_t j = 0; j < p; ++j) params[j] = TimesPowerOfTwo(c[j], shift[j]);
+    for (std::size_t j = 0; j < p; ++j) params[j] = Scaled(c[j], shift[j], PowerOfTwo(shift[j]));
     return true;
+}
+
+// B'B (upper triangle and mirrored) and B'Y, each sum in row order.
+template <std::size_t p>
+void NormalEquations(std::size_t rows, const std::array<double, 3>* B, const double* Y, LeastSquaresSolution& s) {
+    for (std::size_t r = 0; r < rows; ++r) {
+        for (std::size_t i = 0; i < p; ++i) {
+            for (std::size_t j = i; j < p; ++j) s.BtB[i][j] += B[r][i] * B[r][j];
+            s.BtY[i] += B[r][i] * Y[r];
+        }
+    }
+    for (std::size_t i = 0; i < p; ++i)
+        for (std::size_t j = 0; j < i; ++j) s.BtB[i][j] = s.BtB[j][i];
 }
 
 }  // namespace
@@ -187,14 +204,8 @@ LeastSquaresSolution SolveLeastSquares(int params, std::size_t rows, const std::
     s.p = params;
     if (params < 2 || params > 3) return s;
     const auto p = static_cast<std::size_t>(params);
-    for (std::size_t r = 0; r < rows; ++r) {
-        for (std::size_t i = 0; i < p; ++i) {
-            for (std::size_t j = i; j < p; ++j) s.BtB[i][j] += B[r][i] * B[r][j];
-            s.BtY[i] += B[r][i] * Y[r];
-        }
-    }
-    for (std::size_t i = 0; i < p; ++i)
-        for (std::size_t j = 0; j < i; ++j) s.BtB[i][j] = s.BtB[j][i];
+    if (p == 2) NormalEquations<2>(rows, B, Y, s);
+    else NormalEquations<3>(rows, B, Y, s);
     const double det = Det(p, s.BtB);
     if (!std::isfinite(det) || det == 0.0) return s;
     const Square3 adj = Adjugate(p, s.BtB);
@@ -204,7 +215,8 @@ LeastSquaresSolution SolveLeastSquares(int params, std::size_t rows, const std::
     constexpr std::size_t kOnStack = 64;
     double stack[4 * kOnStack];
     std::vector<double> heap(rows > kOnStack ? (p + 1) * rows : 0);
-    if (!SolveByQr(p, rows, B, Y, rows > kOnStack ? heap.data() : stack, s.params)) return s;
+    double* const work = rows > kOnStack ? heap.data() : stack;
+    if (!(p == 2 ? SolveByQr<2>(rows, B, Y, work, s.params) : SolveByQr<3>(rows, B, Y, work, s.params))) return s;
     for (std::size_t i = 0; i < p; ++i)
         if (!std::isfinite(s.params[i])) return s;
     s.ok = true;

@@ -59,9 +59,8 @@ void ExpectAsEigen(int p, const Rows& B, const std::vector<double>& Y) {
     ASSERT_EQ(s.ok, ok) << "p = " << p << ", rows = " << B.size();
     if (!ok) return;
     for (std::size_t j = 0; j < static_cast<std::size_t>(p); ++j)
-        EXPECT_TRUE(SameBits(s.params[j], expected[j]))
-            << "p = " << p << ", rows = " << B.size() << ", parameter " << j << ": " << s.params[j] << " vs "
-            << expected[j];
+        EXPECT_TRUE(SameBits(s.params[j], expected[j])) << "p = " << p << ", rows = " << B.size() << ", parameter " << j
+                                                        << ": " << s.params[j] << " vs " << expected[j];
 }
 
 // The rows of one model's B on a noisy exponential series x of `rows` + 1 values, background weight alpha.
