@@ -112,6 +112,14 @@ struct SeriesModelDef {
     // of its accumulated series (alpha = 0.5 is `fit`); null for a model
     // whose equation has no background value (--background does not apply).
     SeriesFit (*fitWeighted)(const double* x, int n, double shape, double alpha, int total) = nullptr;
+    // Estimates of the fit mean relative errors of the background weights
+    // alpha = index / 100 (index 0 ... 100) with the shape value `shape`,
+    // formed faster than by fitting each: each within 1e-9 (1 + error) of the
+    // error its fit gives, and NaN wherever that is not sure (the fit might
+    // fail, or the estimate be less accurate). The search fits only the
+    // weights an estimate cannot rule out (background_search.h). Null: every
+    // weight is fitted.
+    std::unique_ptr<GridErrors> (*backgroundErrors)(const double* x, int n, double shape) = nullptr;
     // The degree of parameter `param` in the series' scale: fitting c x
     // instead of x multiplies it by c^degree (`shape`: the shape value).
     // Null: the model is not fitted at another scale (series_scaling.h).
