@@ -36,6 +36,7 @@ ClassRatioCheck ClassRatio(const double* a, std::size_t n) {
     const double theta = std::exp(2.0 / static_cast<double>(n + 1));
     check.lower = std::exp(-2.0 / static_cast<double>(n + 1));
     check.upper = theta;
+    check.ratios.reserve(n - 1);
     for (std::size_t k = 1; k < n; ++k) check.ratios.push_back(a[k] != 0 ? Finite(a[k - 1] / a[k]) : std::nullopt);
     check.pass = RatiosPass(a, n, 0.0, check.lower, check.upper);
     if (check.pass) return check;

@@ -47,6 +47,7 @@ SeriesFit FitDgm11(const double* x, int n, int total) {
     SeriesFit fit;
     fit.accumulated = Accumulate(x, n);
     const double* x1 = fit.accumulated.data();
+    ReserveRows(fit, n);
     for (int k = 0; k + 1 < n; ++k) {
         fit.B.push_back({x1[k], 1.0, 0.0});
         fit.Y.push_back(x1[k + 1]);

@@ -40,6 +40,7 @@ constinit const SeriesModelDef kDgm21Series = {
 SeriesFit FitDgm21(const double* x, int n, int total) {
     SeriesFit fit;
     fit.accumulated = Accumulate(x, n);
+    ReserveRows(fit, n);
     for (int k = 1; k < n; ++k) {
         fit.B.push_back({-x[k], 1.0, 0.0});
         fit.Y.push_back(x[k] - x[k - 1]);

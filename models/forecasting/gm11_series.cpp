@@ -17,6 +17,63 @@ SeriesFit FitWeighted(const double* x, int n, double, double alpha, int total) {
 
 void AppendEquation(CString& r, const SeriesFit& fit, double x1) { AppendGm11Equation(r, fit, x1, L"x(1)", L"(1)"); }
 
+// The fit errors of the background weights from sums formed once: with
+// z(k) = alpha X(k) + (1 - alpha) X(k-1) (X the 1-AGO), the normal equations
+// of the rows (-z(k), 1) and Y = x(k) are quadratic in alpha, and the
+// restored values x^(k+1) = (x(1) - b/a)(e^-a - 1) e^(-a(k-1)) follow by
+// one product each. Sure (not NaN) only where B'B is far from singular
+// (det >= 1e-2 of its diagonal's product), |a| >= 1e-4 and every value lies
+// well inside the range of doubles: there the estimate is within a few
+// 1e-12 of the QR fit's error.
+class WeightGrid final : public GridErrors {
+public:
+    WeightGrid(const double* x, int n) : m_x(x), m_n(n), m_inverse(static_cast<std::size_t>(n)) {
+        double cum = x[0];
+        for (int k = 1; k < n; ++k) {
+            const double prev = cum, y = x[k];
+            cum += y;
+            m_s1 += cum;
+            m_s0 += prev;
+            m_a += cum * cum;
+            m_c += cum * prev;
+            m_d += prev * prev;
+            m_e += cum * y;
+            m_f += prev * y;
+            m_y += y;
+            m_inverse[static_cast<std::size_t>(k)] = 1.0 / y;
+        }
+    }
+
+    double Error(int index) override {
+        const double alpha = index / 100.0, beta = 1.0 - alpha, m = m_n - 1;
+        const double sz = alpha * m_s1 + beta * m_s0;
+        const double szz = alpha * alpha * m_a + 2.0 * alpha * beta * m_c + beta * beta * m_d;
+        const double szy = alpha * m_e + beta * m_f;
+        const double det = szz * m - sz * sz;
+        if (!std::isfinite(det) || !(det >= 1e-2 * szz * m)) return NAN;
+        const double a = (sz * m_y - m * szy) / det, b = (szz * m_y - sz * szy) / det;
+        if (!std::isfinite(a) || !std::isfinite(b) || !(std::fabs(a) >= 1e-4)) return NAN;
+        const double q = std::exp(-a);
+        double v = (m_x[0] - b / a) * std::expm1(-a), sum = 0.0;
+        for (int k = 1; k < m_n; ++k, v *= q) {
+            if (!(std::fabs(v) < 1e300)) return NAN;
+            sum += std::fabs(m_x[k] - v) * m_inverse[static_cast<std::size_t>(k)];
+        }
+        return sum / m;
+    }
+
+private:
+    const double* m_x;
+    int m_n;
+    std::vector<double> m_inverse;
+    double m_s1 = 0, m_s0 = 0, m_a = 0, m_c = 0, m_d = 0, m_e = 0, m_f = 0, m_y = 0;
+};
+
+std::unique_ptr<GridErrors> BackgroundErrors(const double* x, int n, double) {
+    if (n < 3) return nullptr;
+    return std::make_unique<WeightGrid>(x, n);
+}
+
 }  // namespace
 
 constinit const SeriesModelDef kGm11Series = {
@@ -28,6 +85,7 @@ constinit const SeriesModelDef kGm11Series = {
     .appendEquation = &AppendEquation,
     .accumulation = &kOneAgoTexts,
     .fitWeighted = &FitWeighted,
+    .backgroundErrors = &BackgroundErrors,
     .scaleDegree = &DegreeOfB,
 };
 
@@ -35,6 +93,7 @@ SeriesFit FitGm11Series(const double* x, int n, int total, double alpha) {
     SeriesFit fit;
     fit.accumulated = Accumulate(x, n);
     fit.background = WeightedMeans(fit.accumulated, alpha);
+    ReserveRows(fit, n);
     for (int k = 1; k < n; ++k) {
         fit.B.push_back({-fit.background.data()[k - 1], 1.0, 0.0});
         fit.Y.push_back(x[k]);

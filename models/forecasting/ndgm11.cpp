@@ -35,6 +35,7 @@ constinit const SeriesModelDef kNdgm11Series = {
 SeriesFit FitNdgm11(const double* x, int n, int total) {
     SeriesFit fit;
     fit.accumulated = Accumulate(x, n);
+    ReserveRows(fit, n);
     for (int k = 1; k < n; ++k) {
         fit.B.push_back({fit.accumulated.data()[k - 1], static_cast<double>(k), 1.0});
         fit.Y.push_back(fit.accumulated.data()[k]);

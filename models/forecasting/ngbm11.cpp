@@ -76,6 +76,7 @@ SeriesFit FitNgbm11(const double* x, int n, double gamma, int total, double alph
     }
     fit.accumulated = Accumulate(x, n);
     fit.background = WeightedMeans(fit.accumulated, alpha);
+    ReserveRows(fit, n);
     for (int k = 1; k < n; ++k) {
         const double z = fit.background.data()[k - 1];
         fit.B.push_back({-z, gamma == 0.0 ? 1.0 : std::pow(z, gamma), 0.0});

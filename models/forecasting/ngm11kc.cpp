@@ -52,6 +52,7 @@ SeriesFit FitNgm11kc(const double* x, int n, int total, double alpha) {
     SeriesFit fit;
     fit.accumulated = Accumulate(x, n);
     fit.background = WeightedMeans(fit.accumulated, alpha);
+    ReserveRows(fit, n);
     for (int k = 1; k < n; ++k) {
         fit.B.push_back({-fit.background.data()[k - 1], static_cast<double>(k + 1), 1.0});
         fit.Y.push_back(x[k]);

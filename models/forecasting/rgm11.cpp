@@ -83,11 +83,12 @@ SeriesFit FitRgm11(const double* x, int n, int total, double alpha) {
     fit.params = {a, b, ae, be, static_cast<double>(k0), sign, tail.front()};
     const double main = -a * (x[0] - b / a), correction = sign * ae * (tail.front() - be / ae);
     fit.response.resize(static_cast<std::size_t>(total));
-    for (int k = 0; k < total; ++k) fit.response.data()[k] = (x[0] - b / a) * std::exp(-a * k) + b / a;
     fit.values.resize(static_cast<std::size_t>(total));
     for (int k = 0; k < total; ++k) {
-        // values[k] is x^(0)(k+1).
-        double v = k == 0 ? x[0] : main * std::exp(-a * k);
+        // e^(-ak) once for both; values[k] is x^(0)(k+1).
+        const double decay = k == 0 ? 1.0 : std::exp(-a * k);
+        fit.response.data()[k] = (x[0] - b / a) * decay + b / a;
+        double v = k == 0 ? x[0] : main * decay;
         if (k >= k0) v += correction * std::exp(-ae * (k - k0));
         fit.values.data()[k] = v;
     }

@@ -56,6 +56,12 @@ std::vector<double> Restore(const std::vector<double>& response) {
     return v;
 }
 
+void ReserveRows(SeriesFit& fit, int n) {
+    const auto rows = static_cast<std::size_t>(n > 1 ? n - 1 : 0);
+    fit.B.reserve(rows);
+    fit.Y.reserve(rows);
+}
+
 bool SolveFit(SeriesFit& fit, int p) {
     fit.solution = SolveLeastSquares(p, fit.Y.size(), fit.B.data(), fit.Y.data());
     if (!fit.solution.ok) {

@@ -122,6 +122,14 @@ struct SeriesModelDef {
     // of its accumulated series (alpha = 0.5 is `fit`); null for a model
     // whose equation has no background value (--background does not apply).
     SeriesFit (*fitWeighted)(const double* x, int n, double shape, double alpha, int total) = nullptr;
+    // Estimates of the fit mean relative errors of the background weights
+    // alpha = index / 100 (index 0 ... 100) with the shape value `shape`,
+    // formed faster than by fitting each: each within 1e-9 (1 + error) of the
+    // error its fit gives, and NaN wherever that is not sure (the fit might
+    // fail, or the estimate be less accurate). The search fits only the
+    // weights an estimate cannot rule out (background_search.h). Null: every
+    // weight is fitted.
+    std::unique_ptr<GridErrors> (*backgroundErrors)(const double* x, int n, double shape) = nullptr;
     // The degree of parameter `param` in the series' scale: fitting c x
     // instead of x multiplies it by c^degree (`shape`: the shape value).
     // Null: the model is not fitted at another scale (series_scaling.h).
@@ -143,6 +151,8 @@ std::vector<double> AdjacentMeans(const std::vector<double>& x1);  // z(k), k = 
 std::vector<double> WeightedMeans(const std::vector<double>& x1, double alpha);
 // Restores x(0) from an accumulated response: v(1) = x1(1), v(k) = x1(k) - x1(k-1).
 std::vector<double> Restore(const std::vector<double>& response);
+// Room for the rows of B and Y of a fit on n values (n - 1 rows).
+void ReserveRows(SeriesFit& fit, int n);
 // Solves the fit's B and Y into params; false (failure set) when singular.
 bool SolveFit(SeriesFit& fit, int p);
 // Marks the fit failed unless every value is finite.

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "cstring.h"
 #include "series_messages.h"
@@ -54,6 +55,35 @@ bool TakeCell(const std::wstring& cell, int row, int col, std::vector<double>& s
     return false;
 }
 
+// A cell of the common form [-]d...d[.d...d] with at most 15 digits: the
+// digits as one exact integer, divided once by an exact power of ten, which
+// is the correctly rounded value from_chars gives. False for any other text.
+bool ShortDecimal(std::wstring_view cell, double& v) {
+    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = cell.front() == L'-';
+    std::size_t i = negative ? 1 : 0;
+    std::uint64_t digits = 0;  // wraps on a long text, which is refused below
+    const auto run = [&] {
+        const std::size_t from = i;
+        for (; i < cell.size() && cell[i] >= L'0' && cell[i] <= L'9'; ++i)
+            digits = digits * 10 + static_cast<std::uint64_t>(cell[i] - L'0');
+        return i - from;
+    };
+    const std::size_t whole = run();
+    std::size_t fraction = 0;
+    if (whole == 0) return false;
+    if (i < cell.size()) {
+        if (cell[i++] != L'.') return false;
+        fraction = run();
+        if (fraction == 0 || i != cell.size()) return false;
+    }
+    if (whole + fraction > 15) return false;
+    const double magnitude = static_cast<double>(digits) / kTens[fraction];
+    v = negative ? -magnitude : magnitude;
+    return true;
+}
+
 }  // namespace
 
 std::optional<double> ParseSeriesNumber(std::wstring_view cell) {
@@ -61,6 +91,8 @@ std::optional<double> ParseSeriesNumber(std::wstring_view cell) {
     while (!cell.empty() && cell.back() == L' ') cell.remove_suffix(1);
     if (!cell.empty() && cell.front() == L'+') cell.remove_prefix(1);
     if (cell.empty() || cell.size() > 64) return std::nullopt;
+    double v = 0;
+    if (ShortDecimal(cell, v)) return v;
     char ascii[64];
     for (std::size_t i = 0; i < cell.size(); ++i) {
         const wchar_t c = cell[i];
@@ -68,7 +100,6 @@ std::optional<double> ParseSeriesNumber(std::wstring_view cell) {
         if (!allowed) return std::nullopt;
         ascii[i] = static_cast<char>(c);
     }
-    double v = 0;
     const auto r = std::from_chars(ascii, ascii + cell.size(), v);
     if (r.ec != std::errc() || r.ptr != ascii + cell.size()) return std::nullopt;
     return v;
@@ -109,17 +140,17 @@ bool ReadSeriesLine(std::wstring_view line, std::vector<double>& series, std::ws
     std::size_t from = 0;
     int col = 0;
     while (from <= line.size()) {
-        std::size_t end = line.find_first_of(L"\t,", from);
-        if (end == std::wstring_view::npos) end = line.size();
-        const std::wstring cell(line.substr(from, end - from));
+        std::size_t end = from;
+        while (end < line.size() && line[end] != L'\t' && line[end] != L',') ++end;
+        const std::wstring_view cell = line.substr(from, end - from);
         ++col;
         const bool last = end == line.size();
         // A trailing empty field (a line ending in a separator) is not a value.
-        if (!(last && cell.find_first_not_of(L" ") == std::wstring::npos && col > 1)) {
+        if (!(last && cell.find_first_not_of(L' ') == std::wstring_view::npos && col > 1)) {
             const std::optional<double> v = ParseSeriesNumber(cell);
             if (!v || !std::isfinite(*v) || !(*v > 0)) {
                 CString text;
-                text.Format(kBadField, col, cell.substr(0, 32));
+                text.Format(kBadField, col, std::wstring(cell.substr(0, 32)));
                 message = text.str();
                 return false;
             }

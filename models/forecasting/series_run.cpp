@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "background_search.h"
 #include "rolling.h"
 #include "series_scaling.h"
 
@@ -34,14 +35,6 @@ SeriesFit FitAt(const SeriesModelDef& model, const double* x, int n, double shap
     return model.fit(x, n, shape, total);
 }
 
-// Puts a candidate among the five best; a later one must be strictly better to pass an earlier one.
-void KeepBest(ShapeSearch& s, double value, double mre) {
-    std::size_t at = s.best.size();
-    while (at > 0 && mre < s.best[at - 1].second) --at;
-    if (at < 5) s.best.insert(s.best.begin() + static_cast<std::ptrdiff_t>(at), {value, mre});
-    if (s.best.size() > 5) s.best.pop_back();
-}
-
 // The background weight alpha of a fit: given, 0.5, or searched on its grid
 // with the shape value fixed (search gets the grid). NaN when no alpha gives
 // a finite fit; a cancelled search leaves `cancelled` set.
@@ -49,20 +42,9 @@ double BackgroundWeight(const SeriesModelDef& model, const double* x, int n, dou
                         std::optional<ShapeSearch>* search, bool& cancelled) {
     if (!model.fitWeighted || !o.searchBackground) return o.background.value_or(0.5);
     ShapeSearch s;
-    s.from = 0.0;
-    s.to = 1.0;
-    s.step = 0.01;
-    for (int i = 0; i < kBackgroundSteps; ++i) {
-        if (Cancelled(o)) {
-            cancelled = true;
-            return NAN;
-        }
-        const double alpha = i / 100.0;
-        ++s.tried;
-        const SeriesFit fit = FitAt(model, x, n, shape, alpha, n);
-        const double mre = fit.Ok() ? FitMeanRelativeError(x, fit.values, n) : NAN;
-        if (!std::isfinite(mre)) ++s.skipped;
-        else KeepBest(s, alpha, mre);
+    if (!SearchBackgroundWeight(model, x, n, shape, o.cancel, true, s)) {
+        cancelled = true;
+        return NAN;
     }
     if (s.best.empty()) return NAN;
     if (search) *search = s;
@@ -325,9 +307,10 @@ SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>&
                       &run.backgroundSearch, &alpha, W == 0 ? nullptr : &memo);
     if (StopOnFailure(run, run.fit, message)) return run;
     if (model.fitWeighted) run.background = alpha;
+    run.parameters.reserve(model.parameterNames.size());
     for (std::size_t i = 0; i < model.parameterNames.size(); ++i)
         run.parameters.emplace_back(model.parameterNames[i], run.fit.params[i]);
-    run.actual = sample;
+    run.actual = std::move(sample);
     run.fitted.assign(run.fit.values.begin(), run.fit.values.begin() + sampleSize);
 
     std::vector<double> ahead_values;

@@ -20,8 +20,10 @@ int ScaleExponent(const SeriesModelDef& model, const double* x, int n) {
     if (!model.scaleDegree || n <= 0) return 0;
     double low = std::fabs(x[0]), high = low;
     for (int i = 1; i < n; ++i) {
-        low = std::fmin(low, std::fabs(x[i]));
-        high = std::fmax(high, std::fabs(x[i]));
+        // As fmin and fmax: a NaN is passed over unless both are.
+        const double v = std::fabs(x[i]);
+        if (v < low || std::isnan(low)) low = v;
+        if (v > high || std::isnan(high)) high = v;
     }
     if (!(high > 0.0) || !std::isfinite(high)) return 0;
     if (std::ilogb(high) <= kScaleRange && std::ilogb(low) >= -kScaleRange) return 0;

@@ -44,6 +44,7 @@ SeriesFit FitVerhulstAgo(const double* x, int n, int total) {
     SeriesFit fit;
     fit.accumulated = Accumulate(x, n);
     fit.background = AdjacentMeans(fit.accumulated);
+    ReserveRows(fit, n);
     for (int k = 1; k < n; ++k) {
         const double z = fit.background.data()[k - 1];
         fit.B.push_back({-z, z * z, 0.0});

@@ -5,11 +5,14 @@
 // together with a searched shape parameter).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "background_search.h"
 #include "fgm11.h"
 #include "gm11_series.h"
 #include "ngbm11.h"
@@ -202,6 +205,63 @@ TEST(BackgroundWeight, SearchTakesTheGridsBestWeight) {
     // The searched weight fits at least as well as the plain model.
     EXPECT_LE(FitMeanRelativeError(kSeries.data(), run.fitted, 9),
               FitMeanRelativeError(kSeries.data(), RunSeriesModel(kGm11Series, kSeries, {}).fitted, 9));
+}
+
+// Series the weight search meets: growing, decaying, noisy, nearly constant,
+// of tiny and huge magnitude, one long; a few fail some weights' fits.
+std::vector<std::vector<double>> SearchedSeries() {
+    std::vector<std::vector<double>> all{kSeries, {5, 5, 5, 5, 5.000001, 5}, {3, 1e-9, 2, 2.5, 3.1, 3.9}};
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int trial = 0; trial < 24; ++trial) {
+        const int n = 4 + trial % 13 + (trial == 23 ? 400 : 0);
+        const double growth = 0.3 * unit(random) - 0.12, noise = trial % 3 == 0 ? 0.3 : 0.02;
+        const double scale = trial % 8 == 5 ? 1e-200 : trial % 8 == 6 ? 1e250 : 100.0;
+        std::vector<double> x;
+        for (int k = 0; k < n; ++k)
+            x.push_back(scale * std::exp(growth * std::min(k, 60)) * (1 + noise * (unit(random) - 0.5)));
+        all.push_back(x);
+    }
+    return all;
+}
+
+// The screened search (estimates first, fits only where they cannot rule a
+// weight out) finds what fitting every weight finds, to the bit; each sure
+// estimate lies within its stated distance of the fit's error.
+TEST(BackgroundWeight, TheScreenedSearchIsTheSearchOfEveryFit) {
+    int estimated = 0;
+    for (const SeriesModelDef* model : SeriesModelDefs()) {
+        if (!model->fitWeighted) continue;
+        const double shape = model->shape ? model->shape->initial : 0.0;
+        for (const std::vector<double>& x : SearchedSeries()) {
+            const int n = static_cast<int>(x.size());
+            ShapeSearch screened, every;
+            ASSERT_TRUE(SearchBackgroundWeight(*model, x.data(), n, shape, nullptr, true, screened));
+            ASSERT_TRUE(SearchBackgroundWeight(*model, x.data(), n, shape, nullptr, false, every));
+            SCOPED_TRACE(std::string(model->name) + ", " + std::to_string(n) + " values from " + std::to_string(x[0]));
+            EXPECT_EQ(screened.tried, every.tried);
+            EXPECT_EQ(screened.skipped, every.skipped);
+            ASSERT_EQ(screened.best.size(), every.best.size());
+            for (std::size_t i = 0; i < every.best.size(); ++i) {
+                EXPECT_EQ(screened.best[i].first, every.best[i].first) << i;
+                EXPECT_EQ(std::memcmp(&screened.best[i].second, &every.best[i].second, sizeof(double)), 0) << i;
+            }
+            if (!model->backgroundErrors) continue;
+            const std::unique_ptr<GridErrors> grid = model->backgroundErrors(x.data(), n, shape);
+            for (int i = 0; grid && i < kBackgroundSteps; ++i) {
+                const double estimate = grid->Error(i);
+                if (std::isnan(estimate)) continue;
+                ++estimated;
+                const double alpha = i / 100.0;
+                const SeriesFit fit =
+                    alpha == 0.5 ? model->fit(x.data(), n, shape, n) : model->fitWeighted(x.data(), n, shape, alpha, n);
+                ASSERT_TRUE(fit.Ok()) << alpha;
+                const double error = FitMeanRelativeError(x.data(), fit.values, n);
+                EXPECT_NEAR(estimate, error, 1e-9 * (1 + error)) << alpha;
+            }
+        }
+    }
+    EXPECT_GT(estimated, 1000);
 }
 
 TEST(BackgroundWeight, OptionsRefuseWhatTheyCannotDo) {
