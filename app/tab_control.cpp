@@ -12,6 +12,7 @@
 #include "posted_message.h"
 #include "qt_model_page.h"
 #include "qt_string.h"
+#include "ui_language.h"
 #include "winconst.h"
 
 namespace {
@@ -99,6 +100,7 @@ long long tab_control::OnPageResult(long long /*wParam*/, long long lParam) {
         QtModelPage* source = GetModelPage(from);
         const CString report = source ? source->Report() : CString();
         if (CTab6* results = GetResultsPage()) {
+            const ScopedLanguage language(UiLanguage());
             results->SetResultText(ToQString(ComposeResult(from, report)));
             // The chart window keeps this report's numbers, whatever later runs do.
             if (source) results->HandOverCharts(source->ResultSnapshot());

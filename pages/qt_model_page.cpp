@@ -14,6 +14,7 @@
 #include "grid_undo.h"
 #include "page_catalog.h"
 #include "posted_message.h"
+#include "ui_language.h"
 #include "winconst.h"
 
 QtModelPage::QtModelPage(const char* model)
@@ -88,6 +89,8 @@ void QtModelPage::OnCommand(int id) {
     std::optional<GridChange> change1, change2;
     change1.emplace(&m_grid, m_grid.UndoStack(), step);
     if (m_hasGrid2) change2.emplace(&m_grid2, m_grid2.UndoStack(), step);
+    // The report and the messages in the window's language of the moment.
+    const ScopedLanguage language(UiLanguage());
     const PageOutcome outcome = m_model->Press(id, io);
     change1.reset();
     change2.reset();
