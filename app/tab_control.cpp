@@ -20,6 +20,15 @@ constexpr int kTabBarHeight = 22;
 }  // namespace
 
 tab_control::tab_control(QWidget* parent) : QWidget(parent), m_tabBar(new QTabBar(this)) {
+    // The report shown is written again in the new language, from the inputs it was computed from.
+    OnUiLanguageChanged(this, [this] {
+        for (QtModelPage* page : m_modelPages)
+            if (page && page->RerunInUiLanguage() && m_results) {
+                const ScopedLanguage language(UiLanguage());
+                m_results->SetResultText(ToQString(ComposeResult(page->PageIndex(), page->Report())));
+                m_results->HandOverCharts(page->ResultSnapshot());
+            }
+    });
     m_tabBar->setExpanding(false);
     m_tabBar->setDrawBase(false);
     m_tabBar->setUsesScrollButtons(true);

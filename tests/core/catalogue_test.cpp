@@ -3,16 +3,14 @@
 // Chinese left in it, and the lookup follows the thread's language.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "catalogue.h"
 #include "cstring.h"
-#include "reference_runs.h"
+#include "source_texts.h"
 
 namespace {
 
@@ -51,68 +49,6 @@ const char* const kCoveredSources[] = {
     "models/relational/superiority_report.cpp",
 };
 
-// Chinese script and the full-width and CJK punctuation a Chinese text uses
-// (∵ and ∴ among them); the Greek letters and math symbols of the reports are not.
-bool IsChinese(wchar_t c) {
-    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF) ||
-           (c >= 0x3220 && c <= 0x324F) || c == 0x2234 || c == 0x2235;
-}
-// ASCII letters, digits and white space (no locale).
-bool IsWordChar(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') || c == L'_'; }
-bool IsSpace(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n'; }
-
-bool HasChinese(const std::wstring& text) {
-    for (wchar_t c : text)
-        if (IsChinese(c)) return true;
-    return false;
-}
-
-// The wide string literals of a C++ source outside comments, each run of
-// adjacent literals joined as the compiler joins them, escapes decoded.
-std::vector<std::wstring> WideLiterals(const std::wstring& src) {
-    std::vector<std::wstring> found;
-    std::size_t i = 0;
-    bool joining = false;  // only white space since the last literal
-    const auto skipQuoted = [&](wchar_t quote, std::wstring* text) {
-        for (++i; i < src.size() && src[i] != quote; ++i) {
-            wchar_t c = src[i];
-            if (c == L'\\' && i + 1 < src.size()) {
-                const wchar_t e = src[++i];
-                c = e == L'r' ? L'\r' : e == L'n' ? L'\n' : e == L't' ? L'\t' : e == L'0' ? L'\0' : e;
-            }
-            if (text) *text += c;
-        }
-        ++i;
-    };
-    while (i < src.size()) {
-        if (src.compare(i, 2, L"//") == 0) {
-            i = src.find(L'\n', i);
-            if (i == std::wstring::npos) break;
-        } else if (src.compare(i, 2, L"/*") == 0) {
-            i = src.find(L"*/", i);
-            if (i == std::wstring::npos) break;
-            i += 2;
-            joining = false;
-        } else if (src.compare(i, 2, L"L\"") == 0 && (i == 0 || !IsWordChar(src[i - 1]))) {
-            ++i;
-            std::wstring text;
-            skipQuoted(L'"', &text);
-            if (joining && !found.empty()) found.back() += text;
-            else found.push_back(text);
-            joining = true;
-            continue;
-        } else if (src[i] == L'"' || src[i] == L'\'') {
-            skipQuoted(src[i], nullptr);
-        } else {
-            if (!IsSpace(src[i])) joining = false;
-            ++i;
-            continue;
-        }
-        joining = joining && i < src.size() && IsSpace(src[i]);
-    }
-    return found;
-}
-
 // The kinds of a printf format's conversions in order: d (integers), c, f, s.
 std::string Conversions(const std::wstring& format) {
     std::string kinds;
@@ -134,21 +70,14 @@ std::string Conversions(const std::wstring& format) {
     return kinds;
 }
 
-std::wstring ReadSource(const std::string& relative) {
-    std::ifstream file(NativePath(std::string(QV_SOURCE_DIR) + "/" + relative), std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return CString::FromUtf8(text.str()).str();
-}
-
 TEST(EnglishCatalogue, EveryChineseTextOfTheCoveredSourcesHasAnEntry) {
     std::set<std::wstring> keys;
     for (const CatalogueEntry& entry : EnglishCatalogue()) keys.insert(entry.zh);
     int texts = 0;
     for (const char* source : kCoveredSources) {
-        const std::wstring src = ReadSource(source);
+        const std::wstring src = ReadSourceFile(source);
         ASSERT_FALSE(src.empty()) << source;
-        for (const std::wstring& text : WideLiterals(src)) {
+        for (const std::wstring& text : SourceLiterals(src)) {
             if (!HasChinese(text)) continue;
             ++texts;
             EXPECT_TRUE(keys.count(text)) << source << ": no English for \"" << CString(text).ToUtf8() << "\"";
@@ -179,7 +108,7 @@ TEST(EnglishCatalogue, ConversionKindsAreReadAsTheFormatterReadsThem) {
 
 TEST(EnglishCatalogue, LiteralsAreJoinedAsTheCompilerJoinsThem) {
     const std::wstring src = L"// \"注释\"\nf(L\"一\" /* 二 */ L\"三\\r\\n\"\n  L\"四\", 'x', \"五\", L\"六\");";
-    EXPECT_EQ(WideLiterals(src), (std::vector<std::wstring>{L"一", L"三\r\n四", L"六"}));
+    EXPECT_EQ(SourceLiterals(src), (std::vector<std::wstring>{L"一", L"三\r\n四", L"五", L"六"}));
 }
 
 TEST(EnglishCatalogue, TrFollowsTheLanguageOfTheThread) {

@@ -127,11 +127,11 @@ TEST_F(ModelPagesTest, ReferenceRunsGiveTheSameResultsAndMessagesInTheWindow) {
         }
         SCOPED_TRACE(ref.name);
         ++runs;
+        // The window in the run's language (Chinese again after the last run).
+        SetUiLanguage(run.language);
         Results()->SetResultText(QStringLiteral("previous report"));
         m_boxes.clear();
         m_spy.m_from.clear();
-        // The window in the run's language (Chinese again after the last run).
-        SetUiLanguage(run.language);
         Run(run);
         const ScopedLanguage language(run.language);
 
