@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>注意：表格的第一行为GM(1,N)模型的系统行为特征序列，其余行为相关因素数据序列。相关因素序列的最后一个数据右边的单元格中必须输入一个系统发展系数，才能计算出系统行为特征序列的下一个数！！！(表格中的数据列数以第一行的系统特征序列的个数为准，相关因素序列多一列用于填写系统发展系数)</source>
-        <translation>Note: row 1 is the system characteristic sequence of the GM(1,N) model, each further row a related factor sequence. The cell after the last value of a related factor sequence must hold its next value, from which the next value of row 1 is forecast. Row 1 sets the number of columns; a related factor row has one column more, for its next value.</translation>
+        <translation>Note: row 1 is the system characteristic sequence of GM(1,N), each further row a related factor sequence. After the last value of each related factor row, enter its next value, which the forecast of row 1 needs. Row 1 sets the column count; a related factor row has one column more.</translation>
     </message>
     <message>
         <source>简易作图</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>GM(Verhulst)模型 简易作图</source>
-        <translation>GM(Verhulst) Model Quick Plot</translation>
+        <translation>GM(Verhulst) Quick Plot</translation>
     </message>
     <message>
         <source>复制图片</source>

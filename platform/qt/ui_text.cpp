@@ -37,7 +37,7 @@ void Show(QObject* target, const QString& text) {
     else if (auto* widget = qobject_cast<QWidget*>(target)) widget->setWindowTitle(text);
 }
 
-QTranslator* g_english = nullptr;   // the window's English texts
+QTranslator* g_english = nullptr;    // the window's English texts
 QTranslator* g_qtChinese = nullptr;  // Qt's own Chinese texts
 
 }  // namespace

@@ -72,22 +72,29 @@ TEST_F(LanguageTest, FirstStartIsChineseAndTheChoiceIsRemembered) {
 }
 
 TEST_F(LanguageTest, MenusTabsAndPagesChangeAtOnceAndBack) {
-    const QStringList chineseMenus = TopMenus(), chinesePages = PageTexts(), chineseAll = MenuTexts(m_dlg.MenuBar()->actions());
+    const QStringList chineseMenus = TopMenus(), chinesePages = PageTexts(),
+                      chineseAll = MenuTexts(m_dlg.MenuBar()->actions());
     EXPECT_TRUE(chineseMenus.contains(QStringLiteral("语言(&L)")));
     MainMenu::ChooseLanguage(Language::English);
     EXPECT_EQ(TopMenus(), (QStringList{"&File", "&Edit", "&Tools", "&Language", "&Help"}));
-    for (const QString& text : MenuTexts(m_dlg.MenuBar()->actions())) EXPECT_FALSE(HasChinese(text)) << text.toStdString();
+    for (const QString& text : MenuTexts(m_dlg.MenuBar()->actions()))
+        EXPECT_FALSE(HasChinese(text)) << text.toStdString();
     for (const QString& text : PageTexts()) EXPECT_FALSE(HasChinese(text)) << text.toStdString();
     for (int i = 0; i < Tabs().TabBar()->count(); ++i)
         EXPECT_FALSE(HasChinese(Tabs().TabBar()->tabText(i))) << Tabs().TabBar()->tabText(i).toStdString();
-    EXPECT_EQ(Tabs().TabBar()->tabText(PageIndexOf("gm11")), QStringLiteral("GM(1,1) Model"));
+    EXPECT_EQ(Tabs().TabBar()->tabText(PageIndexOf("gm11")), QStringLiteral("GM(1,1)"));
     EXPECT_EQ(Button("gm11", IDC_COMPUTE)->text(), QStringLiteral("&Run"));
+    const QLabel* about = Tabs().GetPage(AboutPage())->findChild<QLabel*>();
+    ASSERT_NE(about, nullptr);
+    const QImage englishAbout = about->pixmap().toImage();
+    EXPECT_EQ(englishAbout, QImage(QStringLiteral(":/res/about_en.bmp")).convertToFormat(englishAbout.format()));
 
     MainMenu::ChooseLanguage(Language::Chinese);
     EXPECT_EQ(TopMenus(), chineseMenus);
     EXPECT_EQ(PageTexts(), chinesePages);
     EXPECT_EQ(MenuTexts(m_dlg.MenuBar()->actions()), chineseAll);
     EXPECT_EQ(Tabs().TabBar()->tabText(PageIndexOf("gm11")), QStringLiteral("GM(1,1)模型"));
+    EXPECT_NE(about->pixmap().toImage(), englishAbout);
 }
 
 TEST_F(LanguageTest, TheShownReportIsComputedAgainFromItsInputsWithoutAskingAgain) {
@@ -112,7 +119,8 @@ TEST_F(LanguageTest, TheShownReportIsComputedAgainFromItsInputsWithoutAskingAgai
         m_boxes.clear();
         m_spy.m_from.clear();
         // A Yes fills the grid and stops the page: the user presses again.
-        for (int press = 0; press < 2 && m_spy.m_from.empty(); ++press) Click(page, args.detailed ? IDC_DETAILED : IDC_COMPUTE);
+        for (int press = 0; press < 2 && m_spy.m_from.empty(); ++press)
+            Click(page, args.detailed ? IDC_DETAILED : IDC_COMPUTE);
         ASSERT_EQ(ResultText(), Expected(zh));
         const std::size_t asked = m_boxes.size();
 

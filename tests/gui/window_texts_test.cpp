@@ -16,7 +16,7 @@ namespace {
 // The window sources whose texts have their English form: the page
 // templates, the menus, the results page and the pages' own boxes and menus.
 const char* const kCoveredSources[] = {
-    "res/dialog_templates.cpp", "app/main_menu.cpp",     "app/companion_list.cpp",  "pages/ctab6.cpp",
+    "res/dialog_templates.cpp", "app/main_menu.cpp",      "app/companion_list.cpp",  "pages/ctab6.cpp",
     "pages/compare_entry.cpp",  "pages/plot_picture.cpp", "pages/report_saving.cpp", "pages/qt_model_page.cpp",
 };
 // Texts that stay as they are in every language: a language named in its own words.
@@ -53,8 +53,8 @@ TEST(WindowTexts, EveryChineseTextOfTheCoveredSourcesHasATranslation) {
         const std::wstring src = ReadSourceFile(source);
         ASSERT_FALSE(src.empty()) << source;
         for (const std::wstring& text : SourceLiterals(src)) {
-            if (!HasChinese(text) || std::find(std::begin(kUntranslated), std::end(kUntranslated), text) !=
-                                         std::end(kUntranslated))
+            if (!HasChinese(text) ||
+                std::find(std::begin(kUntranslated), std::end(kUntranslated), text) != std::end(kUntranslated))
                 continue;
             ++texts;
             const QString zh = QString::fromStdWString(text);
