@@ -23,6 +23,7 @@
 #include "main_menu.h"
 #include "page_catalog.h"
 #include "quorvant_version.h"
+#include "ui_language.h"
 #include "window_fit.h"
 
 namespace {
@@ -98,6 +99,14 @@ bool CDMAppDlg::OnInitDialog() {
     m_content->setAutoFillBackground(false);
 
     for (const PageEntry& page : Pages()) m_tab->InsertItem(page.index, QString::fromWCharArray(page.title));
+    // The tab titles are the page table's, in the window's language.
+    const auto retitle = [this] {
+        const ScopedLanguage language(UiLanguage());
+        for (const PageEntry& page : Pages())
+            m_tab->TabBar()->setTabText(page.index, QString::fromWCharArray(Tr(page.title)));
+    };
+    retitle();
+    OnUiLanguageChanged(this, retitle);
 
     // Each page takes its tab from its row of the page table.
     const std::vector<QtModelPage*> modelPages = {new CTab0, new CTab1, new CTab2, new CTab3, new CTab4, new CTab5};

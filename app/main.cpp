@@ -6,8 +6,9 @@
 #include <cstring>
 
 #include "display_check.h"
+#include "main_menu.h"
 #include "quorvant_app.h"
-#include "standard_texts.h"
+#include "ui_text.h"
 
 int main(int argc, char** argv) {
     // Without a display (or with one that does not answer) Qt would abort;
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Quorvant"));
     QApplication::setApplicationName(QStringLiteral("quorvant"));
     Q_INIT_RESOURCE(quorvant);
-    InstallChineseStandardTexts(&app);
+    // The language chosen last; Chinese on the first start, whatever the system's.
+    ApplyUiLanguage(MainMenu::SavedLanguage());
     quorvant_app theApp;
     return theApp.InitInstance() ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 #include "main_menu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -19,9 +20,11 @@
 #include "page_catalog.h"
 #include "qt_model_page.h"
 #include "save_dialog.h"
+#include "ui_text.h"
 
 namespace {
 const char* const kRecentKey = "files/recent";
+const char* const kLanguageKey = "window/language";
 constexpr int kRecentCount = 8;
 
 // "撤销\tCtrl+Z": the key is the grid's own, so the menu only shows it.
@@ -33,6 +36,7 @@ MainMenu::MainMenu(CDMAppDlg* window, QMenuBar* bar) : QObject(window), m_window
     BuildFileMenu(bar);
     BuildEditMenu(bar);
     BuildToolsMenu(bar);
+    BuildLanguageMenu(bar);
     BuildHelpMenu(bar);
     // The grid last used: the one that last had the focus (or its editor).
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -66,49 +70,60 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainMenu::BuildFileMenu(QMenuBar* bar) {
-    m_file = bar->addMenu(QStringLiteral("文件(&F)"));
-    m_open = m_file->addAction(QStringLiteral("打开(&O)…"), this, [this] { OpenWithDialog(); });
+    m_file = bar->addMenu(QString());
+    SetUiText(m_file->menuAction(), QStringLiteral("文件(&F)"));
+    m_open = m_file->addAction(QString(), this, [this] { OpenWithDialog(); });
+    SetUiText(m_open, QStringLiteral("打开(&O)…"));
     m_open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    m_recent = m_file->addMenu(QStringLiteral("最近打开的文件(&R)"));
+    m_recent = m_file->addMenu(QString());
+    SetUiText(m_recent->menuAction(), QStringLiteral("最近打开的文件(&R)"));
     connect(m_recent, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
     FillRecentMenu();
     m_file->addSeparator();
     if (CTab6* results = m_window->Tabs().GetResultsPage()) m_file->addAction(results->SaveAction());
     m_file->addSeparator();
-    QAction* quit = m_file->addAction(QStringLiteral("退出(&X)"), m_window, [this] { m_window->close(); });
+    QAction* quit = m_file->addAction(QString(), m_window, [this] { m_window->close(); });
+    SetUiText(quit, QStringLiteral("退出(&X)"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void MainMenu::BuildEditMenu(QMenuBar* bar) {
-    m_edit = bar->addMenu(QStringLiteral("编辑(&E)"));
+    m_edit = bar->addMenu(QString());
+    SetUiText(m_edit->menuAction(), QStringLiteral("编辑(&E)"));
     connect(m_edit, &QMenu::aboutToShow, this, [this] { UpdateEditActions(); });
-    m_undo = m_edit->addAction(WithKey(QStringLiteral("撤销(&U)"), "Ctrl+Z"), this, [this] {
+    m_undo = m_edit->addAction(QString(), this, [this] {
         if (grid_control* grid = ActiveGrid()) grid->Undo();
     });
-    m_redo = m_edit->addAction(WithKey(QStringLiteral("重做(&R)"), "Ctrl+Y"), this, [this] {
+    m_redo = m_edit->addAction(QString(), this, [this] {
         if (grid_control* grid = ActiveGrid()) grid->Redo();
     });
     m_edit->addSeparator();
-    m_copy = m_edit->addAction(WithKey(QStringLiteral("复制(&C)"), "Ctrl+C"), this, [this] {
+    m_copy = m_edit->addAction(QString(), this, [this] {
         if (grid_control* grid = ActiveGrid()) grid->CopySelection();
         else if (CTab6* results = m_window->Tabs().GetResultsPage(); results && results->isVisible())
             results->ResultEdit()->copy();
     });
-    m_paste = m_edit->addAction(WithKey(QStringLiteral("粘贴(&P)"), "Ctrl+V"), this, [this] {
+    m_paste = m_edit->addAction(QString(), this, [this] {
         if (grid_control* grid = ActiveGrid()) grid->PasteCommand();
     });
-    m_clear = m_edit->addAction(WithKey(QStringLiteral("清除内容(&D)"), "Ctrl+D"), this, [this] {
+    m_clear = m_edit->addAction(QString(), this, [this] {
         if (grid_control* grid = ActiveGrid()) grid->ClearAllCells();
     });
+    SetUiText(m_copy, QStringLiteral("复制(&C)"), WithKey(QString(), "Ctrl+C"));
+    SetUiText(m_paste, QStringLiteral("粘贴(&P)"), WithKey(QString(), "Ctrl+V"));
+    SetUiText(m_clear, QStringLiteral("清除内容(&D)"), WithKey(QString(), "Ctrl+D"));
+    UpdateEditActions();
 }
 
 void MainMenu::BuildToolsMenu(QMenuBar* bar) {
-    m_tools = bar->addMenu(QStringLiteral("工具(&T)"));
+    m_tools = bar->addMenu(QString());
+    SetUiText(m_tools->menuAction(), QStringLiteral("工具(&T)"));
     if (CTab6* results = m_window->Tabs().GetResultsPage()) m_tools->addAction(results->ChartsAction());
     const std::vector<CompanionWindow>& windows = CompanionWindows();
     if (!windows.empty()) m_tools->addSeparator();
     for (const CompanionWindow& companion : windows) {
-        QAction* action = m_tools->addAction(companion.title);
+        QAction* action = m_tools->addAction(QString());
+        SetUiText(action, companion.title);
         action->setShortcut(companion.shortcut);
         const auto open = companion.open;
         connect(action, &QAction::triggered, this, [this, open] {
@@ -125,12 +140,46 @@ void MainMenu::BuildToolsMenu(QMenuBar* bar) {
     }
 }
 
+void MainMenu::BuildLanguageMenu(QMenuBar* bar) {
+    QMenu* menu = bar->addMenu(QString());
+    SetUiText(menu->menuAction(), QStringLiteral("语言(&L)"));
+    auto* group = new QActionGroup(menu);
+    // Each language is named in its own words, whatever the window shows.
+    for (const auto& [language, name] : {std::pair{Language::Chinese, QStringLiteral("中文")},
+                                         std::pair{Language::English, QStringLiteral("English")}}) {
+        QAction* action = menu->addAction(name, this, [language] { ChooseLanguage(language); });
+        action->setCheckable(true);
+        action->setChecked(UiLanguage() == language);
+        action->setData(QString::fromLatin1(LanguageName(language)));
+        group->addAction(action);
+        OnUiLanguageChanged(action, [action, language] { action->setChecked(UiLanguage() == language); });
+    }
+    OnUiLanguageChanged(this, [this] {
+        UpdateEditActions();
+        FillRecentMenu();
+    });
+}
+
+void MainMenu::ChooseLanguage(Language language) {
+    QSettings().setValue(QLatin1String(kLanguageKey), QString::fromLatin1(LanguageName(language)));
+    ApplyUiLanguage(language);
+}
+
+Language MainMenu::SavedLanguage() {
+    Language language = Language::Chinese;
+    ParseLanguage(QSettings().value(QLatin1String(kLanguageKey)).toString().toStdString(), &language);
+    return language;
+}
+
 void MainMenu::BuildHelpMenu(QMenuBar* bar) {
-    m_help = bar->addMenu(QStringLiteral("帮助(&H)"));
-    m_helpPage = m_help->addAction(QStringLiteral("使用说明(&H)"), this, [this] { ShowHelp(); });
+    m_help = bar->addMenu(QString());
+    SetUiText(m_help->menuAction(), QStringLiteral("帮助(&H)"));
+    m_helpPage = m_help->addAction(QString(), this, [this] { ShowHelp(); });
+    SetUiText(m_helpPage, QStringLiteral("使用说明(&H)"));
     m_helpPage->setShortcut(QKeySequence(Qt::Key_F1));
-    m_help->addAction(QStringLiteral("关于(&A)"), this,
-                      [this] { m_window->Tabs().TabBar()->setCurrentIndex(AboutPage()); });
+    QAction* about =
+        m_help->addAction(QString(), this, [this] { m_window->Tabs().TabBar()->setCurrentIndex(AboutPage()); });
+    SetUiText(about, QStringLiteral("关于(&A)"));
 }
 
 grid_control* MainMenu::ActiveGrid() const {
@@ -145,8 +194,8 @@ void MainMenu::UpdateEditActions() {
     const bool results = m_window->Tabs().GetCurSel() == ResultsPage();
     const QString undoStep = grid ? grid->UndoStack()->undoText() : QString();
     const QString redoStep = grid ? grid->UndoStack()->redoText() : QString();
-    m_undo->setText(WithKey(QStringLiteral("撤销%1(&U)").arg(undoStep), "Ctrl+Z"));
-    m_redo->setText(WithKey(QStringLiteral("重做%1(&R)").arg(redoStep), "Ctrl+Y"));
+    m_undo->setText(WithKey(UiText("撤销%1(&U)").arg(UiText(undoStep)), "Ctrl+Z"));
+    m_redo->setText(WithKey(UiText("重做%1(&R)").arg(UiText(redoStep)), "Ctrl+Y"));
     m_undo->setEnabled(grid && grid->UndoStack()->canUndo());
     m_redo->setEnabled(grid && grid->UndoStack()->canRedo());
     m_copy->setEnabled(grid || results);
@@ -157,8 +206,8 @@ void MainMenu::UpdateEditActions() {
 
 void MainMenu::OpenWithDialog() {
     if (!ActiveGrid()) return;
-    const QString path = AskOpenPath(m_window, QStringLiteral("打开表格文件"),
-                                     QStringLiteral("表格文件 (*.xlsx *.csv *.txt);;所有文件 (*)"));
+    const QString path =
+        AskOpenPath(m_window, UiText("打开表格文件"), UiText("表格文件 (*.xlsx *.csv *.txt);;所有文件 (*)"));
     if (!path.isEmpty()) OpenFile(path);
 }
 
@@ -180,11 +229,11 @@ void MainMenu::FillRecentMenu() {
         action->setEnabled(ActiveGrid() != nullptr);
     }
     if (files.isEmpty()) {
-        m_recent->addAction(QStringLiteral("（无）"))->setEnabled(false);
+        m_recent->addAction(UiText("（无）"))->setEnabled(false);
         return;
     }
     m_recent->addSeparator();
-    m_recent->addAction(QStringLiteral("清除列表"), this, [] { QSettings().remove(QLatin1String(kRecentKey)); });
+    m_recent->addAction(UiText("清除列表"), this, [] { QSettings().remove(QLatin1String(kRecentKey)); });
 }
 
 QStringList MainMenu::RecentFiles() { return QSettings().value(QLatin1String(kRecentKey)).toStringList(); }

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "catalogue.h"
+
 class CDMAppDlg;
 class HelpWindow;
 class QAction;
@@ -44,6 +46,10 @@ public:
     // The files read into a grid, newest first (at most eight).
     static QStringList RecentFiles();
     static void AddRecentFile(const QString& path);
+    // The language chosen last in the 语言 menu (Chinese before any choice),
+    // and a choice: remembered, and applied to the whole window at once.
+    static Language SavedLanguage();
+    static void ChooseLanguage(Language language);
 
 protected:
     // Ctrl+Z and Ctrl+Y that no widget took (a button, the tab bar, the page
@@ -54,6 +60,7 @@ private:
     void BuildFileMenu(QMenuBar* bar);
     void BuildEditMenu(QMenuBar* bar);
     void BuildToolsMenu(QMenuBar* bar);
+    void BuildLanguageMenu(QMenuBar* bar);
     void BuildHelpMenu(QMenuBar* bar);
     void FillRecentMenu();
     void OpenWithDialog();

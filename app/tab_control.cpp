@@ -12,6 +12,7 @@
 #include "posted_message.h"
 #include "qt_model_page.h"
 #include "qt_string.h"
+#include "ui_language.h"
 #include "winconst.h"
 
 namespace {
@@ -19,6 +20,15 @@ constexpr int kTabBarHeight = 22;
 }  // namespace
 
 tab_control::tab_control(QWidget* parent) : QWidget(parent), m_tabBar(new QTabBar(this)) {
+    // The report shown is written again in the new language, from the inputs it was computed from.
+    OnUiLanguageChanged(this, [this] {
+        for (QtModelPage* page : m_modelPages)
+            if (page && page->RerunInUiLanguage() && m_results) {
+                const ScopedLanguage language(UiLanguage());
+                m_results->SetResultText(ToQString(ComposeResult(page->PageIndex(), page->Report())));
+                m_results->HandOverCharts(page->ResultSnapshot());
+            }
+    });
     m_tabBar->setExpanding(false);
     m_tabBar->setDrawBase(false);
     m_tabBar->setUsesScrollButtons(true);
@@ -99,6 +109,7 @@ long long tab_control::OnPageResult(long long /*wParam*/, long long lParam) {
         QtModelPage* source = GetModelPage(from);
         const CString report = source ? source->Report() : CString();
         if (CTab6* results = GetResultsPage()) {
+            const ScopedLanguage language(UiLanguage());
             results->SetResultText(ToQString(ComposeResult(from, report)));
             // The chart window keeps this report's numbers, whatever later runs do.
             if (source) results->HandOverCharts(source->ResultSnapshot());

@@ -1,6 +1,7 @@
 // The command-line run of a model page (see cli_run.h).
 #include "cli_run.h"
 
+#include <cstdlib>
 #include <memory>
 
 #include "analysis_command.h"
@@ -39,6 +40,35 @@ CliResult FileError(const std::string& problem) {
     result.exitCode = 2;
     result.err = "quorvant-cli: " + OneLine(problem) + "\n";
     return result;
+}
+
+// Takes `--lang zh|en` out of the arguments (every command accepts it) and
+// gives the language of the run: the option, else QUORVANT_LANG, else Chinese.
+bool TakeLanguage(int& argc, std::vector<const char*>& args, Language& language, std::string& error) {
+    const char* env = std::getenv("QUORVANT_LANG");
+    if (!env || !ParseLanguage(env, &language)) language = Language::Chinese;
+    std::vector<const char*> kept;
+    bool seen = false;
+    for (int i = 0; i < argc; ++i) {
+        if (i == 0 || std::string(args[static_cast<std::size_t>(i)]) != "--lang") {
+            kept.push_back(args[static_cast<std::size_t>(i)]);
+            continue;
+        }
+        if (i + 1 >= argc || !ParseLanguage(args[static_cast<std::size_t>(i) + 1], &language)) {
+            error = "--lang takes zh or en";
+            return false;
+        }
+        if (seen) {
+            error = "--lang given twice";
+            return false;
+        }
+        seen = true;
+        ++i;
+    }
+    argc = static_cast<int>(kept.size());
+    kept.push_back(nullptr);
+    args = std::move(kept);
+    return true;
 }
 
 }  // namespace
@@ -80,6 +110,11 @@ CliResult RunPage(const CliOptions& options, const std::vector<std::wstring>& gr
 }
 
 CliResult RunCli(int argc, const char* const* argv, std::FILE* stream) {
+    std::vector<const char*> args(argv, argv + argc);
+    Language language = Language::Chinese;
+    std::string languageError;
+    if (!TakeLanguage(argc, args, language, languageError)) return UsageError(languageError, UsageLine());
+    argv = args.data();
     bool help = false;
     for (int i = 1; i < argc; ++i)
         help = help || std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h" ||
@@ -92,6 +127,8 @@ CliResult RunCli(int argc, const char* const* argv, std::FILE* stream) {
     if (argc >= 2 && (IsSeriesCommand(argv[1]) || (!help && WantsSeriesRun(argc, argv))))
         return RunSeriesCli(argc, argv, stream);
     if (argc >= 2 && IsBufferCommand(argv[1]) && !help) return RunBufferCommand(argc, argv);
+    // The page models' reports and messages are written in the run's language.
+    const ScopedLanguage scope(language);
     CliOptions options;
     std::string error;
     if (!ParseCliArgs(argc, argv, options, error)) return UsageError(error, UsageLine());

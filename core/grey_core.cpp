@@ -9,17 +9,17 @@
 
 namespace {
 
-const wchar_t kAgoParamText[] = L"AGO累加生成传参错误，请程序员检查参数再计算";
-const wchar_t kIagoParamText[] = L"IAGO累减生成传参错误，请程序员检查参数再计算";
-const wchar_t kMeanParamText[] = L"紧邻均值生成传参错误，请程序员检查参数再计算";
-const wchar_t kMeanTooShortText[] = L"紧邻均值 计算至少要有两列数据，请输入足够数据再计算！";
-const wchar_t kSingularText[] =
+const TrText kAgoParamText = L"AGO累加生成传参错误，请程序员检查参数再计算";
+const TrText kIagoParamText = L"IAGO累减生成传参错误，请程序员检查参数再计算";
+const TrText kMeanParamText = L"紧邻均值生成传参错误，请程序员检查参数再计算";
+const TrText kMeanTooShortText = L"紧邻均值 计算至少要有两列数据，请输入足够数据再计算！";
+const TrText kSingularText =
     L"数据不合法，行列式值为0，没有逆矩阵，请输入合法的数据再进行计算！\r\n"
     L"从线性代数的角度来看，原因可能有：\r\n\r\n"
     L"1.表中数据的某一行(列)或几行(列)元素全部为0\r\n"
     L"2.表中有两行(列)或多行(列)数据完全相同\r\n"
     L"3.表中有两行(列)或多行(列)数据中的对应元素之间比例完全相同";
-const wchar_t kProductSizeText[] = L"两个相乘的矩阵行列数不满足要求！";
+const TrText kProductSizeText = L"两个相乘的矩阵行列数不满足要求！";
 
 constexpr int kMaxSequence = 20;
 constexpr int kMaxOrder = 15;
@@ -189,18 +189,18 @@ bool LeastSquaresAB(CString& text, int m, const Matrix15& B, const double* Y, do
         return LeastSquaresABNumbers(text, m, b0, b1, Y, ab, note);
     }
 
-    text += L"B矩阵为：\r\n";
+    text += Tr(L"B矩阵为：\r\n");
     AppendRows(text, m, 2, B);
 
-    text += L"\r\nY矩阵为：\r\n";
+    text += Tr(L"\r\nY矩阵为：\r\n");
     for (int r = 0; r < m; ++r) {
         text += L"\t";
         text.AppendFormat(r + 1 < m ? L"%-13lf  \t" : L"%-13lf  ", Y[r]);
         text += L"\r\n";
     }
 
-    text += L"\t  a\r\n∵矩阵\t[　] = (B(T) B)(-1) B(T) Y\r\n\t   b\r\n";
-    text += L"即：（B的转置矩阵 * B矩阵）求逆矩阵 * B的转置矩阵 * Y矩阵\r\n\r\n";
+    text += Tr(L"\t  a\r\n∵矩阵\t[　] = (B(T) B)(-1) B(T) Y\r\n\t   b\r\n");
+    text += Tr(L"即：（B的转置矩阵 * B矩阵）求逆矩阵 * B的转置矩阵 * Y矩阵\r\n\r\n");
 
     Matrix15 Bt = {};
     for (int r = 0; r < m; ++r) {
@@ -210,10 +210,10 @@ bool LeastSquaresAB(CString& text, int m, const Matrix15& B, const double* Y, do
 
     text += L"B(T) B =\r\n";
     AppendRows(text, 2, m, Bt);
-    text += L"\r\n乘以(*)\r\n";
+    text += Tr(L"\r\n乘以(*)\r\n");
     AppendRows(text, m, 2, B);
 
-    text += L"\r\n结果 = \r\n";
+    text += Tr(L"\r\n结果 = \r\n");
     Matrix15 P = {};
     for (int i = 0; i < 2; ++i) {
         for (int j = 0; j < 2; ++j) {
@@ -224,33 +224,33 @@ bool LeastSquaresAB(CString& text, int m, const Matrix15& B, const double* Y, do
     }
     AppendRows(text, 2, 2, P);
 
-    text += L"\r\n(B(T) B)逆矩阵：\r\n";
-    text += L"即：(B(T) B)(-1) =\r\n";
+    text += Tr(L"\r\n(B(T) B)逆矩阵：\r\n");
+    text += Tr(L"即：(B(T) B)(-1) =\r\n");
     if (!MatrixInverse(text, 2, 2, P)) return false;
     AppendRows(text, 2, 2, P);
 
-    text += L"\r\n\r\nB(T)Y的值为：\r\n即B的转置矩阵 * Y矩阵：\r\n";
-    text += L"即：(B(T) Y) =\r\n";
+    text += Tr(L"\r\n\r\nB(T)Y的值为：\r\n即B的转置矩阵 * Y矩阵：\r\n");
+    text += Tr(L"即：(B(T) Y) =\r\n");
     Matrix15 Ym = {};
     for (int r = 0; r < m; ++r) Ym[r][0] = Y[r];
     AppendRows(text, 2, m, Bt);
 
-    text += L"\r\n乘以(*)\r\n";
+    text += Tr(L"\r\n乘以(*)\r\n");
     for (int r = 0; r < m; ++r) text.AppendFormat(L"\t%-13lf  \r\n", Y[r]);
 
-    text += L"\r\n结果 = \r\n";
+    text += Tr(L"\r\n结果 = \r\n");
     Matrix15 q = {};
     if (!MatrixProduct(text, 2, m, Bt, m, 1, Ym, q)) return false;
     text.AppendFormat(L"\t%-13lf  \r\n", q[0][0]);
     text.AppendFormat(L"\t%-13lf  \r\n", q[1][0]);
     text += L"\r\n";
 
-    text += L"\t  a\r\n∴矩阵\t[　] 可通过如下计算得到：\r\n\t  b\r\n";
+    text += Tr(L"\t  a\r\n∴矩阵\t[　] 可通过如下计算得到：\r\n\t  b\r\n");
     text.AppendFormat(L"\t%-13lf  \t%-13lf  \r\n\t%-13lf  \t%-13lf  \r\n", P[0][0], P[0][1], P[1][0], P[1][1]);
-    text += L"乘以(*)\r\n";
+    text += Tr(L"乘以(*)\r\n");
 
     text.AppendFormat(L"\t%-13lf  \r\n\t%-13lf  \r\n", q[0][0], q[1][0]);
-    text += L"结果=\r\n(即a,b的值)：\r\n";
+    text += Tr(L"结果=\r\n(即a,b的值)：\r\n");
 
     const double a = P[0][0] * q[0][0] + P[0][1] * q[1][0];
     const double b = P[1][0] * q[0][0] + P[1][1] * q[1][0];

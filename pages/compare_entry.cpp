@@ -11,6 +11,7 @@
 #include "qt_model_page.h"
 #include "qt_string.h"
 #include "report_snapshot.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void OpenSeeded(QWidget* owner, const std::vector<double>& series) {
 
 }  // namespace
 
-QString CompareEntryText() { return QStringLiteral("模型比较…"); }
+QString CompareEntryText() { return UiText("模型比较…"); }
 
 QStringList GridSeries(QtModelPage* page) {
     grid_control& grid = page->Grid();

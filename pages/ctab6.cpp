@@ -11,20 +11,23 @@
 #include "page_catalog.h"
 #include "qt_string.h"
 #include "report_saving.h"
+#include "ui_text.h"
 #include "winconst.h"
 
 CTab6::CTab6() : CDialog(*FindDialogTemplate(FindPage(ResultsPage())->dialogId)) {}
 
 bool CTab6::OnInitDialog() {
     // Both work from anywhere in the main window: the menu bar holds them too.
-    m_saveAction = new QAction(QStringLiteral("保存报告…"), this);
+    m_saveAction = new QAction(this);
+    SetUiText(m_saveAction, QStringLiteral("保存报告…"));
     m_saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     m_saveAction->setShortcutContext(Qt::WindowShortcut);
     m_saveAction->setEnabled(false);
     connect(m_saveAction, &QAction::triggered, this, [this] { SaveReport(this); });
     addAction(m_saveAction);
 
-    m_chartsAction = new QAction(QStringLiteral("图表与检验…"), this);
+    m_chartsAction = new QAction(this);
+    SetUiText(m_chartsAction, QStringLiteral("图表与检验…"));
     m_chartsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     m_chartsAction->setShortcutContext(Qt::WindowShortcut);
     m_chartsAction->setEnabled(false);

@@ -10,4 +10,8 @@ public:
     CTab7();
     // The picture control (the page's only child label).
     QLabel* Picture() const;
+
+protected:
+    // The picture follows the window's language (res/about.bmp, res/about_en.bmp).
+    bool OnInitDialog() override;
 };

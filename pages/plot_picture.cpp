@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "ui_text.h"
 #include "verhulst_plot.h"
 
 QRect VerhulstPlotArea() {
@@ -20,7 +21,7 @@ PictureSource VerhulstPlotPicture(int n, const double* values) {
     if (values && n > 0) copy.assign(values, values + n);
     PictureSource source;
     source.size = VerhulstPlotArea().size();
-    source.title = QStringLiteral("GM(Verhulst)模型 简易作图");
+    source.title = UiText("GM(Verhulst)模型 简易作图");
     source.paint = [n, copy](QPainter& painter) {
         painter.translate(-VerhulstPlotArea().topLeft());
         DrawVerhulstPlot(painter, n, copy.empty() ? nullptr : copy.data());
@@ -33,9 +34,9 @@ QMenu* CreatePlotMenu(QWidget* page, int n, const double* values) {
     const PictureSource picture = VerhulstPlotPicture(n, values);
     // Copied at the screen's scale; saved at twice the screen's pixels, as the chart window saves.
     const double scale = page->devicePixelRatioF();
-    QAction* copy = menu->addAction(QStringLiteral("复制图片"));
+    QAction* copy = menu->addAction(UiText("复制图片"));
     QObject::connect(copy, &QAction::triggered, page, [picture, scale] { CopyPicture(picture, scale); });
-    QAction* save = menu->addAction(QStringLiteral("保存图片…"));
+    QAction* save = menu->addAction(UiText("保存图片…"));
     QObject::connect(save, &QAction::triggered, page,
                      [page, picture] { SavePicture(page, picture, kSavedPictureScale); });
     return menu;

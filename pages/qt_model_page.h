@@ -3,11 +3,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include <QRect>
 
 #include "dialog.h"
 #include "grid_control.h"
+#include "memory_table.h"
 #include "page_catalog.h"
 #include "page_logic.h"
 #include "report_snapshot.h"
@@ -40,6 +43,12 @@ public:
 
     // Runs button `id` as a click would.
     void OnCommand(int id) override;
+    // Runs the last press that handed over again, in the window's language:
+    // the cell texts, parameter text and answers it was given, not what the
+    // page holds now, and no question asked again. The new run's logic takes
+    // the old one's place. False (nothing changed) without such a press or
+    // when the report was emptied since.
+    bool RerunInUiLanguage();
 
 protected:
     // Creates grid 1004 at `rect` (page pixels) with the page's grid size.
@@ -66,4 +75,12 @@ private:
     grid_control m_grid2;
     bool m_hasGrid2 = false;
     bool m_keepGridHeight = false;
+    // The inputs of the last press that handed over.
+    struct RunInputs {
+        int button = 0;
+        MemoryTable grid{0, 0}, grid2{0, 0};
+        CString param;
+        std::vector<int> answers;  // the message boxes' answers, in order
+    };
+    std::optional<RunInputs> m_lastRun;
 };

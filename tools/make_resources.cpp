@@ -1,4 +1,4 @@
-// Draws the about picture (669 x 307, 24-bit BMP) and the application icon
+// Draws the about picture (669 x 307, 24-bit BMP; in Chinese and in English) and the application icon
 // (PNG files 16 ... 256, an SVG and a Windows .ico) into a resource folder.
 // Usage: qv_make_resources RES_DIR   (run with QT_QPA_PLATFORM=offscreen)
 #include <QDir>
@@ -50,7 +50,8 @@ QImage DrawIcon(int size) {
     return image;
 }
 
-QImage DrawAbout() {
+// The about picture in Chinese, or in English.
+QImage DrawAbout(bool english) {
     QImage image(669, 307, QImage::Format_RGB32);
     image.fill(QColor(255, 255, 255));
     QPainter p(&image);
@@ -76,13 +77,24 @@ QImage DrawAbout() {
     sub.setPixelSize(15);
     p.setFont(sub);
     p.drawText(QRect(92, 44, 560, 22), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8("灰色系统理论计算器    版本 " QV_VERSION));
+               english ? QStringLiteral("Grey System Theory Calculator    Version " QV_VERSION)
+                       : QString::fromUtf8("灰色系统理论计算器    版本 " QV_VERSION));
 
     QFont body(QString::fromLatin1(kFontFamily));
     body.setPixelSize(13);
     p.setFont(body);
     p.setPen(QColor(30, 30, 30));
-    const QString lines[] = {
+    const QStringList english_lines = {
+        QStringLiteral("Six models of grey system theory, calculated and shown step by step:"),
+        QStringLiteral("1. Grey relational grade: coefficients and grades of comparison sequences, ranked"),
+        QStringLiteral("2. Grey incidence: absolute, relative and synthetic degrees, ranked"),
+        QStringLiteral("3. Superiority: incidence matrices, preferred characteristics and factors"),
+        QStringLiteral("4. GM(1,1): model, residual checks, forecasts of 1 to 15 values"),
+        QStringLiteral("5. GM(1,N): system characteristic and related factor sequences, next value"),
+        QStringLiteral("6. GM(Verhulst): grey Verhulst model of S-shaped series, quick plot, forecast"),
+        QStringLiteral("Type or paste data into a grid, press Run, and read every step under Results."),
+    };
+    const QStringList chinese_lines = {
         QStringLiteral("本程序按步骤计算并显示灰色系统理论的六种模型："),
         QStringLiteral("1. 灰关联定理1：比较序列与参考序列的灰色关联系数和关联度，并排序"),
         QStringLiteral("2. 灰关联定理2：灰色绝对关联度、相对关联度和综合关联度，并排序"),
@@ -93,7 +105,7 @@ QImage DrawAbout() {
         QStringLiteral("在表格中输入或粘贴数据，按“计算”后在“计算结果”页查看全部计算过程。"),
     };
     int y = 84;
-    for (const QString& line : lines) {
+    for (const QString& line : english ? english_lines : chinese_lines) {
         p.drawText(QRect(24, y, 520, 22), Qt::AlignLeft | Qt::AlignVCenter, line);
         y += 26;
     }
@@ -168,7 +180,9 @@ int main(int argc, char** argv) {
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir + QStringLiteral("/icons"));
-    bool ok = DrawAbout().convertToFormat(QImage::Format_RGB888).save(dir + QStringLiteral("/about.bmp"), "BMP");
+    bool ok = DrawAbout(false).convertToFormat(QImage::Format_RGB888).save(dir + QStringLiteral("/about.bmp"), "BMP");
+    ok =
+        DrawAbout(true).convertToFormat(QImage::Format_RGB888).save(dir + QStringLiteral("/about_en.bmp"), "BMP") && ok;
     // The sizes the desktop icon themes and the window use (see packaging/CMakeLists.txt).
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         ok = DrawIcon(size).save(dir + QStringLiteral("/icons/quorvant-%1.png").arg(size), "PNG") && ok;

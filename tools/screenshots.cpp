@@ -2,8 +2,9 @@
 // page, the results page after a GM(1,1) calculation of a small sample series,
 // and the 模型比较, 关联分析 and 灰色聚类评估 windows opened from the 工具 menu's
 // entries and run on sample data. Usage: qv_screenshots DIR [--all-pages]
-// writes DIR/screenshot-main.png, -results.png, -compare.png, -gra.png and
-// -cluster.png, with --all-pages also DIR/page-0.png ... page-7.png.
+// [--english] writes DIR/screenshot-main.png, -results.png, -compare.png,
+// -gra.png and -cluster.png, with --all-pages also DIR/page-0.png ...
+// page-7.png; --english shows the window in English.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include "dm_app_dlg.h"
 #include "page_catalog.h"
 #include "qt_model_page.h"
+#include "ui_text.h"
 #include "winconst.h"
 
 namespace {
@@ -164,8 +166,9 @@ int main(int argc, char** argv) {
     Q_INIT_RESOURCE(quorvant);
     const QStringList args = QApplication::arguments();
     if (args.size() < 2 || args.at(1).startsWith(QLatin1Char('-'))) {
-        std::fprintf(stderr, "usage: qv_screenshots DIR [--all-pages]\n");
+        std::fprintf(stderr, "usage: qv_screenshots DIR [--all-pages] [--english]\n");
         return 2;
     }
+    ApplyUiLanguage(args.contains(QStringLiteral("--english")) ? Language::English : Language::Chinese);
     return WriteScreenshots(args.at(1), args.contains(QStringLiteral("--all-pages"))) ? 0 : 1;
 }

@@ -160,9 +160,10 @@ const wchar_t* PageTitle(int pageIndex) {
 CString ComposeResult(int pageIndex, const CString& report) {
     const PageEntry* page = FindPage(pageIndex);
     if (!page || !page->endMarker) return CString();
-    CString text(page->title);
+    // The title and the end marker in the language the report was written in.
+    CString text(Tr(page->title));
     text += L"\r\n";
     text += report;
-    text += page->endMarker;
+    text += Tr(page->endMarker);
     return text;
 }

@@ -27,13 +27,13 @@ inline double IncidenceDegree(double s0, double si) {
 // Headings and item formats of the three lists of one degree: the sums
 // |S(i)|, the distances |S(i)-S(0)| and the degrees.
 struct DegreeLists {
-    const wchar_t* sumHeading;
+    TrText sumHeading;
     const wchar_t* sumItem;
     const wchar_t* sumLast;
-    const wchar_t* diffHeading;
+    TrText diffHeading;
     const wchar_t* diffItem;
     const wchar_t* diffLast;
-    const wchar_t* degreeHeading;
+    TrText degreeHeading;
     const wchar_t* degreeItem;
     const wchar_t* degreeLast;
 };

@@ -15,7 +15,7 @@
 
 namespace {
 
-const wchar_t kSequenceTooLarge[] = L"表格第%d列数据过大，请输入一个不大于999999的数！";
+const TrText kSequenceTooLarge = L"表格第%d列数据过大，请输入一个不大于999999的数！";
 
 constexpr int kCellChars = 14;
 
@@ -308,7 +308,7 @@ bool ReadMatrix(ICells& grid, IMessageBox& box, CString& report, double* table, 
 bool ReadRho(IParamEdit& edit, IMessageBox& box, double& rho) {
     const CString text = edit.GetText(5);
     if (text.IsEmpty()) {
-        ShowError(box, L"ρ值不能为空，请重新输入！");
+        ShowError(box, Tr(L"ρ值不能为空，请重新输入！"));
         edit.SetFocus();
         return false;
     }
@@ -317,14 +317,14 @@ bool ReadRho(IParamEdit& edit, IMessageBox& box, double& rho) {
     for (int i = 0; i < text.GetLength(); ++i) {
         const wchar_t ch = text[i];
         if (ch < L'0' || ch > L'9') {
-            RefuseField(edit, box, L"ρ值只能为数字，请重新输入！");
+            RefuseField(edit, box, Tr(L"ρ值只能为数字，请重新输入！"));
             return false;
         }
         v = v * 10 + (ch - L'0');
         scale *= 10;
     }
     if (v == 0) {
-        RefuseField(edit, box, L"ρ值不能为0，请重新输入！");
+        RefuseField(edit, box, Tr(L"ρ值不能为0，请重新输入！"));
         return false;
     }
     rho = v / scale;
@@ -334,7 +334,7 @@ bool ReadRho(IParamEdit& edit, IMessageBox& box, double& rho) {
 int ReadForecastCount(IParamEdit& edit, IMessageBox& box) {
     const CString text = edit.GetText(2);
     if (text.IsEmpty()) {
-        ShowError(box, L"要预测的数据个数不能为空，请重新输入！");
+        ShowError(box, Tr(L"要预测的数据个数不能为空，请重新输入！"));
         edit.SetFocus();
         return 0;
     }
@@ -342,13 +342,13 @@ int ReadForecastCount(IParamEdit& edit, IMessageBox& box) {
     for (int i = 0; i < text.GetLength(); ++i) {
         const wchar_t ch = text[i];
         if (ch < L'0' || ch > L'9') {
-            RefuseField(edit, box, L"要预测的数据个数只能为数字，请重新输入！");
+            RefuseField(edit, box, Tr(L"要预测的数据个数只能为数字，请重新输入！"));
             return 0;
         }
         v = v * 10 + static_cast<int>(ch - L'0');
     }
     if (v < 1 || v > kMaxPageForecasts) {
-        RefuseField(edit, box, L"要预测的数据个数只能为在 (0,15] 区间内！");
+        RefuseField(edit, box, Tr(L"要预测的数据个数只能为在 (0,15] 区间内！"));
         return 0;
     }
     return v;

@@ -28,8 +28,8 @@ double ConvertCellUtf8(std::string_view utf8);
 
 // Texts of a one-row page (GM(1,1) or Verhulst).
 struct SequenceTexts {
-    const wchar_t* minLength;    // fewer than four values
-    const wchar_t* zeroElement;  // a value below 1e-9
+    TrText minLength;    // fewer than four values
+    TrText zeroElement;  // a value below 1e-9
 };
 extern const SequenceTexts kGm11SequenceTexts;
 extern const SequenceTexts kVerhulstSequenceTexts;

@@ -22,8 +22,8 @@ void AppendErrorTable(CString& report, const double* actual, const double* simul
         return;
     }
     report += RuleLine();
-    report.AppendFormat(L"%-6s\t%-13s\t%-13s\t%-13s\t%-14s  \r\n", L"序号", L"实际数据", L"模拟数据", L"残差",
-                        L"相对误差");
+    report.AppendFormat(L"%-6s\t%-13s\t%-13s\t%-13s\t%-14s  \r\n", Tr(L"序号"), Tr(L"实际数据"), Tr(L"模拟数据"),
+                        Tr(L"残差"), Tr(L"相对误差"));
     report += RuleLine();
     for (int k = 1; k < count; ++k) {
         const double residual = actual[k] - simulated[k];

@@ -101,14 +101,14 @@ bool FitGm11(const double* x0, int n, IParamEdit& countEdit, IMessageBox& box, C
     result.Clear();
 
     // 1-AGO of the sequence.
-    report += L"计算过程\r\n第一步：对X(0)作1-AGO (即：一次累加生成)\r\n";
+    report += Tr(L"计算过程\r\n第一步：对X(0)作1-AGO (即：一次累加生成)\r\n");
     if (!GenerateAgo(text, n, X)) return false;
     report += L"X(1) =\t";
     report += text;
     report += L"\r\n\r\n";
 
     // Adjacent means z(1)(2 ... n) into X[0 ... n-2].
-    report += L"第二步：对X(1)作紧邻均值生成\r\n";
+    report += Tr(L"第二步：对X(1)作紧邻均值生成\r\n");
     if (!GenerateMean(text, n, X)) return false;
     report += L"Z(1) =\t";
     report += text;
@@ -122,7 +122,7 @@ bool FitGm11(const double* x0, int n, IParamEdit& countEdit, IMessageBox& box, C
         B[i][1] = 1;
         Y[i] = x0[i + 1];
     }
-    report += L"第三步：计算系数a,b\r\n";
+    report += Tr(L"第三步：计算系数a,b\r\n");
     double ab[2] = {0.0, 0.0};
     if (!LeastSquaresAB(text, n - 1, B, Y, ab)) {
         ShowError(box, text);
@@ -137,13 +137,13 @@ bool FitGm11(const double* x0, int n, IParamEdit& countEdit, IMessageBox& box, C
     result.b.assign(1, b);
 
     // The whitening equation and the time-response function.
-    report += L"\r\n第四步：确定模型\r\n";
-    report += L"灰微分方程的白化方程是：\r\n";
+    report += Tr(L"\r\n第四步：确定模型\r\n");
+    report += Tr(L"灰微分方程的白化方程是：\r\n");
     if (a < 0) report.AppendFormat(L"dx(1)/dt  -  %lf x(1) = %lf\r\n", std::fabs(a), b);
     else report.AppendFormat(L"dx(1)/dt  +  %lf x(1) = %lf\r\n", a, b);
     report += L"\r\n";
 
-    report += L"时间响应式最终整理得：\r\n";
+    report += Tr(L"时间响应式最终整理得：\r\n");
     const double u = b / a;
     const double c = x0[0] - u;
     if (u < 0) report.AppendFormat(L"X^(1)(k+1) = %lf e (%lfk)  - %lf", c, -a, std::fabs(u));
@@ -152,10 +152,10 @@ bool FitGm11(const double* x0, int n, IParamEdit& countEdit, IMessageBox& box, C
 
     // Simulated values x^(1)(1 ... n); S keeps room for 15 forecasts after them.
     double S[kSequenceLength + kMaxPageForecasts] = {};
-    report += L"\r\n第五步：求X(1)的模拟值X^(1)和其还原值X^(0)\r\n";
+    report += Tr(L"\r\n第五步：求X(1)的模拟值X^(1)和其还原值X^(0)\r\n");
     for (int k = 0; k < n; ++k) {
         const double e = -(k * a);
-        report.AppendFormat(L"当k=%d时，x^(1)(%d) = %lf e (%lf)", k, k + 1, c, e);
+        report.AppendFormat(Tr(L"当k=%d时，x^(1)(%d) = %lf e (%lf)"), k, k + 1, c, e);
         if (u < 0) report.AppendFormat(L" - %lf", std::fabs(u));
         else report.AppendFormat(L" + %lf", u);
         S[k] = std::exp(e) * c + u;
@@ -164,7 +164,7 @@ bool FitGm11(const double* x0, int n, IParamEdit& countEdit, IMessageBox& box, C
     }
     const double P = S[n - 1];
 
-    report += L"\r\n因此：\r\nX^(1) = (";
+    report += Tr(L"\r\n因此：\r\nX^(1) = (");
     AppendValueList(report, S, n);
     report += L")\r\n";
     report += L"X^(0) = (";
@@ -175,11 +175,11 @@ bool FitGm11(const double* x0, int n, IParamEdit& countEdit, IMessageBox& box, C
     result.fitted.assign(S, S + n);
 
     // The error table from the second value on.
-    report += L"\r\n\r\n第六步：检验误差\r\n";
+    report += Tr(L"\r\n\r\n第六步：检验误差\r\n");
     AppendErrorTable(report, x0, S, n);
 
     // The forecasts, read only now that the model is reported.
-    report += L"\r\n\r\n第七步：预测\r\n";
+    report += Tr(L"\r\n\r\n第七步：预测\r\n");
     const int m = ::ReadForecastCount(countEdit, box);
     forecastCount = m;
     if (m == 0) return false;
@@ -194,7 +194,7 @@ bool FitGm11(const double* x0, int n, IParamEdit& countEdit, IMessageBox& box, C
     result.forecast.assign(S + n, S + n + m);
     for (int j = 0; j < m; ++j) {
         const double previous = j == 0 ? P : F[j - 1];
-        report.AppendFormat(L"k=%d时，x^(0)(%d) = %lf - (%lf) = %lf  \r\n", n + j + 1, n + j + 1, F[j], previous,
+        report.AppendFormat(Tr(L"k=%d时，x^(0)(%d) = %lf - (%lf) = %lf  \r\n"), n + j + 1, n + j + 1, F[j], previous,
                             S[n + j]);
     }
     return true;

@@ -5,7 +5,7 @@
 #include "model_messages.h"
 #include "winconst.h"
 
-SequencePageLogic::SequencePageLogic(const SequenceTexts& texts, const wchar_t* opening, int forecastCount, Plot plot)
+SequencePageLogic::SequencePageLogic(const SequenceTexts& texts, TrText opening, int forecastCount, Plot plot)
     : m_forecastCount(forecastCount), m_texts(texts), m_opening(opening), m_plot(plot) {
     for (double& v : m_values) v = EMPTY_MARKER;
 }

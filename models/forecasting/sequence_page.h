@@ -29,7 +29,7 @@ protected:
     // plot draws it after the reading and after a complete fit, and its
     // clear forgets the series (the plot goes blank) and asks for a repaint;
     // a page without one keeps the length of the last reading on clear.
-    SequencePageLogic(const SequenceTexts& texts, const wchar_t* opening, int forecastCount, Plot plot);
+    SequencePageLogic(const SequenceTexts& texts, TrText opening, int forecastCount, Plot plot);
 
     // The model's fit of m_values[0 ... m_n-1] into m_report, m_result and
     // m_forecastCount; false after the message that stopped it.
@@ -52,7 +52,7 @@ private:
     }
 
     const SequenceTexts& m_texts;
-    const wchar_t* m_opening;
+    TrText m_opening;  // looked up when a run writes it
     Plot m_plot;
 };
 

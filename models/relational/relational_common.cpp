@@ -22,7 +22,7 @@ bool RelationalPageLogic::OnCompute(PageIo& io) {
     if (!io.grid || !io.edit || !io.box) return false;
     bool ok = ReadRho(io);
     if (ok) {
-        m_report += L"\r\n****表格数据****";
+        m_report += Tr(L"\r\n****表格数据****");
         ok = ReadTable(io) && ComputeReport(io);
     }
     if (!ok) m_report.Empty();

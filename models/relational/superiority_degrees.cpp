@@ -38,7 +38,7 @@ bool SuperiorityModel::ComputeAbsoluteDegrees(int mother) {
         m_work[k][0] = 0.0;
     }
     if (detail) {
-        m_report += L"\r\n(1).原始序列的始点零化象";
+        m_report += Tr(L"\r\n(1).原始序列的始点零化象");
         AppendRows(m_report, L"\r\nX(%d0)=(\t", m_work, last, n);
     }
     double degree[10] = {};
@@ -57,21 +57,21 @@ bool SuperiorityModel::ComputeRelativeDegrees(int mother, IMessageBox& box) {
     for (int k = 0; k <= last; ++k) {
         const double first = m_work[k][0];
         if (BelowTolerance(first)) {
-            ShowError(box, L"第一列含有 0 元素，求解相对关联度时无法进行初值化(除数为0)，请重新输入！");
+            ShowError(box, Tr(L"第一列含有 0 元素，求解相对关联度时无法进行初值化(除数为0)，请重新输入！"));
             return false;
         }
         for (int t = 1; t < n; ++t) m_work[k][t] /= first;
         m_work[k][0] = 1.0;
     }
     if (detail) {
-        m_report += L"\r\n(1).原始序列的初值象";
+        m_report += Tr(L"\r\n(1).原始序列的初值象");
         AppendRows(m_report, L"\r\nX'(%d)=(\t", m_work, last, n);
     }
 
     for (int k = 0; k <= last; ++k)
         for (int t = 0; t < n; ++t) m_work[k][t] -= 1.0;
     if (detail) {
-        m_report += L"\r\n\r\n(2).原始序列的初值象后的始点零化象";
+        m_report += Tr(L"\r\n\r\n(2).原始序列的初值象后的始点零化象");
         AppendRows(m_report, L"\r\nX'(%d0)=(\t", m_work, last, n);
     }
     double degree[10] = {};

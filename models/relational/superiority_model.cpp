@@ -9,10 +9,10 @@ namespace {
 
 // Texts of one table's reading.
 struct TableTexts {
-    const wchar_t* tooLarge;
-    const wchar_t* fillQuestion;
-    const wchar_t* noRow;
-    const wchar_t* tooFewCols;
+    TrText tooLarge;
+    TrText fillQuestion;
+    TrText noRow;
+    TrText tooFewCols;
 };
 
 const TableTexts kMotherTexts = {
@@ -85,14 +85,14 @@ PageOutcome SuperiorityModel::RunCompute(PageIo& io, bool keyStepsOnly) {
 
     bool ok = true;
     if (keyStepsOnly) {
-        m_report += L"\r\n****母序列数据****";
+        m_report += Tr(L"\r\n****母序列数据****");
         ok = ReadRho(*io.edit, *io.box);
     } else {
         ok = ReadRho(*io.edit, *io.box);
-        if (ok) m_report += L"\r\n****母序列数据****";
+        if (ok) m_report += Tr(L"\r\n****母序列数据****");
     }
     ok = ok && ReadMotherTable(*io.grid, *io.box);
-    if (ok) m_report += L"\r\n****子序列数据****";
+    if (ok) m_report += Tr(L"\r\n****子序列数据****");
     ok = ok && ReadChildTable(*io.grid2, *io.box);
     ok = ok && ComputeReport(io);
     if (!ok) {

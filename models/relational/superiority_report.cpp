@@ -9,11 +9,11 @@ namespace {
 
 // Texts that differ between the three matrices.
 struct MatrixTexts {
-    const wchar_t* heading;
-    const wchar_t* name;      // element name with mother and child number
-    const wchar_t* analysis;  // heading of its part of the analysis
-    const wchar_t* rowSum;    // with mother number, child count, sum
-    const wchar_t* colSum;    // with child number, mother count, sum
+    TrText heading;
+    const wchar_t* name;    // element name with mother and child number
+    TrText analysis;        // heading of its part of the analysis
+    const wchar_t* rowSum;  // with mother number, child count, sum
+    const wchar_t* colSum;  // with child number, mother count, sum
 };
 
 const MatrixTexts kMatrixTexts[3] = {
@@ -28,30 +28,30 @@ const MatrixTexts kMatrixTexts[3] = {
 }  // namespace
 
 bool SuperiorityModel::ComputeReport(PageIo& io) {
-    m_report += m_keyStepsOnly ? L"\r\n****简单计算过程****" : L"\r\n****精细计算过程****";
+    m_report += m_keyStepsOnly ? Tr(L"\r\n****简单计算过程****") : Tr(L"\r\n****精细计算过程****");
     if (m_motherCols != m_childCols) {
         AskEqualLength(*io.grid, *io.grid2, *io.box);
         return false;
     }
 
-    m_report += L"\r\n一、求母序列对子序列的灰关联";
-    if (m_keyStepsOnly) m_report += L"\r\n\r\n具体计算过程省略，结果见下面的灰关联矩阵\r\n";
+    m_report += Tr(L"\r\n一、求母序列对子序列的灰关联");
+    if (m_keyStepsOnly) m_report += Tr(L"\r\n\r\n具体计算过程省略，结果见下面的灰关联矩阵\r\n");
     for (int i = 1; i <= m_motherRows; ++i) {
-        if (!m_keyStepsOnly) m_report.AppendFormat(L"\r\n\r\n【%d】Y(%d)对子序列的灰关联度", i, i);
+        if (!m_keyStepsOnly) m_report.AppendFormat(Tr(L"\r\n\r\n【%d】Y(%d)对子序列的灰关联度"), i, i);
         LoadWork(i - 1);
-        if (!m_keyStepsOnly) m_report += L"\r\n  ㈠ 绝对关联度分别为：";
+        if (!m_keyStepsOnly) m_report += Tr(L"\r\n  ㈠ 绝对关联度分别为：");
         ComputeAbsoluteDegrees(i - 1);
         LoadWork(i - 1);
-        if (!m_keyStepsOnly) m_report += L"\r\n  ㈡ 相对关联度分别为：";
+        if (!m_keyStepsOnly) m_report += Tr(L"\r\n  ㈡ 相对关联度分别为：");
         if (!ComputeRelativeDegrees(i - 1, *io.box)) return false;
-        if (!m_keyStepsOnly) m_report += L"\r\n  ㈢ 综合关联度分别为：";
+        if (!m_keyStepsOnly) m_report += Tr(L"\r\n  ㈢ 综合关联度分别为：");
         ComputeSyntheticDegrees(i - 1);
     }
 
     AppendMatrices();
     AppendAnalysis();
-    m_report +=
-        L"\r\n\r\n若三种关联序分析的结果不完全一致，可根据具体情况选择其中的一种。为简便起见，只考虑 绝对关联序 即可。\r\n";
+    m_report += Tr(
+        L"\r\n\r\n若三种关联序分析的结果不完全一致，可根据具体情况选择其中的一种。为简便起见，只考虑 绝对关联序 即可。\r\n");
     return true;
 }
 
@@ -60,7 +60,7 @@ bool SuperiorityModel::ComputeReport(PageIo& io) {
 // either case and the user computes again.
 bool SuperiorityModel::AskEqualLength(ICells& motherGrid, ICells& childGrid, IMessageBox& box) {
     const int answer =
-        box.ShowMessage(L"母序列和子序列的 列数 必须相等，需要系统自动填充 0 吗？", kInfoCaption, kQuestionFlags);
+        box.ShowMessage(Tr(L"母序列和子序列的 列数 必须相等，需要系统自动填充 0 吗？"), kInfoCaption, kQuestionFlags);
     if (answer != IDYES) return false;
 
     const bool motherShorter = m_motherCols < m_childCols;
@@ -82,14 +82,14 @@ bool SuperiorityModel::AskEqualLength(ICells& motherGrid, ICells& childGrid, IMe
 
 void SuperiorityModel::AppendMatrices() {
     const double(*matrices[3])[9] = {m_absMatrix, m_relMatrix, m_synMatrix};
-    m_report += L"\r\n\r\n二、写出灰关联矩阵";
+    m_report += Tr(L"\r\n\r\n二、写出灰关联矩阵");
     for (int m = 0; m < 3; ++m) {
         m_report += kMatrixTexts[m].heading;
         for (int a = 1; a <= m_motherRows; ++a) {
             for (int j = 1; j <= m_childRows; ++j) m_report.AppendFormat(kMatrixTexts[m].name, a, j);
             m_report += L"\r\n";
         }
-        m_report += L"对应的值是:\r\n";
+        m_report += Tr(L"对应的值是:\r\n");
         m_report += FormatMatrix(m_motherRows, m_childRows, matrices[m]);
     }
 }
@@ -97,7 +97,7 @@ void SuperiorityModel::AppendMatrices() {
 void SuperiorityModel::AppendAnalysis() {
     const double(*matrices[3])[9] = {m_absMatrix, m_relMatrix, m_synMatrix};
     const int rows = m_motherRows, cols = m_childRows;
-    m_report += L"\r\n\r\n三、利用灰关联矩阵进行优势分析";
+    m_report += Tr(L"\r\n\r\n三、利用灰关联矩阵进行优势分析");
     SuperiorityMatrix* kept[3] = {&m_result.absolute, &m_result.relative, &m_result.synthetic};
     m_result.rho = m_rho;
     for (int m = 0; m < 3; ++m) {
@@ -107,24 +107,24 @@ void SuperiorityModel::AppendAnalysis() {
         for (int a = 0; a < rows; ++a) kept[m]->matrix.emplace_back(matrix[a], matrix[a] + cols);
         m_report += kMatrixTexts[m].analysis;
 
-        m_report += L"∵ ";
+        m_report += Tr(L"∵ ");
         for (int a = 0; a < rows; ++a) {
             sums[a] = 0.0;
             for (int j = 0; j < cols; ++j) sums[a] += matrix[a][j];
             if (a == 5) m_report += L"\r\n";
             m_report.AppendFormat(kMatrixTexts[m].rowSum, a + 1, cols, sums[a]);
         }
-        m_report += L"\r\n\r\n∴ ";
+        m_report += Tr(L"\r\n\r\n∴ ");
         m_report += FormatRanking(rows, L'Y', sums, &kept[m]->rowRanking);
 
-        m_report += L"\r\n\r\n又∵ ";
+        m_report += Tr(L"\r\n\r\n又∵ ");
         for (int j = 0; j < cols; ++j) {
             sums[j] = 0.0;
             for (int a = 0; a < rows; ++a) sums[j] += matrix[a][j];
             if (j == 5) m_report += L"\r\n";
             m_report.AppendFormat(kMatrixTexts[m].colSum, j + 1, rows, sums[j]);
         }
-        m_report += L"\r\n\r\n∴ ";
+        m_report += Tr(L"\r\n\r\n∴ ");
         m_report += FormatRanking(cols, L'X', sums, &kept[m]->columnRanking);
     }
 }
@@ -152,6 +152,7 @@ CString SuperiorityModel::FormatRanking(int count, wchar_t letter, double* value
         text.AppendFormat(p < count - 1 ? L"(%d)>" : L"(%d)", labels[p]);
     }
     if (count > 0)
-        text.AppendFormat(letter == L'Y' ? L" --> %c(%d)为准优特征" : L" --> %c(%d)为准优因素", letter, labels[0]);
+        text.AppendFormat(letter == L'Y' ? Tr(L" --> %c(%d)为准优特征") : Tr(L" --> %c(%d)为准优因素"), letter,
+                          labels[0]);
     return text;
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "catalogue.h"
+
 // One argument of Format. Built implicitly from numbers and wide strings, so
 // the formatter never walks a C va_list and a cell text is always a value,
 // never a format.
@@ -43,6 +45,8 @@ public:
     CString(const wchar_t* s, int len) : m_s(s, static_cast<std::size_t>(len)) {}
     CString(std::wstring s) : m_s(std::move(s)) {}
     CString(std::wstring_view s) : m_s(s) {}
+    // A catalogue text, in this thread's language.
+    CString(TrText s) : CString(Tr(s)) {}
 
     // Replaces the contents with the formatted text.
     template <class... A>
@@ -73,6 +77,7 @@ public:
         if (s && !m_discard) m_s += s;
         return *this;
     }
+    CString& operator+=(TrText s) { return *this += Tr(s); }
     CString& operator+=(wchar_t c) {
         if (!m_discard) m_s += c;
         return *this;
@@ -86,6 +91,7 @@ public:
         m_s = s ? s : L"";
         return *this;
     }
+    CString& operator=(TrText s) { return *this = Tr(s); }
 
     void Empty() { m_s.clear(); }
     bool IsEmpty() const { return m_s.empty(); }
@@ -108,7 +114,12 @@ public:
 
     friend bool operator==(const CString& a, const CString& b) { return a.m_s == b.m_s; }
     friend bool operator==(const CString& a, const wchar_t* b) { return a.m_s == (b ? b : L""); }
+    friend bool operator==(const CString& a, TrText b) { return a == Tr(b); }
     friend CString operator+(CString a, const CString& b) {
+        a += b;
+        return a;
+    }
+    friend CString operator+(CString a, TrText b) {
         a += b;
         return a;
     }

@@ -13,6 +13,7 @@
 #include "edit.h"
 #include "qt_string.h"
 #include "ug_ctrl.h"
+#include "ui_text.h"
 
 namespace {
 QString Text(const DlgControl& c) { return c.text ? QString::fromWCharArray(c.text) : QString(); }
@@ -112,7 +113,8 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
     QWidget* w = nullptr;
     switch (c.kind) {
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(Text(c), this);
+        auto* button = new QPushButton(this);
+        SetUiText(button, Text(c));
         button->setAutoDefault(false);
         const int id = c.id;
         // However the button is pressed (mouse, accelerator, Space), a value
@@ -149,7 +151,8 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
         break;
     }
     case ControlKind::Static: {
-        auto* label = new QLabel(Text(c), this);
+        auto* label = new QLabel(this);
+        SetUiText(label, Text(c));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setTextFormat(Qt::PlainText);
@@ -157,7 +160,10 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
         w = label;
         break;
     }
-    case ControlKind::GroupBox: w = new QGroupBox(Text(c), this); break;
+    case ControlKind::GroupBox:
+        w = new QGroupBox(this);
+        SetUiText(w, Text(c));
+        break;
     case ControlKind::Bitmap: {
         // The picture control takes the bitmap's natural size.
         auto* label = new QLabel(this);

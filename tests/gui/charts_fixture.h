@@ -56,7 +56,7 @@ protected:
         ShowTab(page);
         PasteTable(Page(page)->Grid(), table);
         if (Page(page)->Grid2()) PasteTable(*Page(page)->Grid2(), child);
-        if (CEdit* edit = Page(page)->ParamEdit()) edit->setText(!param.isEmpty() ? param : DefaultParamText(page));
+        if (CEdit* edit = Page(page)->ParamEdit()) edit->setText(args.paramGiven ? param : DefaultParamText(page));
         m_spy.m_from.clear();
         Click(page, button);
         return m_spy.m_from == std::vector<int>{page};

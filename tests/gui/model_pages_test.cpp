@@ -5,6 +5,7 @@
 
 #include "page_logic_access.h"
 #include "page_run.h"
+#include "ui_language.h"
 #include "window_driver.h"
 
 namespace {
@@ -14,7 +15,9 @@ struct GoldenRun {
     QString name;
     int page = -1;
     int button = IDC_COMPUTE;
-    QString param;  // empty: the edit keeps its default
+    QString param;  // the edit's text when paramGiven, else its default
+    bool paramGiven = false;
+    Language language = Language::Chinese;
     bool fill = false;
     QString table, child, out, err;
     int exit = -1;
@@ -37,6 +40,8 @@ bool LoadGolden(const ReferenceRun& ref, GoldenRun* run, QString* why) {
     }
     run->page = PageIndexOf(args.model);
     run->param = QString::fromStdString(args.param);
+    run->paramGiven = args.paramGiven;
+    ParseLanguage(args.lang, &run->language);
     run->button = args.detailed ? IDC_DETAILED : IDC_COMPUTE;
     run->fill = args.fill;
     QStringList files;
@@ -93,8 +98,7 @@ protected:
         ShowTab(run.page);
         PasteTable(page->Grid(), run.table);
         if (page->Grid2()) PasteTable(*page->Grid2(), run.child);
-        if (CEdit* edit = page->ParamEdit())
-            edit->setText(!run.param.isEmpty() ? run.param : DefaultParamText(run.page));
+        if (CEdit* edit = page->ParamEdit()) edit->setText(run.paramGiven ? run.param : DefaultParamText(run.page));
         m_answerQuestion = [fill = run.fill] { return fill ? IDYES : IDNO; };
         std::size_t seen = m_boxes.size();
         PressAsUser(
@@ -123,10 +127,13 @@ TEST_F(ModelPagesTest, ReferenceRunsGiveTheSameResultsAndMessagesInTheWindow) {
         }
         SCOPED_TRACE(ref.name);
         ++runs;
+        // The window in the run's language (Chinese again after the last run).
+        SetUiLanguage(run.language);
         Results()->SetResultText(QStringLiteral("previous report"));
         m_boxes.clear();
         m_spy.m_from.clear();
         Run(run);
+        const ScopedLanguage language(run.language);
 
         EXPECT_EQ(BoxLog(m_boxes, 0).toStdString(), run.err.toStdString());
         if (run.exit == 0) {
@@ -145,6 +152,7 @@ TEST_F(ModelPagesTest, ReferenceRunsGiveTheSameResultsAndMessagesInTheWindow) {
             EXPECT_EQ(VisiblePages(), std::vector<int>{run.page});
         }
     }
+    SetUiLanguage(Language::Chinese);
     EXPECT_GE(runs, 6);
 }
 

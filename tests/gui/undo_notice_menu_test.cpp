@@ -255,14 +255,14 @@ TEST_F(UndoMenuTest, OpenReadsIntoTheCurrentGridAndRemembersTheFile) {
     EXPECT_TRUE(m_boxes.empty());
 }
 
-// The menu bar: its four menus, the results page's actions in 文件 and 工具,
+// The menu bar: its five menus, the results page's actions in 文件 and 工具,
 // a registered companion window in 工具 with its shortcut and the shown
 // page's table, and F1's help page, which Esc closes.
 TEST_F(UndoMenuTest, MenuBarOffersTheCommandsAndTheCompanionWindows) {
     QStringList titles;
     for (QAction* menu : m_dlg.MenuBar()->actions()) titles << menu->text();
     EXPECT_EQ(titles, (QStringList{QStringLiteral("文件(&F)"), QStringLiteral("编辑(&E)"), QStringLiteral("工具(&T)"),
-                                   QStringLiteral("帮助(&H)")}));
+                                   QStringLiteral("语言(&L)"), QStringLiteral("帮助(&H)")}));
     QStringList file;
     for (QAction* a : Menu().FileMenu()->actions()) file << a->text();
     EXPECT_TRUE(file.contains(QStringLiteral("保存报告…")));

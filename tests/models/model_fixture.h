@@ -142,6 +142,10 @@ inline int ForEachGoldenCase(std::initializer_list<const char*> prefixes,
         wanted = wanted && row && PageOf(*row);
         if (!wanted) continue;
         SCOPED_TRACE(run.name);
+        // The run's report and messages in the language its arguments name.
+        Language language = Language::Chinese;
+        ParseLanguage(ReadReferenceArgs(run.dir).lang, &language);
+        const ScopedLanguage scope(language);
         play(run.dir);
         ++cases;
     }

@@ -242,7 +242,7 @@ TEST(ReadSequence, LengthAndZeroChecksInOrder) {
         EXPECT_EQ(s.report, L"head|");
     }
     // The two pages' texts differ only in the model's name.
-    EXPECT_NE(std::wstring(kGm11SequenceTexts.minLength), kVerhulstSequenceTexts.minLength);
+    EXPECT_NE(std::wstring(kGm11SequenceTexts.minLength), std::wstring(kVerhulstSequenceTexts.minLength));
     EXPECT_EQ(std::wstring(kGm11SequenceTexts.minLength).rfind(L"GM(1,1)模型", 0), 0u);
     EXPECT_EQ(std::wstring(kVerhulstSequenceTexts.zeroElement).rfind(L"GM(Verhulst)模型", 0), 0u);
 

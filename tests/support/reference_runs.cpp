@@ -62,7 +62,10 @@ ReferenceArgs ReadReferenceArgs(const fs::path& dir) {
         if (line.empty()) continue;
         if ((line == "--rho" || line == "--count") && i + 1 < lines.size()) {
             args.param = lines[++i];
+            args.paramGiven = true;
             (line == "--rho" ? args.rho : args.count) = args.param;
+        } else if (line == "--lang" && i + 1 < lines.size()) {
+            args.lang = lines[++i];
         } else if (line == "--fill") {
             args.fill = true;
         } else if (line == "--detailed") {

@@ -33,10 +33,12 @@ struct ReferenceArgs {
     std::string model;
     std::vector<std::string> files;  // every argument that is not an option below, in order
     std::string param;               // the value after --rho or --count; empty when neither is given
+    bool paramGiven = false;         // --rho or --count is given (its value may be empty)
     std::string rho = "5";
     std::string count = "1";
     bool fill = false;
     bool detailed = false;
+    std::string lang = "zh";  // the value after --lang
 };
 ReferenceArgs ReadReferenceArgs(const std::filesystem::path& dir);
 

@@ -1,0 +1,159 @@
+// quorvant-cli --lang and QUORVANT_LANG: every page run of the reference runs
+// again in English (no Chinese left but the user's data, the same numbers,
+// the same messages and answers), the option's refusals, the commands that
+// still write Chinese, the environment setting and the unchanged JSON fields.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cstring.h"
+#include "model_list.h"
+#include "page_catalog.h"
+#include "reference_runs.h"
+#include "run_process.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsChinese(wchar_t c) {
+    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF) ||
+           (c >= 0x3220 && c <= 0x324F) || c == 0x2234 || c == 0x2235;
+}
+
+// The numbers with a decimal point, in order: what a report computed.
+std::vector<std::string> Decimals(const std::string& text) {
+    static const std::regex number("-?[0-9]+\\.[0-9]+");
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
+        found.push_back(it->str());
+    return found;
+}
+
+// The answers of the questions on stderr (" -> yes" / " -> no"), one per line.
+std::string Answers(const std::string& err) {
+    std::string answers;
+    for (std::size_t at = err.find(" -> "); at != std::string::npos; at = err.find(" -> ", at + 1))
+        answers += err.substr(at, err.find('\n', at) - at) + "\n";
+    return answers;
+}
+
+bool IsPageRun(const std::vector<std::string>& args) {
+    const ModelEntry* row = args.empty() ? nullptr : FindModel(args[0]);
+    return row && PageOf(*row);
+}
+
+TEST(LangCli, EveryChinesePageRunReadsInEnglishWithTheSameNumbersAndAnswers) {
+    int runs = 0;
+    for (const ReferenceRun& run : ReferenceRuns()) {
+        std::vector<std::string> args = ReferenceArgLines(run.dir);
+        const ReferenceArgs meaning = ReadReferenceArgs(run.dir);
+        if (!IsPageRun(args) || meaning.lang != "zh") continue;
+        SCOPED_TRACE(run.name);
+        ++runs;
+        std::set<wchar_t> data;  // what the tables themselves hold may stay
+        for (const std::string& file : meaning.files) {
+            const CString table = CString::FromUtf8(ReadWholeFile((run.dir / file).string()));
+            data.insert(table.str().begin(), table.str().end());
+        }
+        args.insert(args.begin() + 1, {"--lang", "en"});
+        const ProcessResult english = RunProcess(CliPath(), args, run.dir.string());
+        const std::string out = ReadWholeFile((run.dir / "expected.out").string());
+        const std::string err = ReadWholeFile((run.dir / "expected.err").string());
+        EXPECT_EQ(english.exitCode, std::atoi(ReadWholeFile((run.dir / "expected.exit").string()).c_str()));
+        for (const std::string* text : {&english.out, &english.err}) {
+            const CString wide = CString::FromUtf8(*text);
+            for (wchar_t c : wide.str())
+                EXPECT_TRUE(!IsChinese(c) || data.count(c)) << "Chinese left: U+" << std::hex << unsigned(c);
+        }
+        EXPECT_EQ(Decimals(english.out), Decimals(out));
+        EXPECT_EQ(Decimals(english.err), Decimals(err));
+        EXPECT_EQ(std::count(english.err.begin(), english.err.end(), '\n'), std::count(err.begin(), err.end(), '\n'));
+        EXPECT_EQ(Answers(english.err), Answers(err));
+    }
+    EXPECT_GE(runs, 20);
+}
+
+TEST(LangCli, CommandsNotYetInEnglishTakeTheOptionAndWriteAsBefore) {
+    int runs = 0;
+    for (const ReferenceRun& run : ReferenceRuns()) {
+        std::vector<std::string> args = ReferenceArgLines(run.dir);
+        if (args.empty() || IsPageRun(args) || run.name.rfind("shared/", 0) == 0) continue;
+        SCOPED_TRACE(run.name);
+        ++runs;
+        args.push_back("--lang");
+        args.push_back("en");
+        const ProcessResult english = RunProcess(CliPath(), args, run.dir.string());
+        EXPECT_EQ(english.out, ReadWholeFile((run.dir / "expected.out").string()));
+        EXPECT_EQ(english.err, ReadWholeFile((run.dir / "expected.err").string()));
+    }
+    EXPECT_GE(runs, 10);
+}
+
+TEST(LangCli, RefusesAnUnknownOrMissingOrRepeatedLanguage) {
+    const fs::path dir = ReferenceRunDir("gm11-textbook");
+    const std::vector<std::vector<std::string>> cases = {
+        {"gm11", "--lang", "fr", "table.tsv"},
+        {"gm11", "table.tsv", "--lang"},
+        {"gm11", "--lang", "en", "--lang", "zh", "table.tsv"},
+        {"gra", "--lang", "EN", "table.tsv"},
+    };
+    for (const auto& args : cases) {
+        const ProcessResult run = RunProcess(CliPath(), args, dir.string());
+        EXPECT_EQ(run.exitCode, 2) << args[2];
+        EXPECT_NE(run.err.find("--lang"), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty());
+    }
+}
+
+void SetLangVariable(const char* value) {
+#ifdef _WIN32
+    _putenv_s("QUORVANT_LANG", value);
+#else
+    setenv("QUORVANT_LANG", value, 1);
+#endif
+}
+
+TEST(LangCli, TheEnvironmentChoosesEnglishAndTheOptionWins) {
+    const fs::path en = ReferenceRunDir("gm11-en-textbook");
+    const fs::path zh = ReferenceRunDir("gm11-textbook");
+    const std::vector<std::string> args = {"gm11", "--count", "3", "table.tsv"};
+    SetLangVariable("en");
+    const ProcessResult fromEnvironment = RunProcess(CliPath(), args, en.string());
+    std::vector<std::string> chinese = args;
+    chinese.insert(chinese.begin() + 1, {"--lang", "zh"});
+    const ProcessResult fromOption = RunProcess(CliPath(), chinese, zh.string());
+    SetLangVariable("de");  // not a language: Chinese
+    const ProcessResult unknown = RunProcess(CliPath(), args, zh.string());
+    SetLangVariable("");
+    EXPECT_EQ(fromEnvironment.out, ReadWholeFile((en / "expected.out").string()));
+    EXPECT_EQ(fromOption.out, ReadWholeFile((zh / "expected.out").string()));
+    EXPECT_EQ(unknown.out, ReadWholeFile((zh / "expected.out").string()));
+}
+
+TEST(LangCli, JsonKeepsItsFieldsAndNumbersInEnglish) {
+    for (const char* name : {"gm11-textbook", "superiority-detailed", "gm11-hole-no"}) {
+        SCOPED_TRACE(name);
+        const fs::path dir = ReferenceRunDir(name);
+        std::vector<std::string> args = ReferenceArgLines(dir);
+        args.insert(args.begin() + 1, "--json");
+        ProcessResult zh = RunProcess(CliPath(), args, dir.string());
+        args.insert(args.begin() + 1, {"--lang", "en"});
+        ProcessResult en = RunProcess(CliPath(), args, dir.string());
+        nlohmann::json a = nlohmann::json::parse(zh.out), b = nlohmann::json::parse(en.out);
+        EXPECT_NE(a["messages"].dump() + a["report"].dump(), b["messages"].dump() + b["report"].dump());
+        for (nlohmann::json* j : {&a, &b}) {
+            j->erase("report");
+            for (auto& message : (*j)["messages"]) message.erase("text"), message.erase("caption");
+        }
+        EXPECT_EQ(a, b);
+    }
+}
+
+}  // namespace

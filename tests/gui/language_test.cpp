@@ -1,0 +1,138 @@
+// The 语言 / Language menu: the menus, tabs and pages change language at once
+// and back, the choice is remembered, the first start is Chinese, and the
+// report shown is computed again in the new language from the inputs it had,
+// without asking its question again.
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+
+#include "main_menu.h"
+#include "ui_text.h"
+#include "window_driver.h"
+
+namespace {
+
+bool HasChinese(const QString& text) {
+    for (QChar c : text)
+        if ((c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF) || (c.unicode() >= 0x3000 && c.unicode() <= 0x303F) ||
+            (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF))
+            return true;
+    return false;
+}
+
+// Every text of the menu bar's menus, their own titles included, but the
+// entries that name a language in its own words.
+QStringList MenuTexts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (QAction* action : actions) {
+        if (action->isSeparator() || !action->data().toString().isEmpty()) continue;
+        texts << action->text();
+        if (action->menu()) texts << MenuTexts(action->menu()->actions());
+    }
+    return texts;
+}
+
+class LanguageTest : public WindowDriver {
+protected:
+    void TearDown() override {
+        MainMenu::ChooseLanguage(Language::Chinese);
+        QSettings().clear();
+        WindowDriver::TearDown();
+    }
+    QStringList TopMenus() const {
+        QStringList titles;
+        for (QAction* action : m_dlg.MenuBar()->actions()) titles << action->text();
+        return titles;
+    }
+    QStringList PageTexts() {
+        QStringList texts;
+        for (int i : ModelPageIndexes()) {
+            for (auto* button : Page(i)->findChildren<QAbstractButton*>()) texts << button->text();
+            for (auto* label : Page(i)->findChildren<QLabel*>()) texts << label->text();
+            for (auto* group : Page(i)->findChildren<QGroupBox*>()) texts << group->title();
+        }
+        return texts;
+    }
+    QString Expected(const char* run) {
+        QString text;
+        EXPECT_TRUE(ReadGoldenFile(ReferenceRunDir(run), QStringLiteral("expected.out"), &text)) << run;
+        return text;
+    }
+};
+
+TEST_F(LanguageTest, FirstStartIsChineseAndTheChoiceIsRemembered) {
+    EXPECT_EQ(MainMenu::SavedLanguage(), Language::Chinese);
+    EXPECT_EQ(UiLanguage(), Language::Chinese);
+    MainMenu::ChooseLanguage(Language::English);
+    EXPECT_EQ(QSettings().value(QStringLiteral("window/language")).toString(), QStringLiteral("en"));
+    EXPECT_EQ(MainMenu::SavedLanguage(), Language::English);
+}
+
+TEST_F(LanguageTest, MenusTabsAndPagesChangeAtOnceAndBack) {
+    const QStringList chineseMenus = TopMenus(), chinesePages = PageTexts(),
+                      chineseAll = MenuTexts(m_dlg.MenuBar()->actions());
+    EXPECT_TRUE(chineseMenus.contains(QStringLiteral("语言(&L)")));
+    MainMenu::ChooseLanguage(Language::English);
+    EXPECT_EQ(TopMenus(), (QStringList{"&File", "&Edit", "&Tools", "&Language", "&Help"}));
+    for (const QString& text : MenuTexts(m_dlg.MenuBar()->actions()))
+        EXPECT_FALSE(HasChinese(text)) << text.toStdString();
+    for (const QString& text : PageTexts()) EXPECT_FALSE(HasChinese(text)) << text.toStdString();
+    for (int i = 0; i < Tabs().TabBar()->count(); ++i)
+        EXPECT_FALSE(HasChinese(Tabs().TabBar()->tabText(i))) << Tabs().TabBar()->tabText(i).toStdString();
+    EXPECT_EQ(Tabs().TabBar()->tabText(PageIndexOf("gm11")), QStringLiteral("GM(1,1)"));
+    EXPECT_EQ(Button("gm11", IDC_COMPUTE)->text(), QStringLiteral("&Run"));
+    const QLabel* about = Tabs().GetPage(AboutPage())->findChild<QLabel*>();
+    ASSERT_NE(about, nullptr);
+    const QImage englishAbout = about->pixmap().toImage();
+    EXPECT_EQ(englishAbout, QImage(QStringLiteral(":/res/about_en.bmp")).convertToFormat(englishAbout.format()));
+
+    MainMenu::ChooseLanguage(Language::Chinese);
+    EXPECT_EQ(TopMenus(), chineseMenus);
+    EXPECT_EQ(PageTexts(), chinesePages);
+    EXPECT_EQ(MenuTexts(m_dlg.MenuBar()->actions()), chineseAll);
+    EXPECT_EQ(Tabs().TabBar()->tabText(PageIndexOf("gm11")), QStringLiteral("GM(1,1)模型"));
+    EXPECT_NE(about->pixmap().toImage(), englishAbout);
+}
+
+TEST_F(LanguageTest, TheShownReportIsComputedAgainFromItsInputsWithoutAskingAgain) {
+    // The superiority run whose question was answered Yes, and a plain GM(1,1) run.
+    for (const auto& [zh, en] : {std::pair{"superiority-unequal-fill", "superiority-en-unequal-fill"},
+                                 std::pair{"gm11-textbook", "gm11-en-textbook"}}) {
+        SCOPED_TRACE(zh);
+        const std::filesystem::path dir = ReferenceRunDir(zh);
+        const ReferenceArgs args = ReadReferenceArgs(dir);
+        const int page = PageIndexOf(args.model);
+        QString table, child;
+        ASSERT_TRUE(ReadGoldenFile(dir, QString::fromStdString(args.files[0]), &table));
+        if (args.files.size() > 1) {
+            ASSERT_TRUE(ReadGoldenFile(dir, QString::fromStdString(args.files[1]), &child));
+        }
+        ShowTab(page);
+        PasteTable(Page(page)->Grid(), table);
+        if (Page(page)->Grid2()) PasteTable(*Page(page)->Grid2(), child);
+        if (CEdit* edit = Page(page)->ParamEdit())
+            edit->setText(args.paramGiven ? QString::fromStdString(args.param) : DefaultParamText(page));
+        m_answerQuestion = [] { return IDYES; };
+        m_boxes.clear();
+        m_spy.m_from.clear();
+        // A Yes fills the grid and stops the page: the user presses again.
+        for (int press = 0; press < 2 && m_spy.m_from.empty(); ++press)
+            Click(page, args.detailed ? IDC_DETAILED : IDC_COMPUTE);
+        ASSERT_EQ(ResultText(), Expected(zh));
+        const std::size_t asked = m_boxes.size();
+
+        // What the grid holds now is not what the report was computed from.
+        ShowTab(page);
+        PasteTable(Page(page)->Grid(), QStringLiteral("9\t8\t7\t6\t5"));
+        MainMenu::ChooseLanguage(Language::English);
+        EXPECT_EQ(ResultText(), Expected(en));
+        MainMenu::ChooseLanguage(Language::Chinese);
+        EXPECT_EQ(ResultText(), Expected(zh));
+        EXPECT_EQ(m_boxes.size(), asked) << "a question was asked again";
+    }
+}
+
+}  // namespace
