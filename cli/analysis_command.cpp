@@ -10,12 +10,15 @@
 #include "cstring.h"
 #include "json_out.h"
 #include "table_formats.h"
+#include "table_output.h"
 
 namespace {
 
 struct CommandArgs {
     AnalysisArgs args;
     bool json = false;
+    bool noReport = false;  // the report left out (of the JSON, or before the tables)
+    TableOptions tables;
     std::string file = "-";
     std::string second;  // the second table file of a definition that reads one
 };
@@ -72,9 +75,14 @@ bool ParseArgs(const AnalysisDef& def, const std::vector<std::string>& args, Com
                 return false;
             }
             const AnalysisOption* option = FindOption(def, a);
-            if (a == "--json" || (option && option->value == OptionValue::Flag)) {
+            if (IsTableOption(a)) {
+                if (!ReadTableOption(a, i + 1 < args.size() ? args[++i].c_str() : nullptr, c.tables, error))
+                    return false;
+                continue;
+            }
+            if (a == "--json" || a == "--no-report" || (option && option->value == OptionValue::Flag)) {
                 if (option) c.args.given.emplace_back(a, std::string());
-                else c.json = true;
+                else (a == "--json" ? c.json : c.noReport) = true;
                 continue;
             }
             if (i + 1 >= args.size()) {
@@ -101,6 +109,7 @@ bool ParseArgs(const AnalysisDef& def, const std::vector<std::string>& args, Com
         c.file = a;
         haveFile = true;
     }
+    if (!CheckTableOptions(c.tables, c.json, c.noReport, error)) return false;
     if (def.secondFile && c.second.empty()) {
         error = std::string("needs TABLE and ") + def.secondFile;
         return false;
@@ -113,11 +122,13 @@ bool ParseArgs(const AnalysisDef& def, const std::vector<std::string>& args, Com
 }
 
 // A report too long to hold goes to `stream` as it is made (report or JSON).
-CliResult Streamed(const ModelEntry& row, const CommandArgs& c, const AnalysisRun& run, std::FILE* stream) {
+CliResult Streamed(const ModelEntry& row, const CommandArgs& c, const AnalysisRun& run, std::FILE* stream,
+                   const ResultTables& tables) {
     CliResult result;
     bool written = true;
     if (c.json) {
-        written = WriteAnalysisJson(stream, row, result.messages, run);
+        const std::string tail = c.tables.format ? ",\"tables\":" + TablesJson(tables) : std::string();
+        written = WriteAnalysisJson(stream, row, result.messages, run, tail);
     } else {
         run.writeReport([&](const std::wstring& piece) {
             const std::string text = ToOutputText(CString(piece));
@@ -132,22 +143,31 @@ CliResult Streamed(const ModelEntry& row, const CommandArgs& c, const AnalysisRu
     return result;
 }
 
+// The report or JSON object of a run, and its tables after it.
 CliResult Finish(const ModelEntry& row, const CommandArgs& c, const AnalysisRun& run, std::FILE* stream) {
     const bool ok = run.outcome == AnalysisOutcome::Done;
-    if (ok && run.writeReport) return Streamed(row, c, run, stream ? stream : stdout);
+    const ResultView view = run.result ? ResultView(run.result.get()) : ResultView();
+    if (ok && run.writeReport && !c.noReport) {
+        const ResultTables tables = c.tables.Any() ? TablesOf(row, view) : ResultTables();
+        CliResult streamed = Streamed(row, c, run, stream ? stream : stdout, tables);
+        if (streamed.exitCode == 0 && c.tables.Any()) {
+            // A JSON object went out whole with its tables; a report has them after it.
+            TableOptions after = c.tables;
+            if (c.json) after.format.reset();
+            AddTables(after, tables, false, streamed);
+            if (after.format) streamed.out.insert(0, "\n\n");
+        }
+        return streamed;
+    }
     CliResult result;
     result.exitCode = ok ? 0 : 1;
     if (!ok) {
         result.messages.push_back({"错误提示", CString(run.message).ToUtf8(), nullptr});
         result.err = "错误提示: " + result.messages.back().text + "\n";
     }
-    const std::string report = ok ? ToOutputText(CString(run.report)) : std::string();
-    if (!c.json) {
-        result.out = report;
-        return result;
-    }
-    const ResultView view = run.result ? ResultView(run.result.get()) : ResultView();
-    result.out = RunJson(row, ok, result.messages, report, view) + "\n";
+    const std::string report = ok && !c.noReport ? ToOutputText(CString(run.report)) : std::string();
+    result.out = c.json ? RunJson(row, ok, result.messages, report, view, !c.noReport) + "\n" : report;
+    if (ok && c.tables.Any()) AddTables(c.tables, TablesOf(row, view), c.json, result);
     return result;
 }
 
@@ -160,6 +180,7 @@ std::string AnalysisUsageLine(const ModelEntry& row) {
         if (option.shown) line += std::string(" ") + option.shown;
         line += ']';
     }
+    line += TableUsage();
     if (row.analysis->secondFile) return line + " [--json] TABLE " + row.analysis->secondFile;
     return line + " [--json] [FILE]";
 }
@@ -167,7 +188,7 @@ std::string AnalysisUsageLine(const ModelEntry& row) {
 std::string AnalysisOptionNames(const ModelEntry& row) {
     std::string names;
     for (const AnalysisOption& option : row.analysis->options) names += std::string(option.name) + " ";
-    return names + "--json";
+    return names + "--tables --decimals --xlsx --json --no-report";
 }
 
 CliResult RunAnalysisOnText(const ModelEntry& row, const std::vector<std::string>& args, const std::wstring& tableText,

@@ -120,7 +120,7 @@ std::string UsageLine() {
     if (AnyTakes(kOptionDetailed)) line += " [--detailed]";
     if (AnyTakes(kOptionFill)) line += " [--fill]";
     if (AnyTakes(kOptionCheck)) line += " [--check]";
-    line += " [--json] [FILE [FILE2]]";
+    line += TableUsage() + " [--json] [FILE [FILE2]]";
     const std::string batch = NamesWith(&RunsBatch, "|");
     if (!batch.empty()) line += " | quorvant-cli " + batch + " --batch FILE [--count TEXT] [--fill] [--json]";
     return line;
@@ -151,6 +151,10 @@ std::string UsageText() {
     text +=
         "\nThe report goes to stdout, every message box to stderr as CAPTION: TEXT.\n"
         "Exit status: 0 a report, 1 the calculation stopped, 2 a usage error or a file that cannot be read.\n"
+        "Every command that writes a report also takes --tables " +
+        std::string(TableExportNames()) +
+        " (its result tables after the report; a \"tables\" member with --json), --decimals N (default 4),\n"
+        "--xlsx FILE (the tables as a workbook) and --no-report (the report left out).\n"
         "See man quorvant-cli for the details.\n";
     return text;
 }
@@ -209,6 +213,8 @@ bool ParseCliArgs(int argc, const char* const* argv, CliOptions& options, std::s
             }
             seen |= bit;
             (arg == "--fill" ? options.fill : options.detailed) = true;
+        } else if (IsTableOption(arg)) {
+            if (!ReadTableOption(arg, i + 1 < argc ? argv[++i] : nullptr, options.tables, error)) return false;
         } else if (arg == "--check" || arg == "--json" || arg == "--batch" || arg == "--no-report") {
             if (!ParseDataOption(argc, argv, i, model, options, error)) return false;
         } else if (arg.size() > 1 && arg[0] == '-') {
@@ -222,11 +228,12 @@ bool ParseCliArgs(int argc, const char* const* argv, CliOptions& options, std::s
             options.files.push_back(arg);
         }
     }
-    if (options.noReport && !options.json) {
-        error = "--no-report applies to --json output only";
-        return false;
-    }
+    if (!CheckTableOptions(options.tables, options.json, options.noReport, error)) return false;
     if (!options.batch.empty()) {
+        if (options.tables.Any()) {
+            error = "--tables and --xlsx do not apply to --batch";
+            return false;
+        }
         if (!options.files.empty()) {
             error = "--batch takes its series from FILE only; no table files";
             return false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model_list.h"
+#include "table_output.h"
 
 // A model as the command line names it (its registry row).
 using CliModel = ModelEntry;
@@ -14,7 +15,8 @@ struct CliOptions : ModelOptions {
     const CliModel* model = nullptr;
     bool check = false;              // --check: the accuracy checks after the report
     bool json = false;               // --json: one JSON object (JSON Lines in a batch)
-    bool noReport = false;           // --no-report: the JSON without its report field
+    bool noReport = false;           // --no-report: the report left out (of the JSON, or before the tables)
+    TableOptions tables;             // --tables, --decimals, --xlsx
     std::string batch;               // --batch FILE: one series per line ("" = no batch)
     std::vector<std::string> files;  // one per grid; "-" is standard input
     bool help = false;               // --help or -h: print the usage and stop

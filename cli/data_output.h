@@ -5,5 +5,5 @@
 #include "cli_result.h"
 
 // After a single run: the JSON object instead of the report (--json), or the
-// checks text after it (--check).
+// checks text after it (--check); then the result tables (--tables, --xlsx).
 void AppendDataOutput(const CliOptions& options, CliResult& result);

@@ -321,7 +321,7 @@ std::string RunJson(const ModelEntry& model, bool ok, const std::vector<CliMessa
 }
 
 bool WriteAnalysisJson(std::FILE* stream, const ModelEntry& model, const std::vector<CliMessage>& messages,
-                       const AnalysisRun& run) {
+                       const AnalysisRun& run, const std::string& tail) {
     std::string out = "{\"model\":";
     AppendJsonString(out, model.cliName);
     JsonKey(out, "ok");
@@ -350,7 +350,7 @@ bool WriteAnalysisJson(std::FILE* stream, const ModelEntry& model, const std::ve
     out += '{';
     JsonFields fields(out, spill);
     run.result->Fields(fields);
-    out += "}}\n";
+    out += "}" + tail + "}\n";
     flush();
     return written && std::fflush(stream) == 0;
 }

@@ -51,9 +51,10 @@ bool ChecksOf(const ModelEntry& model, const ResultView& result, AccuracyChecks&
 // The object of a whole-table analysis's run whose report is too long to
 // hold (`run.writeReport`), written to `stream` as it is made: the report
 // escaped piece by piece, the result's rows as they come. It is the object
-// RunJson writes, and its line end. False on a write error.
+// RunJson writes, and its line end; `tail` (",\"tables\":[...]") goes
+// before its closing brace. False on a write error.
 bool WriteAnalysisJson(std::FILE* stream, const ModelEntry& model, const std::vector<CliMessage>& messages,
-                       const AnalysisRun& run);
+                       const AnalysisRun& run, const std::string& tail = {});
 
 // The whole object of one run: model, ok, messages, report, result and (for
 // forecasting models) checks. `result` is read only when ok. Without

@@ -4,6 +4,7 @@
 #include "series_cli.h"
 
 #include "cli_common.h"
+#include "compare_tables.h"
 #include "json_out.h"
 #include "model_compare.h"
 #include "model_list.h"
@@ -76,15 +77,15 @@ bool ReadNumberList(const std::string& text, std::vector<double>& values) {
 
 std::string SeriesUsageLine() {
     return "usage: quorvant-cli MODEL [--count H] [--holdout K]" + ShapeUsage() + " [--window W]" + RunStepUsage() +
-           " [--check] [--json] [FILE | --batch FILE] | quorvant-cli compare [--holdout K] [--count H] "
-           "[--models LIST]" +
-           ShapeUsage() + " [--window W]" + RunStepUsage() + " [--json] [FILE]";
+           " [--check]" + TableUsage() +
+           " [--json] [FILE | --batch FILE] | quorvant-cli compare [--holdout K] [--count H] [--models LIST]" +
+           ShapeUsage() + " [--window W]" + RunStepUsage() + TableUsage() + " [--json] [FILE]";
 }
 
 std::string SeriesOptionNames(const SeriesModelDef& model) {
     return std::string("--count --holdout") + (model.shape ? std::string(" ") + model.shape->option : "") +
            (model.fitWeighted ? " --background" : "") +
-           " --window --buffer --buffer-weights --rolling --check --json --no-report --batch";
+           " --window --buffer --buffer-weights --rolling --check --tables --decimals --xlsx --json --no-report --batch";
 }
 
 std::string SeriesHelpText() {
@@ -146,6 +147,10 @@ bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std
     bool haveFile = false;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (IsTableOption(arg)) {
+            if (!ReadTableOption(arg, i + 1 < argc ? argv[++i] : nullptr, o.tables, error)) return false;
+            continue;
+        }
         const ShapeParameter* shape = FindShapeOption(arg);
         const bool valued = arg == "--count" || arg == "--holdout" || shape || arg == "--window" || arg == "--models" ||
                             arg == "--batch" || arg == "--buffer" || arg == "--buffer-weights" || arg == "--rolling" ||
@@ -252,8 +257,9 @@ bool ParseSeriesArgs(int argc, const char* const* argv, SeriesCliOptions& o, std
                 return false;
             }
         }
-    if (o.noReport && !o.json) {
-        error = "--no-report applies to --json output only";
+    if (!CheckTableOptions(o.tables, o.json, o.noReport, error)) return false;
+    if (!o.batch.empty() && o.tables.Any()) {
+        error = "--tables and --xlsx do not apply to --batch";
         return false;
     }
     if (!o.batch.empty() && haveFile) {
@@ -284,13 +290,27 @@ CliResult RunSeriesCli(int argc, const char* const* argv, std::FILE* stream) {
     if (o.compare) {
         const CompareResult r = CompareModels(series, o.run);
         if (!r.Ok()) return Stopped(r.message, o.json, name);
-        result.out = o.json ? CompareJson(r, !o.noReport) + "\n" : ToOutputText(CompareReport(r));
+        result.out = o.json       ? CompareJson(r, !o.noReport) + "\n"
+                     : o.noReport ? std::string()
+                                  : ToOutputText(CompareReport(r));
+        if (o.tables.Any()) AddTables(o.tables, CompareTables(r), o.json, result);
         return result;
     }
     const SeriesRun run = RunSeriesModel(*o.model, series, o.run);
     if (!run.Ok()) return Stopped(CString(run.message).ToUtf8(), o.json, name);
     result.out = ToOutputText(ComposeSeriesResult(run));
-    if (o.json) result.out = SeriesRunJson(run, result.out, !o.noReport) + "\n";
-    else if (o.check) result.out += "\n\n" + ToOutputText(FormatAccuracyChecks(run.checks));
+    if (o.json) {
+        result.out = SeriesRunJson(run, result.out, !o.noReport) + "\n";
+    } else {
+        if (o.noReport) result.out.clear();
+        if (o.check) result.out += (result.out.empty() ? "" : "\n\n") + ToOutputText(FormatAccuracyChecks(run.checks));
+    }
+    if (o.tables.Any()) {
+        // The fit sample and its fitted values, as the report's error table and checks take them.
+        ForecastResult fitted;
+        fitted.actual = run.actual;
+        fitted.fitted = run.fitted;
+        AddTables(o.tables, TablesOf(*FindModel(o.model->name), &fitted), o.json, result);
+    }
     return result;
 }

@@ -9,13 +9,15 @@
 
 #include "cli_run.h"
 #include "series_run.h"
+#include "table_output.h"
 
 struct SeriesCliOptions {
     const SeriesModelDef* model = nullptr;  // null for compare
     bool compare = false;
     SeriesOptions run;  // --count, --holdout, --window, the shape options, compare's --models
     bool check = false, json = false;
-    bool noReport = false;  // --no-report: the JSON without its report
+    bool noReport = false;  // --no-report: the report left out (of the JSON, or before the tables)
+    TableOptions tables;    // --tables, --decimals, --xlsx
     std::string batch;
     std::string file = "-";
 };

@@ -83,10 +83,16 @@ struct ModelEntry {
     const SeriesModelDef* series = nullptr;              // its fit on plain numbers, as compare runs it (null: none)
     CliRun cliRun = CliRun::PageGrids;                   // how quorvant-cli runs it
     const AnalysisDef* analysis = nullptr;               // a WholeTable model: its options, run and window entry
+    // Its result tables, made from its typed result (unnumbered; TablesOf numbers them). Null: none.
+    ResultTables (*tables)(const ModelEntry& row, const ResultView& result) = nullptr;
 
     bool Takes(unsigned option) const { return (options & option) != 0; }
     bool IsForecasting() const { return family == ModelFamily::Forecasting; }
 };
+
+// The result tables of `row`'s model for its `result`, numbered from 1: what
+// every export of a run writes.
+ResultTables TablesOf(const ModelEntry& row, const ResultView& result);
 
 template <class Model>
 std::unique_ptr<SeriesModel> MakeSeriesModel() {

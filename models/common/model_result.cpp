@@ -4,6 +4,8 @@
 #include <cmath>
 #include <type_traits>
 
+#include "model_registry.h"
+
 namespace {
 
 bool AllFinite(const std::vector<double>& values) {
@@ -75,4 +77,15 @@ ResultCopy CopyResult(const ResultView& view) {
             else return *r;
         },
         view);
+}
+
+ResultTables AnalysisTables(const ModelEntry&, const ResultView& result) {
+    const auto* r = std::get_if<const AnalysisResult*>(&result);
+    return r && *r ? (*r)->Tables() : ResultTables();
+}
+
+ResultTables TablesOf(const ModelEntry& row, const ResultView& result) {
+    ResultTables tables = row.tables ? row.tables(row, result) : ResultTables();
+    NumberTables(tables);
+    return tables;
 }

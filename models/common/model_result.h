@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "result_table.h"
+
 // GM(1,1), Verhulst and GM(1,N): the parameters, the series as the error
 // table compares them (times 1 ... n) and the forecasts.
 struct ForecastResult {
@@ -87,6 +89,8 @@ public:
     virtual ~AnalysisResult() = default;
     virtual void Fields(ResultFields& out) const = 0;
     virtual std::shared_ptr<const AnalysisResult> Copy() const = 0;
+    // Its result tables, unnumbered (TablesOf numbers them).
+    virtual ResultTables Tables() const = 0;
 };
 
 // A model's last result as it hands it out: one pointer to the model's own
@@ -109,3 +113,7 @@ inline const ForecastResult* AsForecast(const ResultView& view) {
 // runs compose no report text in which it would show).
 bool ResultIsFinite(const ResultView& view);
 bool ForecastIsFinite(const ForecastResult& result);
+
+// The tables of a whole-table analysis's result: what its row's `tables` points at.
+struct ModelEntry;
+ResultTables AnalysisTables(const ModelEntry& row, const ResultView& result);

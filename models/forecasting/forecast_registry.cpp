@@ -6,6 +6,7 @@
 #include "dgm11.h"
 #include "dgm21.h"
 #include "fgm11.h"
+#include "forecast_tables.h"
 #include "gm11_model.h"
 #include "gm11_series.h"
 #include "gm1n_model.h"
@@ -69,7 +70,8 @@ ModelEntry SeriesRow() {
             .title = def->title,
             .classRatio = def->classRatio,
             .series = def,
-            .cliRun = CliRun::OneSeries};
+            .cliRun = CliRun::OneSeries,
+            .tables = &ForecastTables};
 }
 
 const ModelEntry kForecastModels[] = {
@@ -80,15 +82,22 @@ const ModelEntry kForecastModels[] = {
      .classRatio = true,
      .texts = &kGm11SequenceTexts,
      .create = &MakeSeriesModel<PageSeriesModel<&FitGm11>>,
-     .series = &kGm11Series},
-    {.cliName = "gm1n", .title = kGm1nTitle, .options = kOptionFill | kOptionCheck, .classRatio = true, .bList = true},
+     .series = &kGm11Series,
+     .tables = &ForecastTables},
+    {.cliName = "gm1n",
+     .title = kGm1nTitle,
+     .options = kOptionFill | kOptionCheck,
+     .classRatio = true,
+     .bList = true,
+     .tables = &ForecastTables},
     // The Verhulst series is S-shaped by design: no class-ratio test.
     {.cliName = "verhulst",
      .title = kVerhulstTitle,
      .options = kOptionCount | kOptionFill | kOptionCheck,
      .batch = true,
      .texts = &kVerhulstSequenceTexts,
-     .create = &MakeSeriesModel<PageSeriesModel<&FitVerhulst>>},
+     .create = &MakeSeriesModel<PageSeriesModel<&FitVerhulst>>,
+     .tables = &ForecastTables},
     // The models without a page; quorvant-cli runs them (and compare) through series_cli.
     SeriesRow<&kDgm11Series>(),
     SeriesRow<&kNdgm11Series>(),

@@ -80,6 +80,7 @@ struct Result : AnalysisResult {
 
     void Fields(ResultFields& out) const override;
     std::shared_ptr<const AnalysisResult> Copy() const override;
+    ResultTables Tables() const override;
 };
 
 // Checks one function's points: the kind's points present, finite, not

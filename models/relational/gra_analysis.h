@@ -74,6 +74,7 @@ struct Result : AnalysisResult {
     // The fields of the JSON output (gra_run.cpp).
     void Fields(ResultFields& out) const override;
     std::shared_ptr<const AnalysisResult> Copy() const override;
+    ResultTables Tables() const override;
 };
 
 // Runs the analysis. On a refusal returns false and sets `message` to the one

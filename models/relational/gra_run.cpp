@@ -165,4 +165,42 @@ void Result::Fields(ResultFields& out) const {
 
 std::shared_ptr<const AnalysisResult> Result::Copy() const { return std::make_shared<Result>(*this); }
 
+// The ranking, the weights and (unless left out) the coefficients.
+ResultTables Result::Tables() const {
+    ResultTable ranked;
+    ranked.title = "灰色关联度排序";
+    ranked.headers = {"名次", "序列", "关联度"};
+    for (int p : ranking) {
+        const std::size_t c = static_cast<std::size_t>(p);
+        ranked.rows.push_back({TableCell::Count(ranks[c]), TableCell::Text(SequenceName(*this, compared[c])),
+                               TableCell::Number(degrees[c])});
+    }
+    ranked.note = "注：关联度为各指标关联系数按权重的加权和，名次相同者关联度相等";
+    ResultTable weighed;
+    weighed.title = entropy.empty() ? "指标权重" : "指标权重（熵权法）";
+    weighed.headers = {"指标"};
+    if (!entropy.empty()) weighed.headers.push_back("熵值 e");
+    weighed.headers.push_back("权重 w");
+    for (int k = 0; k < positions; ++k) {
+        std::vector<TableCell> row = {TableCell::Text(IndicatorName(*this, k))};
+        if (!entropy.empty()) row.push_back(TableCell::Number(entropy[static_cast<std::size_t>(k)]));
+        row.push_back(TableCell::Number(weights[static_cast<std::size_t>(k)]));
+        weighed.rows.push_back(std::move(row));
+    }
+    ResultTables tables = {ranked, weighed};
+    // The coefficients past the size a report lists by default are left to the JSON and the report.
+    if (matricesLeftOut || static_cast<long long>(compared.size()) * positions > kFullReportCells) return tables;
+    ResultTable coefficient;
+    coefficient.title = "灰色关联系数 ξ";
+    coefficient.headers = {"序列"};
+    for (int k = 0; k < positions; ++k) coefficient.headers.push_back(TableUtf8(IndicatorName(*this, k)));
+    for (std::size_t c = 0; c < compared.size(); ++c) {
+        std::vector<TableCell> row = {TableCell::Text(SequenceName(*this, compared[c]))};
+        for (int k = 0; k < positions; ++k) row.push_back(TableCell::Number(Coefficient(static_cast<int>(c), k)));
+        coefficient.rows.push_back(std::move(row));
+    }
+    tables.push_back(std::move(coefficient));
+    return tables;
+}
+
 }  // namespace gra

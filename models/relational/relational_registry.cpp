@@ -9,6 +9,7 @@
 #include "gra_run.h"
 #include "incidence_model.h"
 #include "relational_model.h"
+#include "relational_tables.h"
 #include "superiority_model.h"
 
 namespace {
@@ -18,29 +19,34 @@ const ModelEntry kRelationalModels[] = {
      .title = kRelationalTitle,
      .family = ModelFamily::Relational,
      .options = kOptionRho | kOptionFill,
-     .chart = ChartKind::DegreeBars},
+     .chart = ChartKind::DegreeBars,
+     .tables = &RelationalTables},
     {.cliName = "incidence",
      .title = kIncidenceTitle,
      .family = ModelFamily::Relational,
      .options = kOptionRho | kOptionFill,
-     .chart = ChartKind::DegreeBars},
+     .chart = ChartKind::DegreeBars,
+     .tables = &IncidenceTables},
     {.cliName = "superiority",
      .title = kSuperiorityTitle,
      .family = ModelFamily::Relational,
      .options = kOptionRho | kOptionFill | kOptionDetailed,
-     .chart = ChartKind::HeatMaps},
+     .chart = ChartKind::HeatMaps,
+     .tables = &SuperiorityTables},
     {.cliName = "gra",
      .title = L"灰色关联分析",
      .family = ModelFamily::Relational,
      .chart = ChartKind::DegreeBars,
      .cliRun = CliRun::WholeTable,
-     .analysis = &gra::kAnalysis},
+     .analysis = &gra::kAnalysis,
+     .tables = &AnalysisTables},
     {.cliName = "cluster",
      .title = L"灰色聚类评估",
      .family = ModelFamily::Relational,
      .chart = ChartKind::ClassBars,
      .cliRun = CliRun::WholeTable,
-     .analysis = &cluster::kAnalysis},
+     .analysis = &cluster::kAnalysis,
+     .tables = &AnalysisTables},
 };
 
 }  // namespace

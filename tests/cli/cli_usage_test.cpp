@@ -62,7 +62,8 @@ protected:
 };
 
 const std::string kUsage =
-    "usage: quorvant-cli MODEL [--rho TEXT] [--count TEXT] [--detailed] [--fill] [--check] [--json] "
+    "usage: quorvant-cli MODEL [--rho TEXT] [--count TEXT] [--detailed] [--fill] [--check] "
+    "[--tables html|latex|markdown|tsv] [--decimals N] [--xlsx FILE] [--no-report] [--json] "
     "[FILE [FILE2]] | quorvant-cli gm11|verhulst --batch FILE [--count TEXT] [--fill] [--json]\n";
 
 TEST_F(CliFiles, BadInvocationsPrintOneLineAndExit2) {

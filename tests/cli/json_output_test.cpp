@@ -195,7 +195,8 @@ TEST_P(JsonCase, MirrorsTheReportRun) {
     const fs::path folder = GetParam().dir;
     std::vector<std::string> args = ReferenceArgLines(folder);
     for (const std::string& arg : args)
-        if (arg == "--batch" || arg == "--check") GTEST_SKIP() << "a run of --batch or --check itself";
+        if (arg == "--batch" || arg == "--check" || arg == "--tables")
+            GTEST_SKIP() << "a run of --batch, --check or --tables itself";
     // A run recorded with --json is compared byte for byte by the golden test.
     if (std::find(args.begin(), args.end(), "--json") != args.end()) {
         const json recorded = json::parse(ReadWholeFile((folder / "expected.out").string()));

@@ -168,7 +168,7 @@ TEST_F(StreamInput, BatchSkipsTheByteOrderMarkAndNamesTheReason) {
 #endif
     const ProcessResult noJson = Run({"gm11", "--no-report", Write("s.tsv", kSeries)});
     EXPECT_EQ(noJson.exitCode, 2);
-    EXPECT_NE(noJson.err.find("--no-report applies to --json output only"), std::string::npos);
+    EXPECT_NE(noJson.err.find("--no-report applies to --json, --tables and --xlsx output only"), std::string::npos);
 }
 
 #ifndef _WIN32

@@ -1,0 +1,99 @@
+// Result tables as three-line HTML tables (see table_render.h). The rules sit
+// on the cells, not on the table, and every style is inline: that is what
+// Word and WPS keep when they paste HTML as a table.
+#include "table_render.h"
+
+namespace {
+
+// Times New Roman first, so Latin letters and digits take it and Chinese
+// falls through to 宋体 (named as Windows, macOS and Linux know it).
+constexpr const char* kFonts =
+    "font-family:'Times New Roman',Times,'宋体',SimSun,'Songti SC','Noto Serif CJK SC','Source Han Serif SC',"
+    "'AR PL UMing CN',serif;mso-fareast-font-family:'宋体';mso-ascii-font-family:'Times New Roman';"
+    "mso-hansi-font-family:'Times New Roman'";
+// The same without Word's own names, for each cell (which the table's carry already).
+constexpr const char* kCellFonts =
+    "font-family:'Times New Roman',Times,'宋体',SimSun,'Songti SC','Noto Serif CJK SC','Source Han Serif SC',"
+    "'AR PL UMing CN',serif";
+constexpr const char* kThick = "1.5pt solid #000";
+constexpr const char* kThin = "0.75pt solid #000";
+
+// The inline style of one cell: its padding, alignment and rules.
+std::string CellStyle(bool number, bool header, bool firstRow, bool lastRow) {
+    std::string style = "padding:1.5pt 6pt;white-space:nowrap;border:none;";
+    style += header ? "text-align:center;font-weight:normal;" : number ? "text-align:right;" : "text-align:left;";
+    if (firstRow) style += std::string("border-top:") + kThick + ";";
+    if (header) style += std::string("border-bottom:") + kThin + ";";
+    if (lastRow) style += std::string("border-bottom:") + kThick + ";";
+    // The fonts on every cell too: an editor's import does not pass the table's on to its cells.
+    return style + "font-size:10.5pt;" + kCellFonts;
+}
+
+// One cell with its style.
+std::string Cell(const char* tag, const std::string& style, const std::string& text) {
+    return std::string("<") + tag + " style=\"" + style + "\">" + EscapeHtml(text) + "</" + tag + ">";
+}
+
+void AppendTable(std::string& out, const ResultTable& table, int decimals) {
+    out += "<p style=\"margin:12pt 0 3pt 0;text-align:center;font-size:10.5pt;";
+    out += kFonts;
+    out += "\">" + EscapeHtml(table.Caption()) + "</p>\n";
+    out +=
+        "<table align=\"center\" style=\"border-collapse:collapse;border:none;margin-left:auto;margin-right:auto;font-size:10.5pt;";
+    out += kFonts;
+    out += "\" cellspacing=\"0\" cellpadding=\"0\">\n<thead><tr>";
+    const bool empty = table.rows.empty();
+    // Headers are centred, as theses set them.
+    for (const std::string& header : table.headers) out += Cell("th", CellStyle(false, true, true, empty), header);
+    out += "</tr></thead>\n<tbody>\n";
+    std::vector<bool> numbers;
+    for (std::size_t c = 0; c < table.headers.size(); ++c) numbers.push_back(IsNumberColumn(table, c));
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        out += "<tr>";
+        for (std::size_t c = 0; c < table.rows[r].size(); ++c)
+            out += Cell("td", CellStyle(c < numbers.size() && numbers[c], false, false, r + 1 == table.rows.size()),
+                        CellText(table.rows[r][c], decimals));
+        out += "</tr>\n";
+    }
+    out += "</tbody>\n</table>\n";
+    if (!table.note.empty()) {
+        out += "<p style=\"margin:3pt 0 12pt 0;text-align:center;font-size:9pt;";
+        out += kFonts;
+        out += "\">" + EscapeHtml(table.note) + "</p>\n";
+    }
+}
+
+}  // namespace
+
+std::string EscapeHtml(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#39;"; break;
+        case '\r':
+        case '\n':
+        case '\t': out += ' '; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string TablesHtml(std::span<const ResultTable> tables, int decimals) {
+    std::string out;
+    for (const ResultTable& table : tables) AppendTable(out, table, decimals);
+    return out;
+}
+
+std::string TablesHtmlDocument(std::span<const ResultTable> tables, const std::string& title, int decimals) {
+    std::string out = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
+    out += EscapeHtml(title);
+    // The body carries no style: an editor that opens the file would take it as its every paragraph's.
+    out += "</title>\n</head>\n<body>\n";
+    out += TablesHtml(tables, decimals);
+    return out + "</body>\n</html>\n";
+}

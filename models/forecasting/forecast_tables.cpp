@@ -1,0 +1,71 @@
+// The error table and the checks table of a forecasting result (see forecast_tables.h).
+#include "forecast_tables.h"
+
+#include <cmath>
+
+#include "accuracy_checks.h"
+
+namespace {
+
+const char kNotAvailable[] = "无法计算";
+
+TableCell FigureCell(const Figure& v, double scale = 1.0) {
+    return v ? TableCell::Number(*v * scale) : TableCell::Text(std::string(kNotAvailable));
+}
+
+TableCell LevelCell(const std::optional<int>& level) {
+    return level ? TableCell::Text(std::wstring(CheckLevelName(*level))) : TableCell::Text(std::string());
+}
+
+ResultTable ErrorTable(const ModelEntry& row, const ForecastResult& r) {
+    ResultTable t;
+    t.title = TableTitle(row.title, L"误差检验");
+    t.headers = {"序号", "实际数据", "模拟数据", "残差", "相对误差/%"};
+    const std::size_t n = std::min(r.actual.size(), r.fitted.size());
+    for (std::size_t k = 1; k < n; ++k) {
+        const double residual = r.actual[k] - r.fitted[k];
+        t.rows.push_back({TableCell::Count(static_cast<long long>(k) + 1), TableCell::Number(r.actual[k]),
+                          TableCell::Number(r.fitted[k]), TableCell::Number(residual),
+                          TableCell::Number(std::fabs(residual) / r.actual[k] * 100)});
+    }
+    t.note = "注：残差 = 实际数据 − 模拟数据，相对误差 = |残差| / 实际数据 × 100%";
+    return t;
+}
+
+ResultTable ChecksTable(const ModelEntry& row, const AccuracyChecks& c) {
+    ResultTable t;
+    t.title = TableTitle(row.title, L"精度检验");
+    t.headers = {"检验指标", "数值", "精度等级"};
+    auto add = [&t](const char* name, TableCell value, TableCell level) {
+        t.rows.push_back({TableCell::Text(std::string(name)), std::move(value), std::move(level)});
+    };
+    const TableCell none = TableCell::Text(std::string());
+    if (c.classRatio) {
+        const ClassRatioCheck& r = *c.classRatio;
+        add("级比可容覆盖区间下限", TableCell::Number(r.lower), none);
+        add("级比可容覆盖区间上限", TableCell::Number(r.upper), none);
+        add("级比检验", TableCell::Text(std::string(r.pass ? "通过" : "未通过")), none);
+        if (!r.pass)
+            add("平移变换常数 c", r.shift ? TableCell::Count(*r.shift) : TableCell::Text(std::string(kNotAvailable)),
+                none);
+    }
+    add("平均相对误差 Δ̄/%", FigureCell(c.meanRelativeError, 100), LevelCell(c.levels.relativeError));
+    add("平均绝对误差 MAE", FigureCell(c.mae), none);
+    add("均方根误差 RMSE", FigureCell(c.rmse), none);
+    add("实际数据标准差 S1", FigureCell(c.s1), none);
+    add("残差标准差 S2", FigureCell(c.s2), none);
+    add("后验差比值 C", FigureCell(c.c), LevelCell(c.levels.c));
+    add("小误差概率 P", FigureCell(c.p), LevelCell(c.levels.p));
+    add("绝对关联度", FigureCell(c.incidence), LevelCell(c.levels.incidence));
+    add("总精度等级", none, c.level ? LevelCell(c.level) : TableCell::Text(std::string(kNotAvailable)));
+    t.note = "注：总精度等级取各指标中最差的等级，无法计算的指标不参与";
+    return t;
+}
+
+}  // namespace
+
+ResultTables ForecastTables(const ModelEntry& row, const ResultView& result) {
+    const ForecastResult* r = AsForecast(result);
+    if (!r) return {};
+    return {ErrorTable(row, *r), ChecksTable(row, ComputeAccuracyChecks(r->actual, r->fitted, row.classRatio))};
+}
