@@ -227,6 +227,9 @@ CompareWindow::CompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     buttons->addStretch(1);
     add(QStringLiteral("复制表格"), [this] { CopyTable(); });
     add(QStringLiteral("保存表格…"), [this] { SaveTable(); });
+    m_outputs.push_back(NewTableExportButton(
+        this, [this] { return Tables(); }, [this] { return Document(); }));
+    buttons->addWidget(m_outputs.back());
     add(QStringLiteral("复制图片"), [this] { CopyPicture(); });
     add(QStringLiteral("保存图片…"), [this] { SavePicture(); });
     add(QStringLiteral("复制报告"), [this] { CopyReport(); });

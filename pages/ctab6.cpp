@@ -11,6 +11,7 @@
 #include "page_catalog.h"
 #include "qt_string.h"
 #include "report_saving.h"
+#include "table_export.h"
 #include "winconst.h"
 
 CTab6::CTab6() : CDialog(*FindDialogTemplate(FindPage(ResultsPage())->dialogId)) {}
@@ -65,14 +66,22 @@ QMenu* CTab6::CreateResultsMenu() {
     menu->addAction(m_saveAction);
     menu->addAction(m_chartsAction);
     AddCompareEntry(menu, this);
+    // The last report's tables, as the chart window exports them.
+    if (const ReportSnapshot* shown = LastSnapshot()) {
+        const ReportSnapshot snapshot = *shown;
+        if (!SnapshotTables(snapshot).empty())
+            AddTableExportEntries(menu->addMenu(QStringLiteral("导出表格")), this,
+                                  [snapshot] { return SnapshotTables(snapshot); });
+    }
     return menu;
 }
 
 void CTab6::HandOverCharts(const ReportSnapshot& snapshot) {
     if (snapshot.IsEmpty()) return;
     m_snapshot = snapshot;
+    m_snapshot.report = ResultText().toStdWString();
     m_chartsAction->setEnabled(true);
-    if (m_chartsWindow) m_chartsWindow->ShowReport(snapshot);
+    if (m_chartsWindow) m_chartsWindow->ShowReport(m_snapshot);
 }
 
 ChartsWindow* CTab6::OpenChartsWindow() {
