@@ -87,7 +87,8 @@ void CopyTablesAsThreeLine(const ResultTables& tables) {
 }
 
 void CopyTablesAsLatex(const ResultTables& tables) {
-    if (!tables.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(TablesLatex(tables, TableDecimals())));
+    if (!tables.empty())
+        QGuiApplication::clipboard()->setText(QString::fromStdString(TablesLatex(tables, TableDecimals())));
 }
 
 QString TablesFilter() {
@@ -167,8 +168,7 @@ QString SaveResultDocument(QWidget* owner, const DocumentSource& source) {
     return path;
 }
 
-void AddTableExportEntries(QMenu* menu, QWidget* owner, const TablesSource& tables,
-                           const DocumentSourceFn& document) {
+void AddTableExportEntries(QMenu* menu, QWidget* owner, const TablesSource& tables, const DocumentSourceFn& document) {
     auto name = [tables] {
         const ResultTables shown = tables();
         return shown.empty() ? QString() : QString::fromStdString(shown.front().title);
@@ -177,7 +177,8 @@ void AddTableExportEntries(QMenu* menu, QWidget* owner, const TablesSource& tabl
     menu->addAction(QStringLiteral("复制为 LaTeX"), owner, [tables] { CopyTablesAsLatex(tables()); });
     menu->addAction(QStringLiteral("保存表格…"), owner, [owner, tables, name] { SaveTables(owner, tables(), name()); });
     if (document)
-        menu->addAction(QStringLiteral("保存结果文档…"), owner, [owner, document] { SaveResultDocument(owner, document()); });
+        menu->addAction(QStringLiteral("保存结果文档…"), owner,
+                        [owner, document] { SaveResultDocument(owner, document()); });
     // The decimals: one choice for every window, shown as it is now each time the menu opens.
     QMenu* decimals = menu->addMenu(QStringLiteral("小数位数"));
     auto* group = new QActionGroup(decimals);

@@ -64,8 +64,6 @@ QMenu* CTab6::CreateResultsMenu() {
     menu->addSeparator();
     m_saveAction->setEnabled(!ResultText().isEmpty());
     menu->addAction(m_saveAction);
-    menu->addAction(m_chartsAction);
-    AddCompareEntry(menu, this);
     // The last report's tables, as the chart window exports them.
     if (const ReportSnapshot* shown = LastSnapshot()) {
         const ReportSnapshot snapshot = *shown;
@@ -73,6 +71,8 @@ QMenu* CTab6::CreateResultsMenu() {
             AddTableExportEntries(menu->addMenu(QStringLiteral("导出表格")), this,
                                   [snapshot] { return SnapshotTables(snapshot); });
     }
+    menu->addAction(m_chartsAction);
+    AddCompareEntry(menu, this);
     return menu;
 }
 

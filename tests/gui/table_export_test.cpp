@@ -14,6 +14,9 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 
 #include <chrono>
 
@@ -214,8 +217,8 @@ TEST_F(TableExportTest, TheResultDocumentHoldsTheReportTablesAndCharts) {
 }
 
 TEST_F(TableExportTest, ALabelFromTheUsersTableStaysTextInTheClipboardAndTheDocument) {
-    GraWindow* w = OpenGraWindow(Results(), QStringLiteral("名称\t产值\t利润\n甲\t1\t2\n") + kHostile +
-                                                QStringLiteral("\t2\t3\n丙\t3\t1\n"));
+    GraWindow* w = OpenGraWindow(
+        Results(), QStringLiteral("名称\t产值\t利润\n甲\t1\t2\n") + kHostile + QStringLiteral("\t2\t3\n丙\t3\t1\n"));
     w->Labels()->setChecked(true);
     ComputeAndWait(w);
     ASSERT_NE(w->Result(), nullptr);
@@ -224,6 +227,13 @@ TEST_F(TableExportTest, ALabelFromTheUsersTableStaysTextInTheClipboardAndTheDocu
     EXPECT_TRUE(html.contains(kHostile.toHtmlEscaped()));
     EXPECT_FALSE(html.contains(QStringLiteral("<img")));
     EXPECT_TRUE(QApplication::clipboard()->mimeData()->text().contains(kHostile));
+    // The ranking chart's axis draws rich text: there too the name is text.
+    QStringList categories;
+    for (QChartView* view : w->findChildren<QChartView*>())
+        for (QAbstractAxis* axis : view->chart()->axes())
+            if (auto* bars = qobject_cast<QBarCategoryAxis*>(axis)) categories << bars->categories();
+    EXPECT_TRUE(categories.contains(QStringLiteral("1. ") + kHostile.toHtmlEscaped()))
+        << categories.join(u'|').toStdString();
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("关联.html"));
@@ -237,8 +247,8 @@ TEST_F(TableExportTest, ALabelFromTheUsersTableStaysTextInTheClipboardAndTheDocu
 }
 
 TEST_F(TableExportTest, EveryWindowWithResultTablesOffersTheExports) {
-    CompareWindow* compare = OpenCompareWindow(Page("gm11"), QStringLiteral("2.874 3.278 3.337 3.390 3.679 3.7 3.8")
-                                                                 .split(QLatin1Char(' ')));
+    CompareWindow* compare = OpenCompareWindow(
+        Page("gm11"), QStringLiteral("2.874 3.278 3.337 3.390 3.679 3.7 3.8").split(QLatin1Char(' ')));
     auto* button = compare->findChild<QPushButton*>(QStringLiteral("tableExport"));
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isEnabled());
