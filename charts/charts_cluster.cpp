@@ -97,11 +97,12 @@ QWidget* BuildClusterDeltaChart(const cluster::Result& r, int maxObjects) {
     }
     chart->addSeries(series);
     QStringList categories;
-    // Categories must differ: the number keeps equal names apart.
+    // Categories must differ: the number keeps equal names apart. The axis
+    // draws its labels as rich text: a name stays text.
     for (int i = 0; i < shown; ++i)
         categories << (r.objectLabels.empty()
                            ? QString::number(i + 1)
-                           : QStringLiteral("%1. %2").arg(i + 1).arg(Name(cluster::ObjectName(r, i))));
+                           : QStringLiteral("%1. %2").arg(i + 1).arg(Name(cluster::ObjectName(r, i)).toHtmlEscaped()));
     auto* x = new QBarCategoryAxis;
     x->append(categories);
     UseInterfaceFont(x);

@@ -166,8 +166,10 @@ QWidget* BuildGraRankingChart(const gra::Result& r, double rho, int maxBars) {
         const double v = r.degrees[static_cast<std::size_t>(c)];
         set->append(v);
         hi = std::max(hi, v);
-        // Categories must differ: a place number keeps equal names apart.
-        categories << QStringLiteral("%1. %2").arg(p + 1).arg(Name(r, r.compared[static_cast<std::size_t>(c)]));
+        // Categories must differ: a place number keeps equal names apart. The
+        // axis draws its labels as rich text: a name stays text.
+        categories << QStringLiteral("%1. %2").arg(p + 1).arg(
+            Name(r, r.compared[static_cast<std::size_t>(c)]).toHtmlEscaped());
     }
     auto* series = new QHorizontalBarSeries;
     series->append(set);

@@ -72,6 +72,11 @@ QWidget* BuildViews(ChartKind kind, const ReportSnapshot& snapshot, QWidget*& pi
 
 }  // namespace
 
+ResultTables SnapshotTables(const ReportSnapshot& snapshot) {
+    const ModelEntry* row = snapshot.IsEmpty() ? nullptr : FindModelOfPage(snapshot.pageIndex);
+    return row ? TablesOf(*row, ViewOf(snapshot.result)) : ResultTables();
+}
+
 QString ChartsWindowTitle(int pageIndex) {
     return QStringLiteral("图表与检验 - ") + ToQString(CString(PageTitle(pageIndex)));
 }
@@ -112,6 +117,9 @@ ChartsWindow::ChartsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_savePicture = add(QStringLiteral("保存图片…"), &ChartsWindow::SavePictureToFile);
     m_copyData = add(QStringLiteral("复制数据"), &ChartsWindow::CopyDataToClipboard);
     m_copyChecks = add(QStringLiteral("复制检验"), &ChartsWindow::CopyChecksToClipboard);
+    m_exportTables = NewTableExportButton(
+        this, [this] { return Tables(); }, [this] { return Document(); });
+    buttons->addWidget(m_exportTables);
     auto* buttonScroll = new QScrollArea(this);
     buttonScroll->setObjectName(QStringLiteral("buttonsScroll"));
     buttonScroll->setWidgetResizable(true);
@@ -155,6 +163,7 @@ void ChartsWindow::ShowReport(const ReportSnapshot& snapshot) {
     m_savePicture->setEnabled(m_picture != nullptr);
     m_copyData->setEnabled(m_picture != nullptr);
     m_copyChecks->setEnabled(snapshot.checks.has_value());
+    m_exportTables->setEnabled(!Tables().empty());
 }
 
 void ChartsWindow::keyPressEvent(QKeyEvent* event) {
@@ -215,6 +224,15 @@ QString ChartsWindow::ChecksText() const {
 PictureSource ChartsWindow::Picture() const {
     const QString title = ToQString(CString(PageTitle(m_snapshot.pageIndex)));
     return WidgetPicture(m_picture, title + QStringLiteral(" 图表"));
+}
+
+DocumentSource ChartsWindow::Document() const {
+    DocumentSource document;
+    document.title = ToQString(CString(PageTitle(m_snapshot.pageIndex))) + QStringLiteral(" 计算结果");
+    document.report = QString::fromStdWString(m_snapshot.report);
+    document.tables = Tables();
+    if (m_picture) document.pictures << Picture();
+    return document;
 }
 
 void ChartsWindow::CopyPictureToClipboard() {

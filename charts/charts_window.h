@@ -9,11 +9,15 @@
 
 #include "picture_output.h"
 #include "report_snapshot.h"
+#include "table_export.h"
 
 class QChart;
 class QHBoxLayout;
 class QPushButton;
 class QTableWidget;
+
+// The result tables of a snapshot's report, numbered; none before a report.
+ResultTables SnapshotTables(const ReportSnapshot& snapshot);
 
 class ChartsWindow : public QWidget {
     Q_OBJECT
@@ -39,6 +43,9 @@ public:
     // empty for the relational pages.
     QString ChecksText() const;
     PictureSource Picture() const;
+    // The report's result tables (numbered) and the whole run for 保存结果文档….
+    ResultTables Tables() const { return SnapshotTables(m_snapshot); }
+    DocumentSource Document() const;
 
     // The four buttons.
     void CopyPictureToClipboard();
@@ -59,6 +66,7 @@ private:
     QPushButton* m_savePicture = nullptr;
     QPushButton* m_copyData = nullptr;
     QPushButton* m_copyChecks = nullptr;
+    QPushButton* m_exportTables = nullptr;
     QHBoxLayout* m_buttons = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "atomic_file.h"
+#include "compare_tables.h"
 #include "compare_view.h"
 #include "compare_window.h"
 #include "message_box.h"
@@ -51,6 +52,17 @@ QString FileName(QString name) {
 QString CompareWindow::TableCsv() const { return RankTableText(m_result, QLatin1Char(',')); }
 
 PictureSource CompareWindow::Picture() const { return WidgetPicture(m_chart, QStringLiteral("模型比较 图表")); }
+
+ResultTables CompareWindow::Tables() const { return m_result.rows.empty() ? ResultTables() : CompareTables(m_result); }
+
+DocumentSource CompareWindow::Document() const {
+    DocumentSource document;
+    document.title = QStringLiteral("模型比较 计算结果");
+    document.report = m_report->toPlainText();
+    document.tables = Tables();
+    if (!m_result.rows.empty()) document.pictures << Picture();
+    return document;
+}
 
 void CompareWindow::CopyTable() {
     if (!m_result.rows.empty()) QGuiApplication::clipboard()->setText(RankTableText(m_result, QLatin1Char('\t')));

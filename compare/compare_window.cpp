@@ -226,7 +226,10 @@ CompareWindow::CompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_outputs.back()->setToolTip(QStringLiteral("图表中滚动鼠标滚轮缩放，按住左键拖动平移，双击也显示全图"));
     buttons->addStretch(1);
     add(QStringLiteral("复制表格"), [this] { CopyTable(); });
-    add(QStringLiteral("保存表格…"), [this] { SaveTable(); });
+    add(QStringLiteral("保存 CSV…"), [this] { SaveTable(); });
+    m_outputs.push_back(NewTableExportButton(
+        this, [this] { return Tables(); }, [this] { return Document(); }));
+    buttons->addWidget(m_outputs.back());
     add(QStringLiteral("复制图片"), [this] { CopyPicture(); });
     add(QStringLiteral("保存图片…"), [this] { SavePicture(); });
     add(QStringLiteral("复制报告"), [this] { CopyReport(); });

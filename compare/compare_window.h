@@ -15,6 +15,7 @@
 
 #include "model_compare.h"
 #include "picture_output.h"
+#include "table_export.h"
 
 class QChartView;
 class QCheckBox;
@@ -62,6 +63,9 @@ public:
     // The chart's picture and the table as CSV text.
     PictureSource Picture() const;
     QString TableCsv() const;
+    // The ranking as a result table, and the run for 保存结果文档….
+    ResultTables Tables() const;
+    DocumentSource Document() const;
 
     // The window's parts, for its owner and tests.
     QPlainTextEdit* SeriesEdit() const { return m_series; }

@@ -177,6 +177,9 @@ ClusterWindow::ClusterWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     button(QStringLiteral("保存图片…"), &ClusterWindow::SavePictureToFile);
     button(QStringLiteral("复制数据"), &ClusterWindow::CopyDataToClipboard);
     button(QStringLiteral("保存报告…"), &ClusterWindow::SaveReportToFile);
+    m_buttons << NewTableExportButton(
+        this, [this] { return Tables(); }, [this] { return Document(); });
+    buttons->addWidget(m_buttons.back());
     outputLayout->addLayout(buttons);
     connect(m_views, &QTabWidget::currentChanged, this, [this] { UpdateButtons(); });
 
@@ -359,6 +362,22 @@ QString ClusterWindow::DataText() const {
 PictureSource ClusterWindow::Picture() const {
     if (m_views->currentIndex() == 0) return WidgetPicture(m_coefficients, QStringLiteral("灰色聚类评估 聚类系数"));
     return WidgetPicture(m_chart, QStringLiteral("灰色聚类评估 δ"));
+}
+
+ResultTables ClusterWindow::Tables() const {
+    if (!m_result) return {};
+    ResultTables tables = m_result->Tables();
+    NumberTables(tables);
+    return tables;
+}
+
+DocumentSource ClusterWindow::Document() const {
+    DocumentSource document;
+    document.title = QStringLiteral("灰色聚类评估 计算结果");
+    document.report = ReportText();
+    document.tables = Tables();
+    if (m_result && m_chart) document.pictures << WidgetPicture(m_chart, QStringLiteral("灰色聚类评估 δ"));
+    return document;
 }
 
 void ClusterWindow::CopyPictureToClipboard() {

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "cluster_analysis.h"
+#include "table_export.h"
 
 class QCheckBox;
 class QComboBox;
@@ -55,6 +56,9 @@ public:
     QString ReportText() const;
     QString DataText() const;
     PictureSource Picture() const;
+    // The result's tables (numbered) and the run for 保存结果文档….
+    ResultTables Tables() const;
+    DocumentSource Document() const;
 
     grid_control* Table() const { return m_table; }
     grid_control* Classes() const { return m_classes; }

@@ -213,6 +213,9 @@ GraWindow::GraWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     add(QStringLiteral("保存图片…"), &GraWindow::SavePictureToFile);
     add(QStringLiteral("复制数据"), &GraWindow::CopyDataToClipboard);
     add(QStringLiteral("保存报告…"), &GraWindow::SaveReportToFile);
+    m_buttons << NewTableExportButton(
+        this, [this] { return Tables(); }, [this] { return Document(); });
+    buttons->addWidget(m_buttons.back());
     outputLayout->addLayout(buttons);
     connect(m_views, &QTabWidget::currentChanged, this, [this] { UpdateButtons(); });
     connect(m_labels, &QCheckBox::toggled, this, [this] { RefreshReferences(); });
@@ -392,6 +395,24 @@ QString GraWindow::DataText() const {
 PictureSource GraWindow::Picture() const {
     if (m_views->currentIndex() == 1) return WidgetPicture(m_heatPage, QStringLiteral("关联分析 关联系数"));
     return WidgetPicture(m_chart, QStringLiteral("关联分析 排序"));
+}
+
+ResultTables GraWindow::Tables() const {
+    if (!m_result) return {};
+    ResultTables tables = m_result->Tables();
+    NumberTables(tables);
+    return tables;
+}
+
+DocumentSource GraWindow::Document() const {
+    DocumentSource document;
+    document.title = QStringLiteral("关联分析 计算结果");
+    document.report = ReportText();
+    document.tables = Tables();
+    if (m_result && m_chart)
+        document.pictures << WidgetPicture(m_chart, QStringLiteral("关联分析 排序"))
+                          << WidgetPicture(m_heatPage, QStringLiteral("关联分析 关联系数"));
+    return document;
 }
 
 void GraWindow::CopyPictureToClipboard() {

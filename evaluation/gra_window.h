@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "gra_analysis.h"
+#include "table_export.h"
 
 class QCheckBox;
 class QComboBox;
@@ -48,6 +49,9 @@ public:
     QString ReportText() const;
     QString DataText() const;
     PictureSource Picture() const;
+    // The result's tables (numbered) and the run for 保存结果文档….
+    ResultTables Tables() const;
+    DocumentSource Document() const;
 
     grid_control* Table() const { return m_table; }
     QCheckBox* Labels() const { return m_labels; }

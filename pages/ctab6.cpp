@@ -11,6 +11,7 @@
 #include "page_catalog.h"
 #include "qt_string.h"
 #include "report_saving.h"
+#include "table_export.h"
 #include "ui_text.h"
 #include "winconst.h"
 
@@ -66,6 +67,13 @@ QMenu* CTab6::CreateResultsMenu() {
     menu->addSeparator();
     m_saveAction->setEnabled(!ResultText().isEmpty());
     menu->addAction(m_saveAction);
+    // The last report's tables, as the chart window exports them.
+    if (const ReportSnapshot* shown = LastSnapshot()) {
+        const ReportSnapshot snapshot = *shown;
+        if (!SnapshotTables(snapshot).empty())
+            AddTableExportEntries(menu->addMenu(UiText("导出表格")), this,
+                                  [snapshot] { return SnapshotTables(snapshot); });
+    }
     menu->addAction(m_chartsAction);
     AddCompareEntry(menu, this);
     return menu;
@@ -74,8 +82,9 @@ QMenu* CTab6::CreateResultsMenu() {
 void CTab6::HandOverCharts(const ReportSnapshot& snapshot) {
     if (snapshot.IsEmpty()) return;
     m_snapshot = snapshot;
+    m_snapshot.report = ResultText().toStdWString();
     m_chartsAction->setEnabled(true);
-    if (m_chartsWindow) m_chartsWindow->ShowReport(snapshot);
+    if (m_chartsWindow) m_chartsWindow->ShowReport(m_snapshot);
 }
 
 ChartsWindow* CTab6::OpenChartsWindow() {

@@ -207,5 +207,29 @@
         <source>错误提示</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>导出表格</source>
+        <translation>Export Tables</translation>
+    </message>
+    <message>
+        <source>复制为三线表</source>
+        <translation>Copy as Three-Line Table</translation>
+    </message>
+    <message>
+        <source>复制为 LaTeX</source>
+        <translation>Copy as LaTeX</translation>
+    </message>
+    <message>
+        <source>保存表格…</source>
+        <translation>Save Tables…</translation>
+    </message>
+    <message>
+        <source>保存结果文档…</source>
+        <translation>Save Result Document…</translation>
+    </message>
+    <message>
+        <source>小数位数</source>
+        <translation>Decimal Places</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "accuracy_checks.h"
 #include "model_result.h"
@@ -13,6 +14,7 @@ struct ReportSnapshot {
     int pageIndex = -1;  // the reporting page 0 ... 5; -1: no report yet
     ResultCopy result;
     std::optional<AccuracyChecks> checks;  // the forecasting pages only
+    std::wstring report;                   // the report as the results page shows it (set there)
 
     bool IsEmpty() const { return pageIndex < 0; }
 };

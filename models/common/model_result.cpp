@@ -79,6 +79,17 @@ ResultCopy CopyResult(const ResultView& view) {
         view);
 }
 
+ResultView ViewOf(const ResultCopy& copy) {
+    return std::visit(
+        [](const auto& r) -> ResultView {
+            using Copy = std::decay_t<decltype(r)>;
+            if constexpr (std::is_same_v<Copy, std::monostate>) return std::monostate{};
+            else if constexpr (std::is_same_v<Copy, std::shared_ptr<const AnalysisResult>>) return r.get();
+            else return &r;
+        },
+        copy);
+}
+
 ResultTables AnalysisTables(const ModelEntry&, const ResultView& result) {
     const auto* r = std::get_if<const AnalysisResult*>(&result);
     return r && *r ? (*r)->Tables() : ResultTables();

@@ -102,6 +102,8 @@ using ResultView = std::variant<std::monostate, const ForecastResult*, const Rel
 using ResultCopy = std::variant<std::monostate, ForecastResult, RelationalResult, IncidenceResult, SuperiorityResult,
                                 std::shared_ptr<const AnalysisResult>>;
 ResultCopy CopyResult(const ResultView& view);
+// A view of a kept copy (valid while the copy lives).
+ResultView ViewOf(const ResultCopy& copy);
 
 // The forecasting result in `view`, or null.
 inline const ForecastResult* AsForecast(const ResultView& view) {

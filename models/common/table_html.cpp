@@ -41,7 +41,9 @@ void AppendTable(std::string& out, const ResultTable& table, int decimals) {
     out +=
         "<table align=\"center\" style=\"border-collapse:collapse;border:none;margin-left:auto;margin-right:auto;font-size:10.5pt;";
     out += kFonts;
-    out += "\" cellspacing=\"0\" cellpadding=\"0\">\n<thead><tr>";
+    // The cells' own padding for browsers and Word; cellpadding for importers
+    // that read no cell padding from the style (LibreOffice), so columns never touch.
+    out += "\" cellspacing=\"0\" cellpadding=\"3\">\n<thead><tr>";
     const bool empty = table.rows.empty();
     // Headers are centred, as theses set them.
     for (const std::string& header : table.headers) out += Cell("th", CellStyle(false, true, true, empty), header);

@@ -135,7 +135,7 @@ TEST_F(CompareTest, TablePictureAndReportAreCopiedAndSaved) {
 
     // The table as CSV with a byte-order mark and CR LF, one line per model.
     const QString csvPath = AnswerSave(QStringLiteral("table.csv"));
-    window->ButtonByText(QStringLiteral("保存表格…"))->click();
+    window->ButtonByText(QStringLiteral("保存 CSV…"))->click();
     const QByteArray csv = ReadAll(csvPath);
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -209,7 +209,7 @@ TEST_F(CompareTest, SavesStartInTheSharedFolderAndAFailureSaysWhyInChinese) {
         return bad;
     });
     m_boxes.clear();
-    window->ButtonByText(QStringLiteral("保存表格…"))->click();
+    window->ButtonByText(QStringLiteral("保存 CSV…"))->click();
     EXPECT_EQ(proposed.toStdString(), m_dir.filePath(QStringLiteral("模型比较.csv")).toStdString());
     ASSERT_EQ(m_boxes.size(), 1u);
     const QString text = ToQString(m_boxes[0].text);

@@ -1,12 +1,14 @@
 // The F1 help page describes the window as it is: every model of the
-// registry with its command-line name, every command of the menus, the
+// registry with its command-line name, every command of the menus and of the table exports, the
 // comparison's models, and the ways of the grids, windows and pictures.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
 
+#include "charts_window.h"
 #include "help_window.h"
 #include "main_menu.h"
 #include "model_compare.h"
@@ -43,6 +45,13 @@ TEST_F(WindowDriver, TheHelpPageDescribesTheModelsMenusAndWindowsAsTheyAre) {
             EXPECT_TRUE(help.contains(Words(entry->text()))) << entry->text().toStdString();
         }
     }
+    // The entries of the windows' 导出表格 menu (the decimals' digits aside).
+    ChartsWindow charts;
+    auto* exports = charts.findChild<QPushButton*>(QStringLiteral("tableExport"));
+    ASSERT_TRUE(exports && exports->menu());
+    EXPECT_TRUE(help.contains(exports->text()));
+    for (QAction* entry : exports->menu()->actions())
+        EXPECT_TRUE(help.contains(Words(entry->text()))) << entry->text().toStdString();
     // What the grids, the windows and the pictures do now.
     for (const char* topic :
          {"Delete 或 Backspace 清除选中的单元格；Ctrl+D（清除内容）", "粘贴为一行", "读入第2列 产量 的 5 个数值",
