@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 
+#include "cli_dir_test.h"
 #include "model_list.h"
 #include "run_process.h"
 #include "series_model.h"
@@ -15,20 +16,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class BackgroundCli : public ::testing::Test {
+class BackgroundCli : public CliDirTest {
 protected:
     void SetUp() override {
-        std::random_device random;
-        m_dir = fs::temp_directory_path() / ("qvbackground-" + std::to_string(random()));
-        ASSERT_TRUE(fs::create_directory(m_dir));
+        CliDirTest::SetUp();
+        if (HasFatalFailure()) return;
         std::ofstream(m_dir / "t.tsv", std::ios::binary) << "10\t11\t12.5\t14.8\t18\t22.5\t28.6\t37\t48\n";
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    ProcessResult Run(const std::vector<std::string>& args) { return RunProcess(CliPath(), args, m_dir.string()); }
-    fs::path m_dir;
 };
 
 TEST_F(BackgroundCli, ModelsWithABackgroundValueTakeItAndTheOthersRefuseIt) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "cli_dir_test.h"
 #include "reference_runs.h"
 #include "run_process.h"
 
@@ -44,23 +45,8 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
 // A JSON value as its batch CSV field: numbers in their JSON form, null empty.
 std::string CsvForm(const json& v) { return v.is_null() ? "" : v.dump(); }
 
-class BatchRun : public ::testing::Test {
+class BatchRun : public CliDirTest {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("qv-batch-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    std::string Write(const std::string& name, const std::string& bytes) {
-        std::ofstream(m_dir / name, std::ios::binary) << bytes;
-        return name;
-    }
-    ProcessResult Run(const std::vector<std::string>& args) { return RunProcess(CliPath(), args, m_dir.string()); }
     // The single-run JSON object of one series (fields turned into a tab-separated row).
     json Single(const std::string& model, std::string series, const std::vector<std::string>& options) {
         for (char& c : series)
@@ -76,7 +62,6 @@ protected:
         if (!messages.empty() && messages.back()["caption"] == "提示") messages.erase(messages.size() - 1);
         return object;
     }
-    fs::path m_dir;
 };
 
 // Good series, too short, a zero, a hole, comma separated, full-width digits,

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "buffer_operators.h"
+#include "cli_dir_test.h"
 #include "model_list.h"
 #include "run_process.h"
 #include "series_model.h"
@@ -18,23 +19,13 @@ using nlohmann::json;
 
 namespace {
 
-class BufferCli : public ::testing::Test {
+class BufferCli : public CliDirTest {
 protected:
     void SetUp() override {
-        std::random_device random;
-        m_dir = fs::temp_directory_path() / ("qvbuffer-" + std::to_string(random()));
-        ASSERT_TRUE(fs::create_directory(m_dir));
+        CliDirTest::SetUp();
+        if (HasFatalFailure()) return;
         Write("t.tsv", "36.5\t54.3\t80.1\t109.8\t143.2\t171.0\t212.4\t260.9\n");
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    void Write(const std::string& name, const std::string& bytes) {
-        std::ofstream(m_dir / name, std::ios::binary) << bytes;
-    }
-    ProcessResult Run(const std::vector<std::string>& args) { return RunProcess(CliPath(), args, m_dir.string()); }
-    fs::path m_dir;
 };
 
 TEST_F(BufferCli, HelpListsTheStepsAndTheCommand) {

@@ -8,35 +8,27 @@
 #include <fstream>
 #include <random>
 
+#include "cli_dir_test.h"
 #include "run_process.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class GraEdgesCli : public ::testing::Test {
+class GraEdgesCli : public CliDirTest {
 protected:
     void SetUp() override {
-        std::random_device random;
-        m_dir = fs::temp_directory_path() / ("qvgraedge-" + std::to_string(random()));
-        ASSERT_TRUE(fs::create_directory(m_dir));
+        CliDirTest::SetUp();
+        if (HasFatalFailure()) return;
         Write("plain.tsv", "1\t2\t3\n2\t2\t2\n3\t1\t2\n");
         Write("twice.tsv", "名\ta\tb\ta\nx\t1\t2\t3\nx\t2\t2\t2\ny\t3\t1\t2\n");
         Write("digits.tsv", "名\t2\t1\t3\nx\t1\t2\t3\ny\t2\t2\t2\nz\t3\t1\t2\n");
         Write("years.tsv", "年\t甲\t乙\n2001\t1\t2\n2002\t2\t2\n2003\t3\t1\n");
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    void Write(const std::string& name, const std::string& bytes) {
-        std::ofstream(m_dir / name, std::ios::binary) << bytes;
-    }
     ProcessResult Gra(std::vector<std::string> args) {
         args.insert(args.begin(), "gra");
         return RunProcess(CliPath(), args, m_dir.string());
     }
-    fs::path m_dir;
 };
 
 TEST_F(GraEdgesCli, ValuesThatDoNotNameOneThingAreRefused) {

@@ -10,29 +10,15 @@
 #include <random>
 #include <string>
 
+#include "cli_dir_test.h"
 #include "run_process.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class PageNoticeCli : public ::testing::Test {
+class PageNoticeCli : public CliDirTest {
 protected:
-    void SetUp() override {
-        std::random_device random;
-        m_dir = fs::temp_directory_path() / ("qvnotice-" + std::to_string(random()));
-        ASSERT_TRUE(fs::create_directory(m_dir));
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    std::string Write(const std::string& name, const std::string& bytes) {
-        std::ofstream(m_dir / name, std::ios::binary) << bytes;
-        return name;
-    }
-    ProcessResult Run(const std::vector<std::string>& args) { return RunProcess(CliPath(), args, m_dir.string()); }
-    fs::path m_dir;
 };
 
 // An S-shaped series of n values, separated by `separator`.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 
+#include "cli_dir_test.h"
 #include "model_list.h"
 #include "run_process.h"
 #include "series_model.h"
@@ -15,22 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SeriesCli : public ::testing::Test {
+class SeriesCli : public CliDirTest {
 protected:
-    void SetUp() override {
-        std::random_device random;
-        m_dir = fs::temp_directory_path() / ("qvseries-" + std::to_string(random()));
-        ASSERT_TRUE(fs::create_directory(m_dir));
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    void Write(const std::string& name, const std::string& bytes) {
-        std::ofstream(m_dir / name, std::ios::binary) << bytes;
-    }
-    ProcessResult Run(const std::vector<std::string>& args) { return RunProcess(CliPath(), args, m_dir.string()); }
-    fs::path m_dir;
 };
 
 TEST_F(SeriesCli, HelpListsEveryModelOfTheRegistry) {

@@ -10,28 +10,15 @@
 #include <random>
 #include <string>
 
+#include "cli_dir_test.h"
 #include "run_process.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class SeriesEdgesCli : public ::testing::Test {
+class SeriesEdgesCli : public CliDirTest {
 protected:
-    void SetUp() override {
-        std::random_device random;
-        m_dir = fs::temp_directory_path() / ("qvedges-" + std::to_string(random()));
-        ASSERT_TRUE(fs::create_directory(m_dir));
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    void Write(const std::string& name, const std::string& bytes) {
-        std::ofstream(m_dir / name, std::ios::binary) << bytes;
-    }
-    ProcessResult Run(const std::vector<std::string>& args) { return RunProcess(CliPath(), args, m_dir.string()); }
-    fs::path m_dir;
 };
 
 std::string Row(int n, double scale = 1.0) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "cli_dir_test.h"
 #include "reference_runs.h"
 #include "run_process.h"
 #ifdef QV_HAVE_WORKBOOK
@@ -16,24 +17,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class CliTableFormats : public ::testing::Test {
+class CliTableFormats : public CliDirTest {
 protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("qvfmt-" + std::to_string(std::random_device()()));
-        ASSERT_TRUE(fs::create_directories(m_dir));
+        CliDirTest::SetUp();
+        if (HasFatalFailure()) return;
         m_expected = ReadWholeFile((ReferenceRunDir("gm11-textbook") / "expected.out").string());
         ASSERT_FALSE(m_expected.empty());
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    void Write(const std::string& name, const std::string& bytes) {
-        std::ofstream(m_dir / name, std::ios::binary) << bytes;
-    }
-    ProcessResult Run(const std::vector<std::string>& args) { return RunProcess(CliPath(), args, m_dir.string()); }
 
-    fs::path m_dir;
     std::string m_expected;  // gm11 --count 3 on 2.874 3.278 3.337 3.390 3.679
 };
 

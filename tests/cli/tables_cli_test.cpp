@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "cli_dir_test.h"
 #include "reference_runs.h"
 #include "run_process.h"
 
@@ -83,20 +84,14 @@ TEST(TablesCli, EveryComputedRunKeepsItsOutputAndAddsItsTables) {
     EXPECT_GT(runs, 20);
 }
 
-class TablesCliFiles : public ::testing::Test {
+class TablesCliFiles : public CliDirTest {
 protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("qvtables-" + std::to_string(std::random_device()()));
-        ASSERT_TRUE(fs::create_directory(m_dir));
+        CliDirTest::SetUp();
+        if (HasFatalFailure()) return;
         std::ofstream(m_dir / "s.tsv") << "2.874\t3.278\t3.337\t3.390\t3.679\n";
         std::ofstream(m_dir / "g.tsv") << "\t质量\t成本\n甲\t1\t2\n<img src=x onerror=alert(1)>\t2\t2\n丙\t3\t1\n";
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    ProcessResult Run(const std::vector<std::string>& args) { return RunProcess(CliPath(), args, m_dir.string()); }
-    fs::path m_dir;
 };
 
 TEST_F(TablesCliFiles, EachFormatWithItsDecimals) {
