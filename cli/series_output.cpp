@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "catalogue.h"
 #include "cli_run.h"
 #include "forecast_report.h"
 
@@ -37,10 +38,10 @@ void AppendRollingJson(std::string& out, const RollingEvaluation& e) {
 }  // namespace
 
 CString ComposeSeriesResult(const SeriesRun& run) {
-    CString text(run.model->title);
+    CString text(Tr(run.model->title));
     text += L"\r\n";
     text += SeriesReport(run);
-    text += L"\r\n****计算结束****";
+    text += Tr(L"\r\n****计算结束****");
     return text;
 }
 
