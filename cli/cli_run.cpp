@@ -125,8 +125,8 @@ CliResult RunCli(int argc, const char* const* argv, std::FILE* stream) {
     const ModelEntry* row = argc >= 2 ? FindModel(argv[1]) : nullptr;
     if (row && row->cliRun == CliRun::WholeTable && !help) return RunAnalysis(*row, argc, argv, stream);
     if (argc >= 2 && (IsSeriesCommand(argv[1]) || (!help && WantsSeriesRun(argc, argv)))) {
-        // The single-series models write the run's language; compare is Chinese still.
-        const ScopedLanguage scope(std::string(argv[1]) == "compare" ? Language::Chinese : language);
+        // The single-series models and compare write the run's language.
+        const ScopedLanguage scope(language);
         return RunSeriesCli(argc, argv, stream);
     }
     if (argc >= 2 && IsBufferCommand(argv[1]) && !help) return RunBufferCommand(argc, argv);

@@ -116,7 +116,8 @@ void CheckSeriesModel(const json& r, const std::string& report) {
 // compare: the best model named, each ranked model's errors in its row.
 void CheckCompare(const json& r, const std::string& report) {
     if (!r["best"].get<std::string>().empty()) {
-        EXPECT_NE(report.find("最优模型：" + r["best"].get<std::string>() + "\n"), std::string::npos);
+        const std::string label = report.find("Best model: ") != std::string::npos ? "Best model: " : "最优模型：";
+        EXPECT_NE(report.find(label + r["best"].get<std::string>() + "\n"), std::string::npos);
     }
     for (const json& m : r["models"]) {
         if (!m["ok"].get<bool>()) {

@@ -1,4 +1,4 @@
-// quorvant-cli --lang and QUORVANT_LANG: every page and single-series run of the reference runs
+// quorvant-cli --lang and QUORVANT_LANG: every page, single-series and compare run of the reference runs
 // again in English (no Chinese left but the user's data, the same numbers,
 // the same messages and answers), the option's refusals, the commands that
 // still write Chinese, the environment setting and the unchanged JSON fields.
@@ -45,10 +45,11 @@ std::string Answers(const std::string& err) {
     return answers;
 }
 
-// The runs that write English: the page models and the single-series models
-// with their accuracy checks, but not their result tables yet.
+// The runs that write English: the page models, the single-series models
+// with their accuracy checks and compare, but not their result tables yet.
 bool IsEnglishRun(const std::vector<std::string>& args) {
     const ModelEntry* row = args.empty() ? nullptr : FindModel(args[0]);
+    if (!args.empty() && args[0] == "compare") return true;
     return row && (PageOf(*row) || row->cliRun == CliRun::OneSeries);
 }
 

@@ -16,8 +16,9 @@ namespace {
 
 // The sources whose texts have their English form: the six model pages'
 // reading, calculations, reports and messages, the page table, the accuracy
-// checks, and the single-series models with the buffer operators.
+// checks, the single-series models with the buffer operators, and compare.
 const char* const kCoveredSources[] = {
+    "cli/series_output.cpp",
     "core/grey_core.cpp",
     "core/least_squares.cpp",
     "models/catalog/page_catalog.cpp",
