@@ -124,8 +124,11 @@ CliResult RunCli(int argc, const char* const* argv, std::FILE* stream) {
     // grids (below).
     const ModelEntry* row = argc >= 2 ? FindModel(argv[1]) : nullptr;
     if (row && row->cliRun == CliRun::WholeTable && !help) return RunAnalysis(*row, argc, argv, stream);
-    if (argc >= 2 && (IsSeriesCommand(argv[1]) || (!help && WantsSeriesRun(argc, argv))))
+    if (argc >= 2 && (IsSeriesCommand(argv[1]) || (!help && WantsSeriesRun(argc, argv)))) {
+        // The single-series models and compare write the run's language.
+        const ScopedLanguage scope(language);
         return RunSeriesCli(argc, argv, stream);
+    }
     if (argc >= 2 && IsBufferCommand(argv[1]) && !help) return RunBufferCommand(argc, argv);
     // The page models' reports and messages are written in the run's language.
     const ScopedLanguage scope(language);

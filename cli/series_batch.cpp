@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "batch_run.h"
+#include "model_messages.h"
 #include "number_format.h"
 #include "series_cli.h"
 #include "series_output.h"
@@ -44,7 +45,7 @@ public:
     void Refuse(long long number, const std::string& text) {
         SeriesRun run;
         run.message = CString::FromUtf8(text).str();
-        if (m_o.json) JsonLine(number, run, "quorvant-cli");
+        if (m_o.json) JsonLine(number, run, L"quorvant-cli");
         else CsvLine(number, run);
     }
 
@@ -80,12 +81,12 @@ private:
         out += '\n';
     }
 
-    void JsonLine(long long number, const SeriesRun& run, const char* caption = "错误提示") {
+    void JsonLine(long long number, const SeriesRun& run, const wchar_t* caption = kErrorCaption) {
         if (run.Ok()) {
             m_writer.JsonLine(number, m_o.noReport ? SeriesRunJson(run, "", false)
                                                    : SeriesRunJson(run, ToOutputText(ComposeSeriesResult(run))));
         } else {
-            const std::vector<CliMessage> messages{{caption, CString(run.message).ToUtf8(), nullptr}};
+            const std::vector<CliMessage> messages{{CString(caption).ToUtf8(), CString(run.message).ToUtf8(), nullptr}};
             m_writer.JsonLine(number, SeriesFailureJson(m_o.model->name, messages, !m_o.noReport));
         }
     }

@@ -54,8 +54,9 @@ CliResult Usage(const std::string& problem) { return UsageError(problem, SeriesU
 CliResult Stopped(const std::string& message, const SeriesCliOptions& o, const std::string& model) {
     CliResult result;
     result.exitCode = 1;
-    result.err = std::string("错误提示: ") + message + "\n";
-    result.messages.push_back({"错误提示", message, nullptr});
+    const std::string caption = CString(kErrorCaption).ToUtf8();
+    result.err = caption + ": " + message + "\n";
+    result.messages.push_back({caption, message, nullptr});
     if (o.json) result.out = SeriesFailureJson(model, result.messages, !o.noReport) + "\n";
     return result;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "catalogue.h"
 #include "cli_run.h"
 #include "forecast_report.h"
 
@@ -37,10 +38,10 @@ void AppendRollingJson(std::string& out, const RollingEvaluation& e) {
 }  // namespace
 
 CString ComposeSeriesResult(const SeriesRun& run) {
-    CString text(run.model->title);
+    CString text(Tr(run.model->title));
     text += L"\r\n";
     text += SeriesReport(run);
-    text += L"\r\n****计算结束****";
+    text += Tr(L"\r\n****计算结束****");
     return text;
 }
 
@@ -96,7 +97,7 @@ std::string SeriesFailureJson(const std::string& model, const std::vector<CliMes
 }
 
 CString CompareReport(const CompareResult& r) {
-    CString t(L"模型比较\r\n原始数据如下：\r\nX(0) = (");
+    CString t(Tr(L"模型比较\r\n原始数据如下：\r\nX(0) = ("));
     for (std::size_t i = 0; i < r.actual.size(); ++i)
         t.AppendFormat(i + 1 < r.actual.size() ? L"%lf ,  " : L"%lf  ", r.actual[i]);
     const int n = static_cast<int>(r.actual.size());
@@ -107,27 +108,26 @@ CString CompareReport(const CompareResult& r) {
     const BufferSpec& buffer = r.options.buffer;
     const int rolling = r.options.rolling;
     if (buffer.On()) {
-        t.AppendFormat(L")\r\n各模型拟合前先作缓冲：%s，作用%d次\r\n", buffer.op->title, buffer.times);
-        t += L"缓冲后的拟合样本 = (";
+        t.AppendFormat(Tr(L")\r\n各模型拟合前先作缓冲：%s，作用%d次\r\n"), Tr(buffer.op->title), buffer.times);
+        t += Tr(L"缓冲后的拟合样本 = (");
         for (std::size_t i = 0; i < r.buffered.size(); ++i)
             t.AppendFormat(i + 1 < r.buffered.size() ? L"%lf ,  " : L"%lf  ", r.buffered[i]);
     }
     if (rolling == 0)
         t.AppendFormat(
-            L")\r\n留出最后%d个数据作检验，各模型都用第%d至第%d个数据拟合，按留出检验平均相对误差排名\r\n\r\n",
+            Tr(L")\r\n留出最后%d个数据作检验，各模型都用第%d至第%d个数据拟合，按留出检验平均相对误差排名\r\n\r\n"),
             r.options.holdout, fitStart, n - r.options.holdout);
     else
-        t.AppendFormat(
-            L")\r\n留出最后%d个数据作检验，各模型都用第%d至第%d个数据拟合；按滚动一步预测（窗口W = "
-            L"%d）平均相对误差排名\r\n\r\n",
-            r.options.holdout, fitStart, n - r.options.holdout, rolling);
+        t.AppendFormat(Tr(L")\r\n留出最后%d个数据作检验，各模型都用第%d至第%d个数据拟合；按滚动一步预测（窗口W = "
+                          L"%d）平均相对误差排名\r\n\r\n"),
+                       r.options.holdout, fitStart, n - r.options.holdout, rolling);
     t += RuleLine();
     if (rolling == 0)
-        t.AppendFormat(L"%-6s\t%-14s\t%-14s\t%-14s\t%-13s\t%-13s\t%s\r\n", L"排名", L"模型", L"拟合误差",
-                       L"留出检验误差", L"MAE", L"RMSE", L"参数");
+        t.AppendFormat(L"%-6s\t%-14s\t%-14s\t%-14s\t%-13s\t%-13s\t%s\r\n", Tr(L"排名"), Tr(L"模型"), Tr(L"拟合误差"),
+                       Tr(L"留出检验误差"), L"MAE", L"RMSE", Tr(L"参数"));
     else
-        t.AppendFormat(L"%-6s\t%-14s\t%-14s\t%-14s\t%-14s\t%-13s\t%-13s\t%s\r\n", L"排名", L"模型", L"拟合误差",
-                       L"滚动预测误差", L"留出检验误差", L"MAE", L"RMSE", L"参数");
+        t.AppendFormat(L"%-6s\t%-14s\t%-14s\t%-14s\t%-14s\t%-13s\t%-13s\t%s\r\n", Tr(L"排名"), Tr(L"模型"),
+                       Tr(L"拟合误差"), Tr(L"滚动预测误差"), Tr(L"留出检验误差"), L"MAE", L"RMSE", Tr(L"参数"));
     t += RuleLine();
     // Ranked rows first, best first; the failed ones after them in list order.
     std::vector<const CompareRow*> order;
@@ -152,16 +152,16 @@ CString CompareReport(const CompareResult& r) {
         t += L"\r\n";
     }
     t += RuleLine();
-    if (!r.best.empty()) t.AppendFormat(L"最优模型：%s\r\n", Wide(r.best));
-    else t += L"没有一个模型建模成功\r\n";
+    if (!r.best.empty()) t.AppendFormat(Tr(L"最优模型：%s\r\n"), Wide(r.best));
+    else t += Tr(L"没有一个模型建模成功\r\n");
     for (const CompareRow& row : r.rows) {
         if (!row.ok || row.forecast.empty()) continue;
-        t.AppendFormat(L"%-14s预测：", Wide(row.model));
+        t.AppendFormat(Tr(L"%-14s预测："), Wide(row.model));
         for (std::size_t i = 0; i < row.forecast.size(); ++i)
             t.AppendFormat(i + 1 < row.forecast.size() ? L"%lf ,  " : L"%lf", row.forecast[i]);
         t += L"\r\n";
     }
-    t += L"****计算结束****";
+    t += Tr(L"****计算结束****");
     return t;
 }
 

@@ -1,6 +1,7 @@
 // The buffer operators and their table (see buffer_operators.h). Sums run
 // from the end of the series, so each x_d(k) costs one step: n values in O(n).
 #include "buffer_operators.h"
+#include "catalogue.h"
 
 #include <cmath>
 
@@ -161,23 +162,23 @@ bool ReadBufferChoice(const std::string& text, BufferSpec& spec) {
 }
 
 std::wstring CheckBuffer(const BufferSpec& spec, int seen, int window) {
-    if (!spec.op) return spec.weights.empty() ? std::wstring() : kBufferWeightsWithout;
-    if (spec.times != 1 && spec.times != 2) return kBufferTimes;
+    if (!spec.op) return spec.weights.empty() ? std::wstring() : Tr(kBufferWeightsWithout);
+    if (spec.times != 1 && spec.times != 2) return Tr(kBufferTimes);
     CString text;
     if (!spec.op->weighted) {
         if (spec.weights.empty()) return {};
-        text.Format(kBufferNotWeighted, spec.op->title);
+        text.Format(Tr(kBufferNotWeighted), Tr(spec.op->title));
         return text.GetString();
     }
     if (spec.weights.empty()) {
-        text.Format(kBufferNeedsWeights, spec.op->title, seen);
+        text.Format(Tr(kBufferNeedsWeights), Tr(spec.op->title), seen);
         return text.GetString();
     }
     for (double w : spec.weights)
-        if (!std::isfinite(w) || !(w > 0)) return kBufferBadWeight;
+        if (!std::isfinite(w) || !(w > 0)) return Tr(kBufferBadWeight);
     const int given = static_cast<int>(spec.weights.size());
     if (given != seen || window > given) {
-        text.Format(kBufferWeightCount, given, given != seen ? seen : window);
+        text.Format(Tr(kBufferWeightCount), given, given != seen ? seen : window);
         return text.GetString();
     }
     return {};

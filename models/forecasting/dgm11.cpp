@@ -2,6 +2,7 @@
 // fitted on the accumulated series itself, so a geometric series is
 // reproduced exactly.
 #include "dgm11.h"
+#include "catalogue.h"
 
 #include <cmath>
 
@@ -15,9 +16,9 @@ SeriesFit Fit(const double* x, int n, double, int total) { return FitDgm11(x, n,
 
 void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
     const std::vector<double>& q = fit.params;
-    r.AppendFormat(L"离散灰色模型：\r\nX(1)(k+1) = %lf X(1)(k)", q[0]);
+    r.AppendFormat(Tr(L"离散灰色模型：\r\nX(1)(k+1) = %lf X(1)(k)"), q[0]);
     AppendSigned(r, q[1], L"\r\n");
-    r += L"\r\n时间响应式最终整理得：\r\n";
+    r += Tr(L"\r\n时间响应式最终整理得：\r\n");
     if (Dgm11HasUnitRoot(q[0])) {
         r.AppendFormat(L"X^(1)(k+1) = %lf", x1);
         AppendSigned(r, q[1], L" k\r\n");

@@ -1,6 +1,7 @@
 // DGM(2,1): x(0)(k) - x(0)(k-1) + a x(0)(k) = b, a second-order model fitted
 // on the raw values, its response accumulated and restored.
 #include "dgm21.h"
+#include "catalogue.h"
 
 #include <cmath>
 
@@ -15,10 +16,10 @@ SeriesFit Fit(const double* x, int n, double, int total) { return FitDgm21(x, n,
 void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
     const std::vector<double>& q = fit.params;
     const double c = q[1] / (q[0] * q[0]);
-    r.AppendFormat(L"DGM(2,1)模型：\r\nx(0)(k) - x(0)(k-1)");
+    r.AppendFormat(Tr(L"DGM(2,1)模型：\r\nx(0)(k) - x(0)(k-1)"));
     AppendSigned(r, q[0], L" x(0)(k)");
     r.AppendFormat(L" = %lf\r\n", q[1]);
-    r += L"\r\n时间响应式最终整理得：\r\n";
+    r += Tr(L"\r\n时间响应式最终整理得：\r\n");
     r.AppendFormat(L"X^(1)(k+1) = %lf e (%lfk)", c - x1 / q[0], -q[0]);
     AppendSigned(r, q[1] / q[0], L" k");
     AppendSigned(r, (1 + q[0]) / q[0] * x1 - c, L"\r\n");

@@ -1,6 +1,7 @@
 // GM(1,1) on plain numbers: x(0)(k) + a z(1)(k) = b on the 1-AGO, its time
 // response restored by differences.
 #include "gm11_series.h"
+#include "catalogue.h"
 
 #include <cmath>
 
@@ -121,9 +122,9 @@ std::vector<double> Gm11Response(double a, double b, double x1, int total) {
 
 void AppendGm11Equation(CString& r, const SeriesFit& fit, double x1, const wchar_t* x, const wchar_t* order) {
     const std::vector<double>& q = fit.params;
-    r.AppendFormat(L"灰微分方程的白化方程是：\r\ndx/dt");
+    r.AppendFormat(Tr(L"灰微分方程的白化方程是：\r\ndx/dt"));
     r.AppendFormat(q[0] < 0 ? L"  -  %lf %s = %lf\r\n" : L"  +  %lf %s = %lf\r\n", std::fabs(q[0]), x, q[1]);
-    r += L"\r\n时间响应式最终整理得：\r\n";
+    r += Tr(L"\r\n时间响应式最终整理得：\r\n");
     if (Gm11HasZeroA(q[0])) {
         r.AppendFormat(L"X^%s(k+1) = %lf", order, x1);
         AppendSigned(r, q[1], L" k\r\n");

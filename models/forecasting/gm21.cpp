@@ -10,6 +10,7 @@
 // a2 = 0 leaves no particular solution b/a2: the fit is refused (DGM(2,1)
 // models such a series).
 #include "gm21.h"
+#include "catalogue.h"
 
 #include <cmath>
 
@@ -58,21 +59,21 @@ void AppendEquation(CString& r, const SeriesFit& fit, double) {
     const Roots roots = RootsOf(a1, a2);
     double c1 = 0, c2 = 0;
     Constants(roots, fit.accumulated.front() - b / a2, fit.accumulated.back() - b / a2, static_cast<int>(n), c1, c2);
-    r += L"二阶灰色方程：\r\na(1)x(0)(k)";
+    r += Tr(L"二阶灰色方程：\r\na(1)x(0)(k)");
     AppendSigned(r, a1, L" x(0)(k)");
     AppendSigned(r, a2, L" z(1)(k)");
     r.AppendFormat(L" = %lf\r\n", b);
-    r += L"白化方程：\r\nd2x(1)/dt2";
+    r += Tr(L"白化方程：\r\nd2x(1)/dt2");
     AppendSigned(r, a1, L" dx(1)/dt");
     AppendSigned(r, a2, L" x(1)");
-    r.AppendFormat(L" = %lf\r\n特解：b/a2 = %lf\r\n", b, b / a2);
+    r.AppendFormat(Tr(L" = %lf\r\n特解：b/a2 = %lf\r\n"), b, b / a2);
     if (roots.kind == Roots::Distinct)
-        r.AppendFormat(L"特征方程有两个不等实根：r1 = %lf，r2 = %lf\r\n", roots.r1, roots.r2);
-    else if (roots.kind == Roots::Double) r.AppendFormat(L"特征方程有二重根：r = %lf\r\n", roots.r1);
-    else r.AppendFormat(L"特征方程有一对共轭复根：%lf ± %lf i\r\n", roots.r1, roots.r2);
-    r.AppendFormat(L"由X^(1)(1) = X(1)(1)与X^(1)(%d) = X(1)(%d)定出C1 = %lf，C2 = %lf\r\n", static_cast<int>(n),
+        r.AppendFormat(Tr(L"特征方程有两个不等实根：r1 = %lf，r2 = %lf\r\n"), roots.r1, roots.r2);
+    else if (roots.kind == Roots::Double) r.AppendFormat(Tr(L"特征方程有二重根：r = %lf\r\n"), roots.r1);
+    else r.AppendFormat(Tr(L"特征方程有一对共轭复根：%lf ± %lf i\r\n"), roots.r1, roots.r2);
+    r.AppendFormat(Tr(L"由X^(1)(1) = X(1)(1)与X^(1)(%d) = X(1)(%d)定出C1 = %lf，C2 = %lf\r\n"), static_cast<int>(n),
                    static_cast<int>(n), c1, c2);
-    r += L"\r\n时间响应式最终整理得：\r\n";
+    r += Tr(L"\r\n时间响应式最终整理得：\r\n");
     if (roots.kind == Roots::Distinct)
         r.AppendFormat(L"X^(1)(k+1) = %lf e (%lfk) + %lf e (%lfk)", c1, roots.r1, c2, roots.r2);
     else if (roots.kind == Roots::Double) r.AppendFormat(L"X^(1)(k+1) = (%lf + %lf k) e (%lfk)", c1, c2, roots.r1);
@@ -107,7 +108,7 @@ SeriesFit FitGm21(const double* x, int n, int total, double alpha) {
     const double a1 = fit.params[0], a2 = fit.params[1], b = fit.params[2];
     if (std::fabs(a2) <= 1e-12) {
         fit.failure = FitFailure::NotFinite;
-        fit.refusal = kNoA2;
+        fit.refusal = Tr(kNoA2);
         return fit;
     }
     const Roots roots = RootsOf(a1, a2);

@@ -2,6 +2,7 @@
 // x(1)(k+1) = beta1 x(1)(k) + beta2 k + beta3, started from x(1)(1) = x(0)(1);
 // it reproduces every series c + d q^k exactly.
 #include "ndgm11.h"
+#include "catalogue.h"
 
 #include "series_scaling.h"
 
@@ -13,10 +14,10 @@ SeriesFit Fit(const double* x, int n, double, int total) { return FitNdgm11(x, n
 
 void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
     const std::vector<double>& q = fit.params;
-    r.AppendFormat(L"非齐次离散灰色模型：\r\nX(1)(k+1) = %lf X(1)(k)", q[0]);
+    r.AppendFormat(Tr(L"非齐次离散灰色模型：\r\nX(1)(k+1) = %lf X(1)(k)"), q[0]);
     AppendSigned(r, q[1], L" k");
     AppendSigned(r, q[2], L"\r\n");
-    r.AppendFormat(L"\r\n迭代初值：X^(1)(1) = x(0)(1) = %lf，由上式逐步递推\r\n", x1);
+    r.AppendFormat(Tr(L"\r\n迭代初值：X^(1)(1) = x(0)(1) = %lf，由上式逐步递推\r\n"), x1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // NGBM(1,1), the nonlinear grey Bernoulli model with power gamma:
 // x(0)(k) + a z(1)(k) = b z(1)(k)^gamma; gamma = 0 is GM(1,1).
 #include "ngbm11.h"
+#include "catalogue.h"
 
 #include <cmath>
 
@@ -44,10 +45,10 @@ double DegreeOfBernoulli(int param, double gamma) { return param == 1 ? 1.0 - ga
 void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
     const std::vector<double>& q = fit.params;
     const double e = 1 - q[2], u = q[1] / q[0];
-    r.AppendFormat(L"灰色伯努利方程：\r\nx(0)(k)");
+    r.AppendFormat(Tr(L"灰色伯努利方程：\r\nx(0)(k)"));
     AppendSigned(r, q[0], L" z(1)(k)");
     r.AppendFormat(L" = %lf [z(1)(k)]^%lf\r\n", q[1], q[2]);
-    r += L"\r\n时间响应式最终整理得：\r\n";
+    r += Tr(L"\r\n时间响应式最终整理得：\r\n");
     r.AppendFormat(L"X^(1)(k+1) = [%lf e (%lfk)", std::pow(x1, e) - u, -q[0] * e);
     AppendSigned(r, u, L"");
     r.AppendFormat(L"]^(%lf)\r\n", 1 / e);

@@ -4,6 +4,7 @@
 //   x^(1)(k) = (x(0)(1) - b/a + b/a^2) e^(-a(k-1)) + (b/a) k - b/a^2,
 // restored by differences. With the constant b in place of b k it is GM(1,1).
 #include "ngm11k.h"
+#include "catalogue.h"
 
 #include <cmath>
 
@@ -18,13 +19,13 @@ SeriesFit FitWeighted(const double* x, int n, double, double alpha, int total) {
 
 void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
     const double a = fit.params[0], b = fit.params[1];
-    r += L"灰色方程：\r\nx(0)(k)";
+    r += Tr(L"灰色方程：\r\nx(0)(k)");
     AppendSigned(r, a, L" z(1)(k)");
     r.AppendFormat(L" = %lf k\r\n", b);
-    r += L"白化方程：\r\ndx(1)/dt";
+    r += Tr(L"白化方程：\r\ndx(1)/dt");
     AppendSigned(r, a, L" x(1)");
     r.AppendFormat(L" = %lf t\r\n", b);
-    r += L"\r\n时间响应式最终整理得：\r\n";
+    r += Tr(L"\r\n时间响应式最终整理得：\r\n");
     r.AppendFormat(L"X^(1)(k) = %lf e (%lf(k-1)) + %lf k", x1 - b / a + b / (a * a), -a, b / a);
     AppendSigned(r, -b / (a * a), L"\r\n");
 }

@@ -4,6 +4,7 @@
 //   x^(1)(k) = (x(0)(1) - p(1)) e^(-a(k-1)) + p(k),
 // restored by differences. c = 0 is NGM(1,1,k); b = 0 is GM(1,1) with c its b.
 #include "ngm11kc.h"
+#include "catalogue.h"
 
 #include <cmath>
 
@@ -21,15 +22,15 @@ SeriesFit FitWeighted(const double* x, int n, double, double alpha, int total) {
 void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
     const double a = fit.params[0], b = fit.params[1], c = fit.params[2];
     const double slope = b / a, level = c / a - b / (a * a);
-    r += L"灰色方程：\r\nx(0)(k)";
+    r += Tr(L"灰色方程：\r\nx(0)(k)");
     AppendSigned(r, a, L" z(1)(k)");
     r.AppendFormat(L" = %lf k", b);
     AppendSigned(r, c, L"\r\n");
-    r += L"白化方程：\r\ndx(1)/dt";
+    r += Tr(L"白化方程：\r\ndx(1)/dt");
     AppendSigned(r, a, L" x(1)");
     r.AppendFormat(L" = %lf t", b);
     AppendSigned(r, c, L"\r\n");
-    r += L"\r\n时间响应式最终整理得：\r\n";
+    r += Tr(L"\r\n时间响应式最终整理得：\r\n");
     r.AppendFormat(L"X^(1)(k) = %lf e (%lf(k-1)) + %lf k", x1 - slope - level, -a, slope);
     AppendSigned(r, level, L"\r\n");
 }

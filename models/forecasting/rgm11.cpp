@@ -10,6 +10,7 @@
 // s the tail's sign, x^(0)(1) = x(0)(1). The parameters are a, b, a_e, b_e,
 // k0, s and |e(k0)|.
 #include "rgm11.h"
+#include "catalogue.h"
 
 #include <cmath>
 
@@ -32,15 +33,15 @@ void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
     AppendGm11Equation(r, fit, x1, L"x(1)", L"(1)");
     const int k0 = static_cast<int>(q[4]);
     r.AppendFormat(
-        L"\r\n累加序列的残差ε(k) = x(1)(k) - x^(1)(k)自k0 = %d起同号（%s），|ε(k0)| = %lf，对|ε|建立GM(1,1)：\r\n", k0,
-        q[5] > 0 ? L"正" : L"负", q[6]);
-    r.AppendFormat(L"a_ε = %lf，b_ε = %lf\r\n", q[2], q[3]);
-    r += L"\r\n残差修正模型（导数还原）：\r\n";
+        Tr(L"\r\n累加序列的残差ε(k) = x(1)(k) - x^(1)(k)自k0 = %d起同号（%s），|ε(k0)| = %lf，对|ε|建立GM(1,1)：\r\n"),
+        k0, q[5] > 0 ? Tr(L"正") : Tr(L"负"), q[6]);
+    r.AppendFormat(Tr(L"a_ε = %lf，b_ε = %lf\r\n"), q[2], q[3]);
+    r += Tr(L"\r\n残差修正模型（导数还原）：\r\n");
     const double main = -q[0] * (x1 - q[1] / q[0]), tail = q[5] * q[2] * (q[6] - q[3] / q[2]);
-    r.AppendFormat(L"x^(0)(k+1) = %lf e (%lfk)，k < %d\r\n", main, -q[0], k0);
+    r.AppendFormat(Tr(L"x^(0)(k+1) = %lf e (%lfk)，k < %d\r\n"), main, -q[0], k0);
     r.AppendFormat(L"x^(0)(k+1) = %lf e (%lfk)", main, -q[0]);
     AppendSigned(r, tail, L"");
-    r.AppendFormat(L" e (%lf(k-%d))，k ≥ %d\r\n", -q[2], k0, k0);
+    r.AppendFormat(Tr(L" e (%lf(k-%d))，k ≥ %d\r\n"), -q[2], k0, k0);
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ SeriesFit FitRgm11(const double* x, int n, int total, double alpha) {
     while (k0 > 1 && eps.data()[k0 - 2] * sign > 0) --k0;
     if (!(eps.back() != 0.0) || n - k0 + 1 < kMinTail) {
         fit.failure = FitFailure::NotFinite;
-        fit.refusal = kNoTail;
+        fit.refusal = Tr(kNoTail);
         return fit;
     }
     std::vector<double> tail;

@@ -2,6 +2,7 @@
 // every fit of a run is (FitRunSample: buffered first, its shape searched
 // when open), so every single-series model has it.
 #include "rolling.h"
+#include "catalogue.h"
 
 #include <cmath>
 
@@ -16,7 +17,7 @@ std::wstring CheckRollingWork(const SeriesModelDef& model, const SeriesOptions& 
     const double work = RollingWork(model, options, n);
     if (work <= kMaxRollingWork) return {};
     CString text;
-    text.Format(kRollingTooMuch, work / options.rolling, options.rolling);
+    text.Format(Tr(kRollingTooMuch), work / options.rolling, options.rolling);
     return text.GetString();
 }
 
@@ -44,7 +45,7 @@ RunOutcome RollOneStep(const SeriesModelDef& model, const std::vector<double>& s
     out.meanRelativeError = rel / count;
     out.rmse = std::sqrt(sq / count);
     if (!std::isfinite(out.rmse) || !std::isfinite(out.meanRelativeError)) {
-        message = kNotFiniteFit;
+        message = Tr(kNotFiniteFit);
         return RunOutcome::Stopped;
     }
     return RunOutcome::Done;

@@ -1,6 +1,7 @@
 // Series from table text: which row or column holds it, the header cells
 // skipped, and the check of every value (see series_reading.h).
 #include "series_reading.h"
+#include "catalogue.h"
 
 #include <charconv>
 #include <cmath>
@@ -49,8 +50,8 @@ bool TakeCell(const std::wstring& cell, int row, int col, std::vector<double>& s
         return true;
     }
     CString text;
-    if (cell.find_first_not_of(L" ") == std::wstring::npos) text.Format(kEmptyCell, row, col);
-    else text.Format(kBadCell, row, col, cell.substr(0, 32));
+    if (cell.find_first_not_of(L" ") == std::wstring::npos) text.Format(Tr(kEmptyCell), row, col);
+    else text.Format(Tr(kBadCell), row, col, cell.substr(0, 32));
     message = text.str();
     return false;
 }
@@ -116,7 +117,7 @@ bool ReadSeriesTable(const std::wstring& text, std::vector<double>& series, std:
         if (allText) first = 1;
     }
     if (first >= rows.size() || rows[first].empty()) {
-        message = kTooFewValues;
+        message = Tr(kTooFewValues);
         return false;
     }
     if (rows[first].size() == 1) {
@@ -150,7 +151,7 @@ bool ReadSeriesLine(std::wstring_view line, std::vector<double>& series, std::ws
             const std::optional<double> v = ParseSeriesNumber(cell);
             if (!v || !std::isfinite(*v) || !(*v > 0)) {
                 CString text;
-                text.Format(kBadField, col, std::wstring(cell.substr(0, 32)));
+                text.Format(Tr(kBadField), col, std::wstring(cell.substr(0, 32)));
                 message = text.str();
                 return false;
             }

@@ -3,6 +3,7 @@
 // validation, the forecasts, and metabolic forecasting (refit on the last W
 // values after each step).
 #include "series_run.h"
+#include "catalogue.h"
 
 #include <cmath>
 
@@ -14,7 +15,7 @@ namespace {
 
 bool Cancelled(const SeriesOptions& o) { return o.cancel && o.cancel->load(std::memory_order_relaxed); }
 
-std::wstring FailureMessage(FitFailure f) { return f == FitFailure::Singular ? kSingularFit : kNotFiniteFit; }
+std::wstring FailureMessage(FitFailure f) { return f == FitFailure::Singular ? Tr(kSingularFit) : Tr(kNotFiniteFit); }
 
 // Whether every value is finite and positive, as a buffered series must be to be fitted.
 bool AllPositive(const std::vector<double>& x) {
@@ -67,7 +68,7 @@ SeriesFit FitAtScale(const SeriesModelDef& model, const double* x, int n, int ex
         if (cancelled) return CancelledFit();
         if (alphaUsed) *alphaUsed = alpha;
         if (std::isnan(alpha)) {
-            message = kNoBackgroundFits;
+            message = Tr(kNoBackgroundFits);
             SeriesFit none;
             none.failure = FitFailure::NotFinite;
             return none;
@@ -104,7 +105,7 @@ SeriesFit FitAtScale(const SeriesModelDef& model, const double* x, int n, int ex
         KeepBest(s, value, mre);
     }
     if (s.best.empty()) {
-        message = shape->noFits;
+        message = Tr(shape->noFits);
         SeriesFit none;
         none.failure = FitFailure::NotFinite;
         return none;
@@ -136,7 +137,7 @@ SeriesFit FitOnce(const SeriesModelDef& model, const double* x, int n, int extra
     }
     if (!ok) {
         if (fit.Ok()) fit.failure = FitFailure::NotFinite;
-        message = kOutOfRange;
+        message = Tr(kOutOfRange);
     }
     return fit;
 }
@@ -149,7 +150,7 @@ SeriesFit FitBuffered(const SeriesModelDef& model, const std::vector<double>& x,
     if (!o.buffer.On()) return FitOnce(model, x.data(), n, extra, o, search, message, nullptr, nullptr, memo);
     const std::vector<double> buffered = ApplyBuffer(o.buffer, x);
     if (!AllPositive(buffered)) {
-        message = kNotFiniteFit;
+        message = Tr(kNotFiniteFit);
         SeriesFit none;
         none.failure = FitFailure::NotFinite;
         return none;
@@ -215,22 +216,22 @@ std::optional<double> SeriesOptions::ShapeValue(const ShapeParameter& shape) con
 
 std::wstring CheckSeriesOptions(const SeriesOptions& o, int n, const SeriesModelDef* model) {
     const int K = o.holdout, H = o.count, W = o.window;
-    if (K < 0 || K > n - kMinSeriesLength) return kBadHoldout;
-    if (H < 0 || H > kMaxForecastCount) return kBadCount;
-    if (W != 0 && (W < kMinSeriesLength || W > n - K)) return kBadWindow;
-    if (o.rolling != 0 && (o.rolling < kMinSeriesLength || o.rolling > n - 1)) return kBadRolling;
+    if (K < 0 || K > n - kMinSeriesLength) return Tr(kBadHoldout);
+    if (H < 0 || H > kMaxForecastCount) return Tr(kBadCount);
+    if (W != 0 && (W < kMinSeriesLength || W > n - K)) return Tr(kBadWindow);
+    if (o.rolling != 0 && (o.rolling < kMinSeriesLength || o.rolling > n - 1)) return Tr(kBadRolling);
     std::wstring buffer = CheckBuffer(o.buffer, W != 0 ? W : n - K, o.rolling);
     if (!buffer.empty()) return buffer;
     if (model && model->shape) {
         const std::optional<double> value = o.ShapeValue(*model->shape);
-        if (value && !model->shape->valid(*value)) return model->shape->badValue;
+        if (value && !model->shape->valid(*value)) return Tr(model->shape->badValue);
     }
-    if (o.background && !(*o.background >= 0.0 && *o.background <= 1.0)) return kBadBackground;
+    if (o.background && !(*o.background >= 0.0 && *o.background <= 1.0)) return Tr(kBadBackground);
     if (model && model->fitWeighted && o.searchBackground && model->shape && !o.ShapeValue(*model->shape)) {
         CString text;
         const std::string option = model->shape->option;
-        text.Format(kTwoSearches, model->shape->caption, std::wstring(option.begin(), option.end()).c_str(),
-                    model->shape->caption);
+        text.Format(Tr(kTwoSearches), Tr(model->shape->caption), std::wstring(option.begin(), option.end()).c_str(),
+                    Tr(model->shape->caption));
         return text.GetString();
     }
     // The work is checked last, once every option is known to be valid.
@@ -260,12 +261,12 @@ double FitMeanRelativeError(const double* actual, const std::vector<double>& fit
 }
 
 std::wstring CheckSeries(const std::vector<double>& series) {
-    if (series.size() < static_cast<std::size_t>(kMinSeriesLength)) return kTooFewValues;
-    if (series.size() > static_cast<std::size_t>(kMaxSeriesLength)) return kTooManyValues;
+    if (series.size() < static_cast<std::size_t>(kMinSeriesLength)) return Tr(kTooFewValues);
+    if (series.size() > static_cast<std::size_t>(kMaxSeriesLength)) return Tr(kTooManyValues);
     for (std::size_t i = 0; i < series.size(); ++i) {
         if (!std::isfinite(series[i]) || !(series[i] > 0)) {
             CString text;
-            text.Format(kValueNotPositive, static_cast<int>(i + 1));
+            text.Format(Tr(kValueNotPositive), static_cast<int>(i + 1));
             return text.GetString();
         }
     }
@@ -295,7 +296,7 @@ SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>&
     if (options.buffer.On()) {
         run.buffered = ApplyBuffer(options.buffer, sample);
         if (!AllPositive(run.buffered)) {
-            Stop(run, RunOutcome::Stopped, kNotFiniteFit);
+            Stop(run, RunOutcome::Stopped, Tr(kNotFiniteFit));
             return run;
         }
         sample = run.buffered;
@@ -358,7 +359,7 @@ SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>&
     for (std::size_t k = 0; k < run.fitted.size() && finite; ++k)
         finite = std::isfinite(std::fabs(run.actual[k] - run.fitted[k]) / run.actual[k]);
     if (!finite) {
-        Stop(run, RunOutcome::Stopped, kNotFiniteFit);
+        Stop(run, RunOutcome::Stopped, Tr(kNotFiniteFit));
         return run;
     }
     if (options.rolling != 0) {

@@ -1,6 +1,7 @@
 // Grey Verhulst on the raw series: x(0)(k) + a z(1)(k) = b z(1)(k)^2, whose
 // accumulated response is the logistic curve through x(0)(1).
 #include "verhulst_ago.h"
+#include "catalogue.h"
 
 #include <cmath>
 
@@ -17,10 +18,10 @@ double DegreeOfVerhulst(int param, double) { return param == 1 ? -1.0 : 0.0; }
 
 void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
     const std::vector<double>& q = fit.params;
-    r.AppendFormat(L"灰色Verhulst方程：\r\nx(0)(k)");
+    r.AppendFormat(Tr(L"灰色Verhulst方程：\r\nx(0)(k)"));
     AppendSigned(r, q[0], L" z(1)(k)");
     r.AppendFormat(L" = %lf [z(1)(k)]^2\r\n", q[1]);
-    r += L"\r\n时间响应式最终整理得：\r\n";
+    r += Tr(L"\r\n时间响应式最终整理得：\r\n");
     r.AppendFormat(L"X^(1)(k+1) = %lf / (%lf", q[0] * x1, q[1] * x1);
     AppendSigned(r, q[0] - q[1] * x1, L"");
     r.AppendFormat(L" e (%lfk))\r\n", q[0]);

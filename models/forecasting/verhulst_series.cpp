@@ -4,6 +4,7 @@
 // the response x^(1)(k+1) = a x(1)(1) / (b x(1)(1) + (a - b x(1)(1)) e^(ak))
 // is compared with the series as it stands, as the page compares it.
 #include "verhulst_series.h"
+#include "catalogue.h"
 
 #include <cmath>
 
@@ -21,10 +22,10 @@ double Degree(int param, double) { return param == 1 ? -1.0 : 0.0; }
 // The page's lines: the equation and the time response.
 void AppendEquation(CString& r, const SeriesFit& fit, double x1) {
     const double a = fit.params[0], b = fit.params[1];
-    r += L"灰微分方程是：\r\n";
+    r += Tr(L"灰微分方程是：\r\n");
     r.AppendFormat(a < 0 ? L"dx(1)/dt  -  %lf x(1) = %lf[x(1)]2\r\n" : L"dx(1)/dt  +  %lf x(1) = %lf[x(1)]2\r\n",
                    std::fabs(a), b);
-    r += L"\r\n时间响应式最终整理得：\r\n";
+    r += Tr(L"\r\n时间响应式最终整理得：\r\n");
     const double A = a - b * x1;
     r.AppendFormat(
         A < 0 ? L"X^(1)(k+1) = %lf / ( %lf - %lf e(%lf k) )\r\n" : L"X^(1)(k+1) = %lf / ( %lf + %lf e(%lf k) )\r\n",

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "catalogue.h"
+
 // The cost of one fit of a model on n values, in the units of the limit:
 // perValue n + perPair n^2 (the order-r accumulation of FGM is quadratic).
 // From fastSearchFrom values on (0: never) a grid point of the search costs
@@ -44,6 +46,6 @@ inline std::wstring TooMuchWorkMessage(double work) {
     char text[160];
     std::snprintf(text, sizeof text, "%.2g", work / kMaxRunWork);
     std::wstring times(text, text + std::char_traits<char>::length(text));
-    return L"估计的计算量是上限（约10秒的计算）的" + times +
-           L"倍，运算时间过长，不予计算：请减小新陈代谢的窗口长度W、预测个数H或留出个数K，或固定形状参数，或少比较几个模型！";
+    return Tr(L"估计的计算量是上限（约10秒的计算）的") + times +
+           Tr(L"倍，运算时间过长，不予计算：请减小新陈代谢的窗口长度W、预测个数H或留出个数K，或固定形状参数，或少比较几个模型！");
 }

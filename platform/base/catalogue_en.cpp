@@ -3,6 +3,9 @@
 // English text keeps the Chinese one's numbers, symbols, layout and % formats.
 #include "catalogue.h"
 
+#include <iterator>
+#include <vector>
+
 namespace {
 
 const CatalogueEntry kEntries[] =
@@ -266,4 +269,12 @@ const CatalogueEntry kEntries[] =
 
 }  // namespace
 
-std::span<const CatalogueEntry> EnglishCatalogue() { return kEntries; }
+std::span<const CatalogueEntry> EnglishCatalogue() {
+    static const std::vector<CatalogueEntry> all = [] {
+        std::vector<CatalogueEntry> entries(std::begin(kEntries), std::end(kEntries));
+        const std::span<const CatalogueEntry> series = SeriesCatalogue();
+        entries.insert(entries.end(), series.begin(), series.end());
+        return entries;
+    }();
+    return all;
+}

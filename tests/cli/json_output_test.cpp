@@ -105,7 +105,9 @@ void CheckSeriesModel(const json& r, const std::string& report) {
     if (r.contains("holdout")) {
         const json& h = r["holdout"];
         for (const json& v : h["forecast"]) EXPECT_TRUE(Printed(report, "\t%-13f\t", v));
-        EXPECT_TRUE(Printed(report, "留出检验平均相对误差 = %.4f %%", h["mean_relative_error"].get<double>() * 100));
+        const std::string label =
+            report.find("Hold-out") != std::string::npos ? "Hold-out mean relative error" : "留出检验平均相对误差";
+        EXPECT_TRUE(Printed(report, (label + " = %.4f %%").c_str(), h["mean_relative_error"].get<double>() * 100));
         EXPECT_TRUE(Printed(report, "MAE = %f\n", h["mae"]));
         EXPECT_TRUE(Printed(report, "RMSE = %f\n", h["rmse"]));
     }
@@ -114,7 +116,8 @@ void CheckSeriesModel(const json& r, const std::string& report) {
 // compare: the best model named, each ranked model's errors in its row.
 void CheckCompare(const json& r, const std::string& report) {
     if (!r["best"].get<std::string>().empty()) {
-        EXPECT_NE(report.find("最优模型：" + r["best"].get<std::string>() + "\n"), std::string::npos);
+        const std::string label = report.find("Best model: ") != std::string::npos ? "Best model: " : "最优模型：";
+        EXPECT_NE(report.find(label + r["best"].get<std::string>() + "\n"), std::string::npos);
     }
     for (const json& m : r["models"]) {
         if (!m["ok"].get<bool>()) {

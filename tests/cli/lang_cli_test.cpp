@@ -1,9 +1,10 @@
-// quorvant-cli --lang and QUORVANT_LANG: every page run of the reference runs
+// quorvant-cli --lang and QUORVANT_LANG: every page, single-series and compare run of the reference runs
 // again in English (no Chinese left but the user's data, the same numbers,
 // the same messages and answers), the option's refusals, the commands that
 // still write Chinese, the environment setting and the unchanged JSON fields.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -44,17 +45,25 @@ std::string Answers(const std::string& err) {
     return answers;
 }
 
-bool IsPageRun(const std::vector<std::string>& args) {
+// The runs that write English: the page models, the single-series models
+// with their accuracy checks and compare, but not their result tables yet.
+bool IsEnglishRun(const std::vector<std::string>& args) {
     const ModelEntry* row = args.empty() ? nullptr : FindModel(args[0]);
-    return row && PageOf(*row);
+    if (!args.empty() && args[0] == "compare") return true;
+    return row && (PageOf(*row) || row->cliRun == CliRun::OneSeries);
 }
 
-TEST(LangCli, EveryChinesePageRunReadsInEnglishWithTheSameNumbersAndAnswers) {
+bool HasTables(const std::vector<std::string>& args) {
+    return std::find(args.begin(), args.end(), "--tables") != args.end() ||
+           std::find(args.begin(), args.end(), "--xlsx") != args.end();
+}
+
+TEST(LangCli, EveryChineseModelRunReadsInEnglishWithTheSameNumbersAndAnswers) {
     int runs = 0;
     for (const ReferenceRun& run : ReferenceRuns()) {
         std::vector<std::string> args = ReferenceArgLines(run.dir);
         const ReferenceArgs meaning = ReadReferenceArgs(run.dir);
-        if (!IsPageRun(args) || meaning.lang != "zh") continue;
+        if (!IsEnglishRun(args) || HasTables(args) || meaning.lang != "zh") continue;
         SCOPED_TRACE(run.name);
         ++runs;
         std::set<wchar_t> data;  // what the tables themselves hold may stay
@@ -77,14 +86,14 @@ TEST(LangCli, EveryChinesePageRunReadsInEnglishWithTheSameNumbersAndAnswers) {
         EXPECT_EQ(std::count(english.err.begin(), english.err.end(), '\n'), std::count(err.begin(), err.end(), '\n'));
         EXPECT_EQ(Answers(english.err), Answers(err));
     }
-    EXPECT_GE(runs, 20);
+    EXPECT_GE(runs, 40);
 }
 
 TEST(LangCli, CommandsNotYetInEnglishTakeTheOptionAndWriteAsBefore) {
     int runs = 0;
     for (const ReferenceRun& run : ReferenceRuns()) {
         std::vector<std::string> args = ReferenceArgLines(run.dir);
-        if (args.empty() || IsPageRun(args) || run.name.rfind("shared/", 0) == 0) continue;
+        if (args.empty() || IsEnglishRun(args) || run.name.rfind("shared/", 0) == 0) continue;
         SCOPED_TRACE(run.name);
         ++runs;
         args.push_back("--lang");

@@ -76,7 +76,8 @@ TEST(TablesCli, EveryComputedRunKeepsItsOutputAndAddsItsTables) {
         const ProcessResult alone = RunProcess(CliPath(), args, ref.dir.string());
         EXPECT_EQ(alone.exitCode, 0);
         if (Has(args, "--check")) {
-            EXPECT_NE(alone.out.find("****精度检验****"), std::string::npos);
+            const char* heading = Has(args, "--lang") ? "****Accuracy checks****" : "****精度检验****";
+            EXPECT_NE(alone.out.find(heading), std::string::npos);
         } else {
             EXPECT_EQ(alone.out, tables.substr(2));  // the report left out, nothing else
         }

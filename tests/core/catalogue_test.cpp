@@ -15,8 +15,10 @@
 namespace {
 
 // The sources whose texts have their English form: the six model pages'
-// reading, calculations, reports and messages, and the page table.
+// reading, calculations, reports and messages, the page table, the accuracy
+// checks, the single-series models with the buffer operators, and compare.
 const char* const kCoveredSources[] = {
+    "cli/series_output.cpp",
     "core/grey_core.cpp",
     "core/least_squares.cpp",
     "models/catalog/page_catalog.cpp",
@@ -26,16 +28,35 @@ const char* const kCoveredSources[] = {
     "models/common/page_logic.cpp",
     "models/common/page_run.cpp",
     "models/common/table_reading.cpp",
+    "models/forecasting/buffer_operators.cpp",
+    "models/forecasting/checks_text.cpp",
+    "models/forecasting/dgm11.cpp",
+    "models/forecasting/dgm21.cpp",
+    "models/forecasting/fgm11.cpp",
     "models/forecasting/forecast_report.cpp",
     "models/forecasting/gm11_model.cpp",
     "models/forecasting/gm11_model.h",
+    "models/forecasting/gm11_series.cpp",
     "models/forecasting/gm1n_calc.cpp",
     "models/forecasting/gm1n_model.cpp",
     "models/forecasting/gm1n_model.h",
     "models/forecasting/gm1n_texts.h",
+    "models/forecasting/gm21.cpp",
+    "models/forecasting/ndgm11.cpp",
+    "models/forecasting/ngbm11.cpp",
+    "models/forecasting/ngm11k.cpp",
+    "models/forecasting/ngm11kc.cpp",
+    "models/forecasting/rgm11.cpp",
     "models/forecasting/sequence_page.cpp",
+    "models/forecasting/series_messages.h",
+    "models/forecasting/series_model.h",
+    "models/forecasting/series_report.cpp",
+    "models/forecasting/series_run.h",
+    "models/forecasting/verhulst_ago.cpp",
     "models/forecasting/verhulst_model.cpp",
     "models/forecasting/verhulst_model.h",
+    "models/forecasting/verhulst_series.cpp",
+    "models/forecasting/work_limit.h",
     "models/relational/incidence_model.cpp",
     "models/relational/incidence_model.h",
     "models/relational/incidence_report.cpp",
