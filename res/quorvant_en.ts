@@ -231,5 +231,61 @@
         <source>小数位数</source>
         <translation>Decimal Places</translation>
     </message>
+    <message>
+        <source>全选</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>粘贴的数据中有超过 %d 个字符的单元格，每个单元格最多只能有 %d 个字符，表格未作任何更改！</source>
+        <translation>The pasted data have a cell of more than %d characters; a cell can hold at most %d characters. The grid is unchanged.</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>在“%1”中打开%2</source>
+        <translation>Open %2 in “%1”</translation>
+    </message>
+    <message>
+        <source>全部数据</source>
+        <translation>all the data</translation>
+    </message>
+    <message>
+        <source>这些数据</source>
+        <translation>these data</translation>
+    </message>
+    <message>
+        <source>列</source>
+        <translation>column</translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>row</translation>
+    </message>
+    <message>
+        <source>第%1%2</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>读入%1的 %2 个数值</source>
+        <translation>Read %2 values from %1</translation>
+    </message>
+    <message>
+        <source>（%1作为序号）</source>
+        <translation> (%1 as the index)</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>，表格放入前 %1 个，其余 %2 个未放入；计算只用表格中的数据。</source>
+        <translation>; the grid holds the first %1, the other %2 are left out; the calculation uses only the grid's data.</translation>
+    </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@ namespace {
 const char* const kCoveredSources[] = {
     "res/dialog_templates.cpp", "app/main_menu.cpp",      "app/companion_list.cpp",  "pages/ctab6.cpp",
     "pages/compare_entry.cpp",  "pages/plot_picture.cpp", "pages/report_saving.cpp", "pages/qt_model_page.cpp",
+    "grid/grid_control.cpp",    "grid/paste_notice.cpp",  "grid/row_series.cpp",
 };
 // Texts that stay as they are in every language: a language named in its own words.
 const wchar_t* const kUntranslated[] = {L"中文"};
