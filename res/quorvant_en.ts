@@ -531,5 +531,113 @@
         <source>没有模型能完成计算。</source>
         <translation>No model could complete the calculation.</translation>
     </message>
+    <message>
+        <source>结果表格</source>
+        <translation>result tables</translation>
+    </message>
+    <message>
+        <source>无法保存%1“%2”：%3</source>
+        <translation>Cannot save the %1 “%2”: %3</translation>
+    </message>
+    <message>
+        <source>无法生成工作簿</source>
+        <translation>cannot create the workbook</translation>
+    </message>
+    <message>
+        <source>三线表网页 (*.html *.htm);;LaTeX 表格 (*.tex);;Markdown 表格 (*.md);;制表符分隔文本 (*.tsv *.txt)</source>
+        <translation>Three-line table web page (*.html *.htm);;LaTeX table (*.tex);;Markdown table (*.md);;Tab-separated text (*.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source>Excel 工作簿 (*.xlsx);;</source>
+        <translation>Excel workbook (*.xlsx);;</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>table</translation>
+    </message>
+    <message>
+        <source>图 %1 %2</source>
+        <translation>Figure %1 %2</translation>
+    </message>
+    <message>
+        <source>保存结果文档</source>
+        <translation>Save Result Document</translation>
+    </message>
+    <message>
+        <source>网页文档 (*.html *.htm)</source>
+        <translation>Web page (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>结果文档</source>
+        <translation>result document</translation>
+    </message>
+    <message>
+        <source> 厘米</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>图片大小</source>
+        <translation>Picture Size</translation>
+    </message>
+    <message>
+        <source>与屏幕相同</source>
+        <translation>As on Screen</translation>
+    </message>
+    <message>
+        <source>论文插图（15 厘米，300 dpi，9 磅）</source>
+        <translation>Paper figure (15 cm, 300 dpi, 9 pt)</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>大小(&amp;S)：</source>
+        <translation>&amp;Size:</translation>
+    </message>
+    <message>
+        <source>宽度(&amp;W)：</source>
+        <translation>&amp;Width:</translation>
+    </message>
+    <message>
+        <source>高度：</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>分辨率(&amp;R)：</source>
+        <translation>&amp;Resolution:</translation>
+    </message>
+    <message>
+        <source> 磅</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>字号(&amp;F)：</source>
+        <translation>&amp;Font size:</translation>
+    </message>
+    <message>
+        <source>PNG 10000 × 10000 像素；PDF 和 SVG 宽 15.0 厘米。</source>
+        <translation>PNG 10000 × 10000 pixels; PDF and SVG 15.0 cm wide.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>（按图表的宽高比）</source>
+        <translation> (in the chart's aspect ratio)</translation>
+    </message>
+    <message>
+        <source>PNG %1 × %2 像素（屏幕像素的两倍），PDF 和 SVG 为显示的大小；文字与窗口中相同。</source>
+        <translation>PNG %1 × %2 pixels (twice the screen's), PDF and SVG at the shown size; text as in the window.</translation>
+    </message>
+    <message>
+        <source>PNG 将有 %1 × %2 像素，太大了：请减小宽度或分辨率。</source>
+        <translation>PNG would have %1 × %2 pixels, which is too large: reduce the width or the resolution.</translation>
+    </message>
+    <message>
+        <source>PNG %1 × %2 像素；PDF 和 SVG 宽 %3。图表按这个宽度重新排版，坐标轴和图例的文字为 %4 磅；表格和色块图按窗口中的样子缩放。</source>
+        <translation>PNG %1 × %2 pixels; PDF and SVG %3 wide. The chart is laid out again at this width, with %4 pt text on the axes and legend; tables and heat maps are scaled as shown in the window.</translation>
+    </message>
 </context>
 </TS>

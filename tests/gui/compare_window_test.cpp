@@ -48,7 +48,8 @@ TEST_F(CompareTest, ItsTextsFollowTheLanguage) {
     MainMenu::ChooseLanguage(Language::English);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Model Comparison"));
     EXPECT_EQ(window->Table()->horizontalHeaderItem(0)->text(), QStringLiteral("Rank"));
-    for (const char* en : {"Compare", "Cancel", "Show All", "Copy Table", "Save CSV…", "Copy Picture", "Save Report…"})
+    for (const char* en :
+         {"Compare", "Cancel", "Show All", "Copy Table", "Save CSV…", "Copy Picture", "Save Report…", "Export Tables"})
         EXPECT_NE(window->ButtonByText(QString::fromUtf8(en)), nullptr) << en;
     EXPECT_TRUE(window->ButtonByText(QStringLiteral("Copy Report"))->isEnabled());
     MainMenu::ChooseLanguage(Language::Chinese);
