@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "picture_output.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ double Aspect(const QSize& shown) {
     return shown.width() > 0 ? static_cast<double>(shown.height()) / shown.width() : 1.0;
 }
 
-QString Centimetres(double cm) { return QString::number(cm, 'f', 1) + QStringLiteral(" 厘米"); }
+QString Centimetres(double cm) { return QString::number(cm, 'f', 1) + UiText(" 厘米"); }
 
 }  // namespace
 
@@ -92,49 +93,49 @@ std::optional<PictureSize> AskPictureSize(QWidget* owner, const QSize& shown) {
 
 PictureSizeDialog::PictureSizeDialog(const PictureSize& proposed, const QSize& shown, QWidget* parent)
     : QDialog(parent), m_shown(shown) {
-    setWindowTitle(QStringLiteral("图片大小"));
+    SetUiText(this, "图片大小");
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
 
     m_preset = new QComboBox(this);
-    m_preset->addItem(QStringLiteral("与屏幕相同"));
-    m_preset->addItem(QStringLiteral("论文插图（15 厘米，300 dpi，9 磅）"));
-    m_preset->addItem(QStringLiteral("自定义"));
-    form->addRow(QStringLiteral("大小(&S)："), m_preset);
+    m_preset->addItem(UiText("与屏幕相同"));
+    m_preset->addItem(UiText("论文插图（15 厘米，300 dpi，9 磅）"));
+    m_preset->addItem(UiText("自定义"));
+    form->addRow(UiText("大小(&S)："), m_preset);
 
     m_width = new QDoubleSpinBox(this);
     m_width->setRange(kMinWidthCm, kMaxWidthCm);
     m_width->setDecimals(1);
     m_width->setSingleStep(0.5);
-    m_width->setSuffix(QStringLiteral(" 厘米"));
-    form->addRow(QStringLiteral("宽度(&W)："), m_width);
+    m_width->setSuffix(UiText(" 厘米"));
+    form->addRow(UiText("宽度(&W)："), m_width);
     m_height = new QLabel(this);
-    form->addRow(QStringLiteral("高度："), m_height);
+    form->addRow(UiText("高度："), m_height);
 
     m_dpi = new QSpinBox(this);
     m_dpi->setRange(kMinDpi, kMaxDpi);
     m_dpi->setSingleStep(50);
     m_dpi->setSuffix(QStringLiteral(" dpi"));
-    form->addRow(QStringLiteral("分辨率(&R)："), m_dpi);
+    form->addRow(UiText("分辨率(&R)："), m_dpi);
 
     m_font = new QDoubleSpinBox(this);
     m_font->setRange(kMinFontPoints, kMaxFontPoints);
     m_font->setDecimals(1);
     m_font->setSingleStep(0.5);
-    m_font->setSuffix(QStringLiteral(" 磅"));
-    form->addRow(QStringLiteral("字号(&F)："), m_font);
+    m_font->setSuffix(UiText(" 磅"));
+    form->addRow(UiText("字号(&F)："), m_font);
 
     m_summary = new QLabel(this);
     m_summary->setWordWrap(true);
     // Wide enough for the pixels and the width on one line.
-    m_summary->setMinimumWidth(m_summary->fontMetrics().horizontalAdvance(
-        QStringLiteral("PNG 10000 × 10000 像素；PDF 和 SVG 宽 15.0 厘米。")));
+    m_summary->setMinimumWidth(
+        m_summary->fontMetrics().horizontalAdvance(UiText("PNG 10000 × 10000 像素；PDF 和 SVG 宽 15.0 厘米。")));
     layout->addWidget(m_summary);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    m_buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    m_buttons->button(QDialogButtonBox::Ok)->setText(UiText("确定"));
+    m_buttons->button(QDialogButtonBox::Cancel)->setText(UiText("取消"));
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(m_buttons);
@@ -191,23 +192,21 @@ void PictureSizeDialog::Update() {
     for (QWidget* value : {static_cast<QWidget*>(m_width), static_cast<QWidget*>(m_dpi), static_cast<QWidget*>(m_font)})
         value->setEnabled(!size.asShown);
     const QSizeF page = PagePoints(size, m_shown);
-    m_height->setText(size.asShown
-                          ? QStringLiteral("—")
-                          : Centimetres(page.height() / 72.0 * kCmPerInch) + QStringLiteral("（按图表的宽高比）"));
+    m_height->setText(size.asShown ? QStringLiteral("—")
+                                   : Centimetres(page.height() / 72.0 * kCmPerInch) + UiText("（按图表的宽高比）"));
     const QSize pixels = PngPixels(size, m_shown);
     const bool tooLarge = !size.asShown && static_cast<double>(pixels.width()) * pixels.height() > kMaxPngPixels;
     if (size.asShown)
-        m_summary->setText(QStringLiteral("PNG %1 × %2 像素（屏幕像素的两倍），PDF 和 SVG 为显示的大小；"
-                                          "文字与窗口中相同。")
+        m_summary->setText(UiText("PNG %1 × %2 像素（屏幕像素的两倍），PDF 和 SVG 为显示的大小；"
+                                  "文字与窗口中相同。")
                                .arg(qRound(m_shown.width() * kSavedPictureScale))
                                .arg(qRound(m_shown.height() * kSavedPictureScale)));
     else if (tooLarge)
-        m_summary->setText(QStringLiteral("PNG 将有 %1 × %2 像素，太大了：请减小宽度或分辨率。")
-                               .arg(pixels.width())
-                               .arg(pixels.height()));
+        m_summary->setText(
+            UiText("PNG 将有 %1 × %2 像素，太大了：请减小宽度或分辨率。").arg(pixels.width()).arg(pixels.height()));
     else
-        m_summary->setText(QStringLiteral("PNG %1 × %2 像素；PDF 和 SVG 宽 %3。图表按这个宽度重新排版，"
-                                          "坐标轴和图例的文字为 %4 磅；表格和色块图按窗口中的样子缩放。")
+        m_summary->setText(UiText("PNG %1 × %2 像素；PDF 和 SVG 宽 %3。图表按这个宽度重新排版，"
+                                  "坐标轴和图例的文字为 %4 磅；表格和色块图按窗口中的样子缩放。")
                                .arg(pixels.width())
                                .arg(pixels.height())
                                .arg(Centimetres(size.widthCm))

@@ -18,6 +18,7 @@
 
 #include "atomic_file.h"
 #include "message_box.h"
+#include "qt_string.h"
 #include "result_document.h"
 #include "save_dialog.h"
 #include "table_render.h"
@@ -36,13 +37,13 @@ QString FileName(const QString& title, const char* suffix) {
     QString name = title.trimmed();
     for (QChar& c : name)
         if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32) c = QLatin1Char('_');
-    if (name.isEmpty()) name = QStringLiteral("结果表格");
+    if (name.isEmpty()) name = UiText("结果表格");
     return name + QLatin1Char('.') + QLatin1String(suffix);
 }
 
 void Warn(QWidget* owner, const QString& what, const QString& path, const QString& reason) {
-    const QString text = QStringLiteral("无法保存%1“%2”：%3").arg(what, QDir::toNativeSeparators(path), reason);
-    ShowMessageBox(owner, CString(text.toStdWString()), L"错误提示", MB_OK | MB_ICONWARNING);
+    const QString text = UiText("无法保存%1“%2”：%3").arg(what, QDir::toNativeSeparators(path), reason);
+    ShowMessageBox(owner, CString(text.toStdWString()), FromQString(UiText("错误提示")), MB_OK | MB_ICONWARNING);
 }
 
 // The workbook's bytes: libxlsxwriter writes a file of its own, which then
@@ -52,12 +53,12 @@ bool WorkbookBytes(const ResultTables& tables, int decimals, QByteArray& bytes, 
     const QString temporary = dir.filePath(QStringLiteral("tables.xlsx"));
     std::string reason;
     if (!dir.isValid() || !SaveTablesWorkbook(temporary.toStdString(), tables, decimals, reason)) {
-        error = QStringLiteral("无法生成工作簿");
+        error = UiText("无法生成工作簿");
         return false;
     }
     QFile file(temporary);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("无法生成工作簿");
+        error = UiText("无法生成工作簿");
         return false;
     }
     bytes = file.readAll();
@@ -93,9 +94,9 @@ void CopyTablesAsLatex(const ResultTables& tables) {
 }
 
 QString TablesFilter() {
-    QString filter = QStringLiteral(
-        "三线表网页 (*.html *.htm);;LaTeX 表格 (*.tex);;Markdown 表格 (*.md);;制表符分隔文本 (*.tsv *.txt)");
-    if (CanSaveTablesWorkbook()) filter.prepend(QStringLiteral("Excel 工作簿 (*.xlsx);;"));
+    QString filter =
+        UiText("三线表网页 (*.html *.htm);;LaTeX 表格 (*.tex);;Markdown 表格 (*.md);;制表符分隔文本 (*.tsv *.txt)");
+    if (CanSaveTablesWorkbook()) filter.prepend(UiText("Excel 工作簿 (*.xlsx);;"));
     return filter;
 }
 
@@ -120,7 +121,7 @@ bool WriteTablesFile(const QString& path, const ResultTables& tables, int decima
 QString SaveTables(QWidget* owner, const ResultTables& tables, const QString& name) {
     if (tables.empty()) return QString();
     const char* suffix = CanSaveTablesWorkbook() ? "xlsx" : "html";
-    QString path = AskSavePath(owner, QStringLiteral("保存表格"), FileName(name, suffix), TablesFilter());
+    QString path = AskSavePath(owner, UiText("保存表格"), FileName(name, suffix), TablesFilter());
     if (path.isEmpty()) return QString();
     // A name without a known type gets the first one offered.
     static const QStringList known = {QStringLiteral("xlsx"), QStringLiteral("html"), QStringLiteral("htm"),
@@ -131,7 +132,7 @@ QString SaveTables(QWidget* owner, const ResultTables& tables, const QString& na
         path += QLatin1Char('.') + QLatin1String(suffix);
     QString error;
     if (!WriteTablesFile(path, tables, TableDecimals(), error)) {
-        Warn(owner, QStringLiteral("表格"), path, error);
+        Warn(owner, UiText("表格"), path, error);
         return QString();
     }
     return path;
@@ -147,7 +148,7 @@ QByteArray ResultDocumentBytes(const DocumentSource& source, int decimals) {
         if (!picture.paint || picture.size.isEmpty()) continue;
         DocumentImage image;
         image.png = PicturePng(picture, kSavedPictureScale).toStdString();
-        image.caption = Utf8(QStringLiteral("图 %1 %2").arg(++number).arg(picture.title));
+        image.caption = Utf8(UiText("图 %1 %2").arg(++number).arg(picture.title));
         image.width = picture.size.width();
         image.height = picture.size.height();
         document.images.push_back(std::move(image));
@@ -156,14 +157,14 @@ QByteArray ResultDocumentBytes(const DocumentSource& source, int decimals) {
 }
 
 QString SaveResultDocument(QWidget* owner, const DocumentSource& source) {
-    QString path = AskSavePath(owner, QStringLiteral("保存结果文档"), FileName(source.title, "html"),
-                               QStringLiteral("网页文档 (*.html *.htm)"));
+    QString path =
+        AskSavePath(owner, UiText("保存结果文档"), FileName(source.title, "html"), UiText("网页文档 (*.html *.htm)"));
     if (path.isEmpty()) return QString();
     const QString given = QFileInfo(path).suffix().toLower();
     if (given != QLatin1String("html") && given != QLatin1String("htm")) path += QStringLiteral(".html");
     QString error;
     if (!WriteFileAtomically(path, ResultDocumentBytes(source, TableDecimals()), error)) {
-        Warn(owner, QStringLiteral("结果文档"), path, error);
+        Warn(owner, UiText("结果文档"), path, error);
         return QString();
     }
     return path;
@@ -197,7 +198,8 @@ void AddTableExportEntries(QMenu* menu, QWidget* owner, const TablesSource& tabl
 }
 
 QPushButton* NewTableExportButton(QWidget* owner, const TablesSource& tables, const DocumentSourceFn& document) {
-    auto* button = new QPushButton(QStringLiteral("导出表格"), owner);
+    auto* button = new QPushButton(owner);
+    SetUiText(button, "导出表格");
     button->setObjectName(QStringLiteral("tableExport"));
     auto* menu = new QMenu(button);
     AddTableExportEntries(menu, owner, tables, document);

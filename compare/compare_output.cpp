@@ -11,7 +11,9 @@
 #include "compare_view.h"
 #include "compare_window.h"
 #include "message_box.h"
+#include "qt_string.h"
 #include "save_dialog.h"
+#include "ui_text.h"
 #include "winconst.h"
 
 namespace {
@@ -33,8 +35,8 @@ QString SaveText(QWidget* owner, const QString& caption, const QString& name, co
     if (path.isEmpty()) return QString();
     QString error;
     if (!WriteTextFile(path, text, error)) {
-        const QString message = QStringLiteral("无法保存文件“%1”：%2").arg(QDir::toNativeSeparators(path), error);
-        ShowMessageBox(owner, CString(message.toStdWString()), L"错误提示", MB_OK | MB_ICONWARNING);
+        const QString message = UiText("无法保存文件“%1”：%2").arg(QDir::toNativeSeparators(path), error);
+        ShowMessageBox(owner, CString(message.toStdWString()), FromQString(UiText("错误提示")), MB_OK | MB_ICONWARNING);
         return QString();
     }
     return path;
@@ -51,13 +53,13 @@ QString FileName(QString name) {
 
 QString CompareWindow::TableCsv() const { return RankTableText(m_result, QLatin1Char(',')); }
 
-PictureSource CompareWindow::Picture() const { return WidgetPicture(m_chart, QStringLiteral("模型比较 图表")); }
+PictureSource CompareWindow::Picture() const { return WidgetPicture(m_chart, UiText("模型比较 图表")); }
 
 ResultTables CompareWindow::Tables() const { return m_result.rows.empty() ? ResultTables() : CompareTables(m_result); }
 
 DocumentSource CompareWindow::Document() const {
     DocumentSource document;
-    document.title = QStringLiteral("模型比较 计算结果");
+    document.title = UiText("模型比较 计算结果");
     document.report = m_report->toPlainText();
     document.tables = Tables();
     if (!m_result.rows.empty()) document.pictures << Picture();
@@ -70,8 +72,7 @@ void CompareWindow::CopyTable() {
 
 QString CompareWindow::SaveTable() {
     if (m_result.rows.empty()) return QString();
-    return SaveText(this, QStringLiteral("保存表格"), QStringLiteral("模型比较.csv"),
-                    QStringLiteral("CSV 文件 (*.csv)"), TableCsv());
+    return SaveText(this, UiText("保存表格"), UiText("模型比较.csv"), UiText("CSV 文件 (*.csv)"), TableCsv());
 }
 
 void CompareWindow::CopyPicture() {
@@ -91,6 +92,6 @@ void CompareWindow::CopyReport() {
 QString CompareWindow::SaveReport() {
     const QString text = m_report->toPlainText();
     if (text.isEmpty()) return QString();
-    const QString name = FileName(QStringLiteral("模型比较 ") + ModelTitle(SelectedModel())) + QStringLiteral(".txt");
-    return SaveText(this, QStringLiteral("保存报告"), name, QStringLiteral("文本文件 (*.txt)"), text);
+    const QString name = FileName(UiText("模型比较 ") + ModelTitle(SelectedModel())) + QStringLiteral(".txt");
+    return SaveText(this, UiText("保存报告"), name, UiText("文本文件 (*.txt)"), text);
 }

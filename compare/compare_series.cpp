@@ -13,6 +13,7 @@
 #include "series_messages.h"
 #include "series_reading.h"
 #include "table_file.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -95,8 +96,7 @@ bool ReadBoxSeries(const QString& text, std::vector<double>& values, QString& er
         const int place = static_cast<int>(i - first + 1);
         if (cell.gap)
             return fail(
-                QStringLiteral("序列的第%1个数据是空的（两个分隔符之间没有数值），请填入数值或删去多余的分隔符！")
-                    .arg(place),
+                UiText("序列的第%1个数据是空的（两个分隔符之间没有数值），请填入数值或删去多余的分隔符！").arg(place),
                 &cell);
         const std::optional<double> v = ParseSeriesNumber(cell.text.toStdWString());
         if (!v || !std::isfinite(*v) || !(*v > 0)) {
@@ -121,7 +121,7 @@ int OutOfRange(const std::vector<double>& values) {
 }
 
 QString OutOfRangeMessage(const std::vector<double>& values, int index) {
-    return QStringLiteral(
+    return UiText(
                "数据的数量级超出可计算的范围：第%1个数据 %2 不在 %3 到 %4 之间，"
                "请换一个单位（如万、亿）表示数据！")
         .arg(index + 1)
@@ -146,11 +146,11 @@ bool ReadSeries(const QString& text, std::vector<double>& values, QString& error
 bool ReadSeriesFile(const QString& path, std::vector<double>& values, QString& error) {
     const TableFile file = LoadTableFile(path.toStdString());
     if (file.problem != TableFileProblem::None) {
-        error = QStringLiteral("无法读取文件“%1”：%2").arg(QFileInfo(path).fileName(), TableFileReason(file));
+        error = UiText("无法读取文件“%1”：%2").arg(QFileInfo(path).fileName(), TableFileReason(file));
         return false;
     }
     if (ReadSeries(QString::fromStdString(PasteTextOf(file)), values, error)) return true;
-    error = QStringLiteral("文件“%1”：%2").arg(QFileInfo(path).fileName(), error);
+    error = UiText("文件“%1”：%2").arg(QFileInfo(path).fileName(), error);
     return false;
 }
 

@@ -18,6 +18,7 @@
 #include "chart_labels.h"
 #include "chart_zoom.h"
 #include "charts_common.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ QString CsvField(const QString& field) {
 // The 说明 of a ranked row: with a rolling evaluation its error, which the rank follows.
 QString RankNote(const CompareResult& result, const CompareRow& row) {
     if (result.options.rolling == 0) return {};
-    return QStringLiteral("滚动一步预测（W = %1）平均相对误差 %2")
+    return UiText("滚动一步预测（W = %1）平均相对误差 %2")
         .arg(result.options.rolling)
         .arg(Percent(row.rollingMeanRelativeError));
 }
@@ -153,14 +154,14 @@ QString ParametersText(const CompareRow& row) {
 }
 
 void FillRankTable(QTableWidget* table, const CompareResult& result) {
-    const QStringList header = {QStringLiteral("排名"),
-                                QStringLiteral("模型"),
-                                QStringLiteral("拟合平均相对误差"),
-                                QStringLiteral("检验平均相对误差"),
-                                QStringLiteral("检验 MAE"),
-                                QStringLiteral("检验 RMSE"),
-                                QStringLiteral("参数"),
-                                QStringLiteral("说明")};
+    const QStringList header = {UiText("排名"),
+                                UiText("模型"),
+                                UiText("拟合平均相对误差"),
+                                UiText("检验平均相对误差"),
+                                UiText("检验 MAE"),
+                                UiText("检验 RMSE"),
+                                UiText("参数"),
+                                UiText("说明")};
     table->clear();
     table->setColumnCount(static_cast<int>(header.size()));
     table->setHorizontalHeaderLabels(header);
@@ -196,9 +197,8 @@ QString RankTableText(const CompareResult& result, QChar separator) {
         return out.join(separator) + QLatin1Char('\n');
     };
     QString text =
-        line({QStringLiteral("排名"), QStringLiteral("模型"), QStringLiteral("代号"),
-              QStringLiteral("拟合平均相对误差(%)"), QStringLiteral("检验平均相对误差(%)"), QStringLiteral("检验MAE"),
-              QStringLiteral("检验RMSE"), QStringLiteral("参数"), QStringLiteral("说明")});
+        line({UiText("排名"), UiText("模型"), UiText("代号"), UiText("拟合平均相对误差(%)"),
+              UiText("检验平均相对误差(%)"), UiText("检验MAE"), UiText("检验RMSE"), UiText("参数"), UiText("说明")});
     for (const CompareRow* row : TableOrder(result)) {
         QStringList fields = {row->rank > 0 ? QString::number(row->rank) : QString(), ModelTitle(row->model),
                               QString::fromStdString(row->model)};
@@ -215,7 +215,7 @@ QString RankTableText(const CompareResult& result, QChar separator) {
 }
 
 QChartView* BuildCompareChart(const CompareResult& result) {
-    QChart* chart = NewChart(QStringLiteral("实际数据与各模型的模拟、检验和预测数据"));
+    QChart* chart = NewChart(UiText("实际数据与各模型的模拟、检验和预测数据"));
     const int n = static_cast<int>(result.actual.size());
     const int m = n - result.options.holdout;
     int h = 0;
@@ -228,13 +228,13 @@ QChartView* BuildCompareChart(const CompareResult& result) {
         band = new QAreaSeries;
         band->setUpperSeries(new QLineSeries(band));
         band->setLowerSeries(new QLineSeries(band));
-        band->setName(QStringLiteral("检验区间"));
+        band->setName(UiText("检验区间"));
         band->setColor(QColor(127, 127, 127, 40));
         band->setBorderColor(Qt::transparent);
         chart->addSeries(band);
     }
 
-    QLineSeries* actual = AddLine(chart, QStringLiteral("实际数据"), QColor(31, 119, 180), Qt::SolidLine, {});
+    QLineSeries* actual = AddLine(chart, UiText("实际数据"), QColor(31, 119, 180), Qt::SolidLine, {});
     actual->setPointsVisible(n <= 60);
     actual->setMarkerSize(7.0);
     // Points go in as whole lists: 10,000 values appended one by one would
@@ -245,7 +245,7 @@ QChartView* BuildCompareChart(const CompareResult& result) {
     if (!result.buffered.empty()) {
         // The series every model fitted, beside the values it was buffered from.
         QLineSeries* buffered =
-            AddLine(chart, QStringLiteral("缓冲后序列"), QColor(31, 119, 180).lighter(150), Qt::DashDotLine, {});
+            AddLine(chart, UiText("缓冲后序列"), QColor(31, 119, 180).lighter(150), Qt::DashDotLine, {});
         QList<QPointF> bufferedPoints;
         for (std::size_t i = 0; i < result.buffered.size(); ++i)
             bufferedPoints << QPointF(result.bufferedStart + static_cast<int>(i), result.buffered[i]);

@@ -30,6 +30,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <functional>
 
 #include <cmath>
 
@@ -41,12 +42,25 @@
 #include "series_messages.h"
 #include "series_reading.h"
 #include "thread_arithmetic.h"
+#include "ui_text.h"
 #include "winconst.h"
 #include "window_fit.h"
 
 namespace {
 
 const char* const kWindowName = "compareWindow";
+
+// Shows a text now and again after every change of the window's language.
+void Follow(QObject* owner, std::function<void()> show) {
+    show();
+    OnUiLanguageChanged(owner, std::move(show));
+}
+
+QLabel* UiLabel(const char* zh, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    SetUiText(label, zh);
+    return label;
+}
 // A run shorter than this shows no busy indicator.
 constexpr int kBusyDelayMs = 100;
 
@@ -65,7 +79,7 @@ protected:
         QString error;
         const QList<QUrl> urls = source->hasUrls() ? source->urls() : QList<QUrl>();
         if (!urls.isEmpty() && urls.front().isLocalFile()) {
-            if (urls.size() != 1) error = QStringLiteral("一次只能放入一个文件。");
+            if (urls.size() != 1) error = UiText("一次只能放入一个文件。");
             else if (ReadSeriesFile(urls.front().toLocalFile(), values, error)) setPlainText(SeriesText(values));
         } else if (source->hasText() && source->text().contains(QRegularExpression(QStringLiteral("[\\t\\r\\n]")))) {
             // A table (cells copied from a spreadsheet): its series replaces the row.
@@ -76,11 +90,12 @@ protected:
             const QString bad = FirstWord(source->text());
             if (bad.isEmpty()) QPlainTextEdit::insertFromMimeData(source);
             else
-                error = QStringLiteral("粘贴的内容中“%1”不是数值，序列框未改变。请粘贴数值或表格中的一行、一列数据！")
+                error = UiText("粘贴的内容中“%1”不是数值，序列框未改变。请粘贴数值或表格中的一行、一列数据！")
                             .arg(bad.left(32));
         }
         if (!error.isEmpty())
-            ShowMessageBox(window(), CString(error.toStdWString()), L"错误提示", MB_OK | MB_ICONWARNING);
+            ShowMessageBox(window(), CString(error.toStdWString()), FromQString(UiText("错误提示")),
+                           MB_OK | MB_ICONWARNING);
     }
 
 private:
@@ -97,7 +112,7 @@ private:
 
 CompareWindow::CompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QLatin1String(kWindowName));
-    setWindowTitle(QStringLiteral("模型比较"));
+    SetUiText(this, "模型比较");
     QSize size(1200, 820);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
@@ -114,14 +129,18 @@ CompareWindow::CompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     outer->addWidget(scroll);
     auto* layout = new QVBoxLayout(content);
 
-    layout->addWidget(
-        new QLabel(QStringLiteral("数据序列（可输入、粘贴或拖入表格文件，4 至 %1 个正数）：").arg(kMaxSeriesLength)));
+    auto* seriesLabel = new QLabel(this);
+    Follow(this, [seriesLabel] {
+        seriesLabel->setText(UiText("数据序列（可输入、粘贴或拖入表格文件，4 至 %1 个正数）：").arg(kMaxSeriesLength));
+    });
+    layout->addWidget(seriesLabel);
     m_series = new SeriesRow(this);
     m_series->setFixedHeight(m_series->fontMetrics().lineSpacing() * 3 + 2 * m_series->frameWidth() + 8);
     m_series->setTabChangesFocus(true);
     layout->addWidget(m_series);
 
-    auto* models = new QGroupBox(QStringLiteral("参与比较的模型"), this);
+    auto* models = new QGroupBox(this);
+    SetUiText(models, "参与比较的模型");
     auto* grid = new QGridLayout(models);
     int index = 0;
     for (const auto& [name, title] : ComparableModels()) {
@@ -133,8 +152,9 @@ CompareWindow::CompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         ++index;
     }
     auto* options = new QHBoxLayout;
-    auto spin = [&](QCheckBox*& check, const QString& text, auto*& value, auto* made) {
-        check = new QCheckBox(text, models);
+    auto spin = [&](QCheckBox*& check, const char* zh, auto*& value, auto* made) {
+        check = new QCheckBox(models);
+        SetUiText(check, zh);
         value = made;
         value->setEnabled(false);
         connect(check, &QCheckBox::toggled, value, &QWidget::setEnabled);
@@ -146,7 +166,7 @@ CompareWindow::CompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* window = new QSpinBox(models);
     window->setRange(kMinSeriesLength, kMaxSeriesLength);
     window->setValue(kMinSeriesLength + 1);
-    spin(m_windowOn, QStringLiteral("新陈代谢，窗口 W ="), m_window, window);
+    spin(m_windowOn, "新陈代谢，窗口 W =", m_window, window);
     auto* rolling = new QSpinBox(models);
     rolling->setRange(kMinSeriesLength, kMaxSeriesLength - 1);
     rolling->setValue(kMinSeriesLength + 1);
@@ -154,33 +174,35 @@ CompareWindow::CompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     grid->addLayout(options, index / 5 + 1, 0, 1, 5);
     // The steps every model takes: rolling evaluation and the buffer operator, on a row of their own.
     options = new QHBoxLayout;
-    spin(m_rollingOn, QStringLiteral("滚动检验，窗口 W ="), m_rolling, rolling);
+    spin(m_rollingOn, "滚动检验，窗口 W =", m_rolling, rolling);
     AddBufferBoxes(options, models);
     options->addStretch(1);
     grid->addLayout(options, index / 5 + 2, 0, 1, 5);
     layout->addWidget(models);
 
     auto* run = new QHBoxLayout;
-    run->addWidget(new QLabel(QStringLiteral("检验点数 K："), this));
+    run->addWidget(UiLabel("检验点数 K：", this));
     m_holdout = new QSpinBox(this);
     m_holdout->setRange(1, kMaxSeriesLength - kMinSeriesLength);
     m_holdout->setValue(kCompareHoldout);
     run->addWidget(m_holdout);
     run->addSpacing(12);
-    run->addWidget(new QLabel(QStringLiteral("预测步数 H："), this));
+    run->addWidget(UiLabel("预测步数 H：", this));
     m_count = new QSpinBox(this);
     m_count->setRange(0, kMaxForecastCount);
     m_count->setValue(kDefaultForecastCount);
     run->addWidget(m_count);
     run->addSpacing(12);
-    m_compare = new QPushButton(QStringLiteral("比较"), this);
+    m_compare = new QPushButton(this);
+    SetUiText(m_compare, "比较");
     m_compare->setDefault(true);
     connect(m_compare, &QPushButton::clicked, this, [this] { Compare(); });
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
     connect(shortcut, &QShortcut::activated, this, [this] { Compare(); });
     m_compare->setToolTip(QStringLiteral("Ctrl+Enter"));
     run->addWidget(m_compare);
-    m_cancel = new QPushButton(QStringLiteral("取消"), this);
+    m_cancel = new QPushButton(this);
+    SetUiText(m_cancel, "取消");
     m_cancel->setEnabled(false);
     connect(m_cancel, &QPushButton::clicked, this, &CompareWindow::Cancel);
     run->addWidget(m_cancel);
@@ -208,34 +230,41 @@ CompareWindow::CompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_report = new QPlainTextEdit(body);
     m_report->setReadOnly(true);
     m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_report->setPlaceholderText(QStringLiteral("在上表中选择一个模型，这里显示它的计算过程。"));
+    Follow(this, [this] { m_report->setPlaceholderText(UiText("在上表中选择一个模型，这里显示它的计算过程。")); });
     body->setSizes({size.height() * 3 / 5, size.height() * 2 / 5});
     layout->addWidget(body, 1);
 
     auto* buttons = new QHBoxLayout;
-    auto add = [&](const QString& text, auto action) {
-        auto* button = new QPushButton(text, this);
+    auto add = [&](const char* zh, auto action) {
+        auto* button = new QPushButton(this);
+        SetUiText(button, zh);
+        button->setProperty("report", QString::fromUtf8(zh).contains(QStringLiteral("报告")));
         connect(button, &QPushButton::clicked, this, action);
         buttons->addWidget(button);
         m_outputs.push_back(button);
     };
     // The chart zooms with the wheel and pans by dragging; this shows all of it.
-    add(QStringLiteral("显示全图"), [this] {
+    add("显示全图", [this] {
         if (auto* zoom = qobject_cast<ZoomChartView*>(m_chart)) zoom->Reset();
     });
-    m_outputs.back()->setToolTip(QStringLiteral("图表中滚动鼠标滚轮缩放，按住左键拖动平移，双击也显示全图"));
+    QPushButton* whole = m_outputs.back();
+    Follow(this, [whole] { whole->setToolTip(UiText("图表中滚动鼠标滚轮缩放，按住左键拖动平移，双击也显示全图")); });
     buttons->addStretch(1);
-    add(QStringLiteral("复制表格"), [this] { CopyTable(); });
-    add(QStringLiteral("保存 CSV…"), [this] { SaveTable(); });
+    add("复制表格", [this] { CopyTable(); });
+    add("保存 CSV…", [this] { SaveTable(); });
     m_outputs.push_back(NewTableExportButton(
         this, [this] { return Tables(); }, [this] { return Document(); }));
     buttons->addWidget(m_outputs.back());
-    add(QStringLiteral("复制图片"), [this] { CopyPicture(); });
-    add(QStringLiteral("保存图片…"), [this] { SavePicture(); });
-    add(QStringLiteral("复制报告"), [this] { CopyReport(); });
-    add(QStringLiteral("保存报告…"), [this] { SaveReport(); });
+    add("复制图片", [this] { CopyPicture(); });
+    add("保存图片…", [this] { SavePicture(); });
+    add("复制报告", [this] { CopyReport(); });
+    add("保存报告…", [this] { SaveReport(); });
     layout->addLayout(buttons);
 
+    // The table's and chart's captions are the window's: shown again in the new language.
+    OnUiLanguageChanged(this, [this] {
+        if (!m_result.rows.empty() && !IsRunning()) ShowResult();
+    });
     m_busyDelay = new QTimer(this);
     m_busyDelay->setSingleShot(true);
     connect(m_busyDelay, &QTimer::timeout, this, [this] { m_busy->setVisible(IsRunning()); });
@@ -281,11 +310,13 @@ void CompareWindow::AddShapeBoxes(QHBoxLayout* row, QWidget* parent) {
         const QString title = QString::fromWCharArray(model->title);
         QCheckBox* fixed = nullptr;
         if (shape->searched) {
-            fixed = new QCheckBox(QStringLiteral("%1 %2 固定为").arg(title, QString::fromWCharArray(shape->caption)),
-                                  parent);
-            fixed->setToolTip(QStringLiteral("不固定时在 %1 … %2 中搜索")
-                                  .arg(shape->Value(0), 0, 'f', 2)
-                                  .arg(shape->Value(shape->Steps() - 1), 0, 'f', 2));
+            fixed = new QCheckBox(parent);
+            Follow(this, [fixed, title, shape] {
+                fixed->setText(UiText("%1 %2 固定为").arg(title, QString::fromWCharArray(shape->caption)));
+                fixed->setToolTip(UiText("不固定时在 %1 … %2 中搜索")
+                                      .arg(shape->Value(0), 0, 'f', 2)
+                                      .arg(shape->Value(shape->Steps() - 1), 0, 'f', 2));
+            });
             value->setEnabled(false);
             connect(fixed, &QCheckBox::toggled, value, &QWidget::setEnabled);
             row->addWidget(fixed);
@@ -312,17 +343,22 @@ QCheckBox* CompareWindow::ShapeFixed(const std::string& option) const {
 }
 
 void CompareWindow::AddBufferBoxes(QHBoxLayout* row, QWidget* parent) {
-    row->addWidget(new QLabel(QStringLiteral("缓冲算子："), parent));
+    row->addWidget(UiLabel("缓冲算子：", parent));
     m_buffer = new QComboBox(parent);
-    m_buffer->addItem(QStringLiteral("不作缓冲"));
+    m_buffer->addItem(UiText("不作缓冲"));
     for (const BufferOperatorDef& op : BufferOperators())
         m_buffer->addItem(QString::fromWCharArray(op.title), QString::fromLatin1(op.name));
     row->addWidget(m_buffer);
     m_bufferTimes = new QComboBox(parent);
-    m_bufferTimes->addItems({QStringLiteral("作用1次"), QStringLiteral("作用2次")});
+    m_bufferTimes->addItems({QString(), QString()});
     row->addWidget(m_bufferTimes);
     m_bufferWeights = new QLineEdit(parent);
-    m_bufferWeights->setPlaceholderText(QStringLiteral("权重，逗号分隔，每个拟合数据一个"));
+    Follow(this, [this] {
+        m_buffer->setItemText(0, UiText("不作缓冲"));
+        m_bufferTimes->setItemText(0, UiText("作用1次"));
+        m_bufferTimes->setItemText(1, UiText("作用2次"));
+        m_bufferWeights->setPlaceholderText(UiText("权重，逗号分隔，每个拟合数据一个"));
+    });
     row->addWidget(m_bufferWeights);
     auto update = [this] {
         const int op = m_buffer->currentIndex() - 1;
@@ -379,7 +415,7 @@ bool CompareWindow::Compare() {
     }
     const SeriesOptions options = Options();
     const int n = static_cast<int>(values.size());
-    if (options.models.empty()) error = QStringLiteral("请至少选择一个参与比较的模型！");
+    if (options.models.empty()) error = UiText("请至少选择一个参与比较的模型！");
     std::wstring bad = CheckSeriesOptions(options, n, nullptr);
     for (const std::string& name : options.models)
         if (bad.empty()) bad = CheckSeriesOptions(options, n, FindSeriesModel(name));
@@ -394,7 +430,7 @@ bool CompareWindow::Compare() {
         UseMainThreadArithmetic();
         return CompareModels(values, options, flag.get());
     }));
-    m_status->setText(QStringLiteral("正在比较 %1 个模型…").arg(options.models.size()));
+    m_status->setText(UiText("正在比较 %1 个模型…").arg(options.models.size()));
     m_busyDelay->start(kBusyDelayMs);
     UpdateButtons();
     return true;
@@ -419,9 +455,9 @@ void CompareWindow::Finished() {
         m_result = std::move(result);
         ShowResult();
     } else if (result.outcome == RunOutcome::Cancelled) {
-        m_status->setText(QStringLiteral("已取消。"));
+        m_status->setText(UiText("已取消。"));
     } else {
-        m_status->setText(QStringLiteral("比较未完成。"));
+        m_status->setText(UiText("比较未完成。"));
         Warn(QString::fromStdString(result.message));
     }
     UpdateButtons();
@@ -434,10 +470,10 @@ void CompareWindow::ShowResult() {
     m_chart = chart;
     const std::vector<const CompareRow*> order = TableOrder(m_result);
     if (!order.empty() && order.front()->rank > 0)
-        m_status->setText(QStringLiteral("最佳模型：%1（检验平均相对误差 %2 %）")
+        m_status->setText(UiText("最佳模型：%1（检验平均相对误差 %2 %）")
                               .arg(ModelTitle(order.front()->model))
                               .arg(QString::asprintf("%.4f", order.front()->holdoutMeanRelativeError * 100)));
-    else m_status->setText(QStringLiteral("没有模型能完成计算。"));
+    else m_status->setText(UiText("没有模型能完成计算。"));
     m_report->clear();
     // Row 0 may have been selected before: show its report on the new chart either way.
     const QSignalBlocker quiet(m_table);
@@ -469,7 +505,7 @@ void CompareWindow::UpdateButtons() {
     m_cancel->setEnabled(running);
     const bool shown = !m_result.rows.empty();
     for (QPushButton* button : m_outputs) {
-        const bool report = button->text().contains(QStringLiteral("报告"));
+        const bool report = button->property("report").toBool();
         button->setEnabled(report ? !m_report->toPlainText().isEmpty() : shown);
     }
 }
@@ -481,7 +517,7 @@ QPushButton* CompareWindow::ButtonByText(const QString& text) const {
 }
 
 void CompareWindow::Warn(const QString& text) {
-    ShowMessageBox(this, CString(text.toStdWString()), L"错误提示", MB_OK | MB_ICONWARNING);
+    ShowMessageBox(this, CString(text.toStdWString()), FromQString(UiText("错误提示")), MB_OK | MB_ICONWARNING);
 }
 
 CompareWindow* FindCompareWindow(QWidget* owner) {

@@ -16,6 +16,7 @@
 #include "row_series.h"
 #include "ug_cell_paint.h"
 #include "ug_keys.h"
+#include "ui_text.h"
 #include "winconst.h"
 
 grid_control::grid_control() {
@@ -283,25 +284,27 @@ void grid_control::OnContextCommand(int, int, int, int itemId) {
 int grid_control::OnContextMenuOpening(int, int, int area) {
     GetPopupMenu()->clear();
     if (area == AreaCells) {
-        AddMenuItem(MenuClear, L"清除内容\tCtrl+&D");
-        AddMenuItem(MenuSelectAll, L"全选\tCtrl+&A");
-        AddMenuItem(MenuCopy, L"复制\tCtrl+&C");
-        AddMenuItem(MenuPaste, L"粘贴\tCtrl+&V");
-        if (CUGCtrl::GetNumberRows() == 1) AddMenuItem(MenuPasteAsRow, L"粘贴为一行");
+        AddMenuItem(MenuClear, FromQString(UiText("清除内容") + QStringLiteral("\tCtrl+&D")));
+        AddMenuItem(MenuSelectAll, FromQString(UiText("全选") + QStringLiteral("\tCtrl+&A")));
+        AddMenuItem(MenuCopy, FromQString(UiText("复制") + QStringLiteral("\tCtrl+&C")));
+        AddMenuItem(MenuPaste, FromQString(UiText("粘贴") + QStringLiteral("\tCtrl+&V")));
+        if (CUGCtrl::GetNumberRows() == 1) AddMenuItem(MenuPasteAsRow, FromQString(UiText("粘贴为一行")));
         if (!m_extraCommands.empty()) GetPopupMenu()->addSeparator();
         for (std::size_t i = 0; i < m_extraCommands.size(); ++i)
-            AddMenuItem(FirstExtraCommand + static_cast<int>(i), CString(m_extraCommands[i].first.toStdWString()));
+            AddMenuItem(FirstExtraCommand + static_cast<int>(i), FromQString(UiText(m_extraCommands[i].first)));
     }
     return 1;
 }
 
-void grid_control::AddExtraCommand(const QString& text, std::function<void()> run) {
-    m_extraCommands.emplace_back(text, std::move(run));
+void grid_control::AddExtraCommand(const QString& zh, std::function<void()> run) {
+    m_extraCommands.emplace_back(zh, std::move(run));
 }
 
 void grid_control::OnPasteTooLong(int maxChars) {
     CString text;
-    text.Format(L"粘贴的数据中有超过 %d 个字符的单元格，每个单元格最多只能有 %d 个字符，表格未作任何更改！", maxChars,
-                maxChars);
-    ShowMessageBox(parentWidget(), text, L"错误提示", MB_OK | MB_ICONWARNING);
+    const std::wstring format =
+        UiText("粘贴的数据中有超过 %d 个字符的单元格，每个单元格最多只能有 %d 个字符，表格未作任何更改！")
+            .toStdWString();
+    text.Format(format.c_str(), maxChars, maxChars);
+    ShowMessageBox(parentWidget(), text, FromQString(UiText("错误提示")), MB_OK | MB_ICONWARNING);
 }

@@ -49,8 +49,9 @@ public:
     // Puts the selection on the clipboard as tab-separated text.
     void CopySelection();
     // A further command of the cell menu, after the four and a separator
-    // (a page's way to a companion window).
-    void AddExtraCommand(const QString& text, std::function<void()> run);
+    // (a page's way to a companion window); `zh` is shown in the window's
+    // language of the moment the menu opens.
+    void AddExtraCommand(const QString& zh, std::function<void()> run);
     // The paste command (Ctrl+V): a copied file or the clipboard text.
     void PasteCommand();
     // Pastes text from the current cell as one undo step named `step`; what

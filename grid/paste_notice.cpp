@@ -9,6 +9,7 @@
 
 #include "companion_windows.h"
 #include "row_series.h"
+#include "ui_text.h"
 
 namespace {
 constexpr int kShownMs = 15000;
@@ -57,7 +58,8 @@ PasteNotice::PasteNotice(QWidget* grid) : QFrame(grid->parentWidget()), m_grid(g
     auto* close = new QToolButton(this);
     close->setText(QStringLiteral("×"));
     close->setAutoRaise(true);
-    close->setToolTip(QStringLiteral("关闭"));
+    close->setToolTip(UiText("关闭"));
+    OnUiLanguageChanged(close, [close] { close->setToolTip(UiText("关闭")); });
     connect(close, &QToolButton::clicked, this, &QWidget::hide);
     layout->addWidget(close);
     hide();
@@ -67,7 +69,7 @@ void PasteNotice::Show(const PasteOverflow& overflow, const QString& pasted, std
     m_asRow = std::move(asRow);
     const TableSeries series = FindTableSeries(pasted);
     QString html = QString::fromStdWString(PasteOverflowText(overflow));
-    if (m_asRow) html += QStringLiteral("&nbsp; <a href=\"row\">粘贴为一行</a>&nbsp;");
+    if (m_asRow) html += QStringLiteral("&nbsp; <a href=\"row\">%1</a>&nbsp;").arg(UiText("粘贴为一行"));
     ShowHtml(html, series.cells.isEmpty() ? pasted : series.cells.join(QLatin1Char('\t')), true);
 }
 
@@ -83,8 +85,10 @@ void PasteNotice::ShowHtml(QString html, const QString& series, bool all) {
     if (m_hasLink) {
         QString title = longSeries->title;
         title.remove(QStringLiteral("…"));
-        html += QStringLiteral("&nbsp; <a href=\"open\">在“%1”中打开%2</a>")
-                    .arg(title.toHtmlEscaped(), all ? QStringLiteral("全部数据") : QStringLiteral("这些数据"));
+        html +=
+            QStringLiteral("&nbsp; <a href=\"open\">%1</a>")
+                .arg(
+                    UiText("在“%1”中打开%2").arg(title.toHtmlEscaped(), all ? UiText("全部数据") : UiText("这些数据")));
     }
     m_label->setText(html);
     Place();

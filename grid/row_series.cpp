@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "ui_text.h"
+
 namespace {
 
 using Table = std::vector<QStringList>;
@@ -128,18 +130,17 @@ QString TransposeTable(const QString& text) {
 }
 
 QString DescribeSeries(const TableSeries& series, int kept) {
-    const QString kind = series.inColumn ? QStringLiteral("列") : QStringLiteral("行");
+    const QString kind = series.inColumn ? UiText("列") : UiText("行");
     auto name = [&](int line, const QString& header) {
-        return QStringLiteral("第%1%2").arg(line).arg(kind) +
+        return UiText("第%1%2").arg(line).arg(kind) +
                (header.isEmpty() ? QString() : QStringLiteral(" %1 ").arg(header));
     };
     const int values = series.Values();
-    QString text = QStringLiteral("读入%1的 %2 个数值").arg(name(series.line, series.header)).arg(values);
-    if (series.indexLine > 0) text += QStringLiteral("（%1作为序号）").arg(name(series.indexLine, series.indexHeader));
-    if (series.cells.size() <= kept) return text + QStringLiteral("。");
+    QString text = UiText("读入%1的 %2 个数值").arg(name(series.line, series.header)).arg(values);
+    if (series.indexLine > 0) text += UiText("（%1作为序号）").arg(name(series.indexLine, series.indexHeader));
+    if (series.cells.size() <= kept) return text + UiText("。");
     TableSeries inGrid = series;
     inGrid.cells = series.cells.mid(0, kept);
     const int in = inGrid.Values();
-    return text +
-           QStringLiteral("，表格放入前 %1 个，其余 %2 个未放入；计算只用表格中的数据。").arg(in).arg(values - in);
+    return text + UiText("，表格放入前 %1 个，其余 %2 个未放入；计算只用表格中的数据。").arg(in).arg(values - in);
 }

@@ -27,9 +27,11 @@ void OpenSeeded(QWidget* owner, const std::vector<double>& series) {
     if (!series.empty()) window->SetSeries(series);
 }
 
+const char* const kCompareEntry = "模型比较…";
+
 }  // namespace
 
-QString CompareEntryText() { return UiText("模型比较…"); }
+QString CompareEntryText() { return UiText(kCompareEntry); }
 
 QStringList GridSeries(QtModelPage* page) {
     grid_control& grid = page->Grid();
@@ -43,7 +45,8 @@ QStringList GridSeries(QtModelPage* page) {
 }
 
 void InstallGridCompareEntry(QtModelPage* page) {
-    page->Grid().AddExtraCommand(CompareEntryText(), [page] { OpenCompareWindow(page, GridSeries(page)); });
+    page->Grid().AddExtraCommand(QString::fromUtf8(kCompareEntry),
+                                 [page] { OpenCompareWindow(page, GridSeries(page)); });
 }
 
 void AddCompareEntry(QMenu* menu, CTab6* page) {

@@ -231,5 +231,413 @@
         <source>小数位数</source>
         <translation>Decimal Places</translation>
     </message>
+    <message>
+        <source>全选</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>粘贴的数据中有超过 %d 个字符的单元格，每个单元格最多只能有 %d 个字符，表格未作任何更改！</source>
+        <translation>The pasted data have a cell of more than %d characters; a cell can hold at most %d characters. The grid is unchanged.</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>在“%1”中打开%2</source>
+        <translation>Open %2 in “%1”</translation>
+    </message>
+    <message>
+        <source>全部数据</source>
+        <translation>all the data</translation>
+    </message>
+    <message>
+        <source>这些数据</source>
+        <translation>these data</translation>
+    </message>
+    <message>
+        <source>列</source>
+        <translation>column</translation>
+    </message>
+    <message>
+        <source>行</source>
+        <translation>row</translation>
+    </message>
+    <message>
+        <source>第%1%2</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>读入%1的 %2 个数值</source>
+        <translation>Read %2 values from %1</translation>
+    </message>
+    <message>
+        <source>（%1作为序号）</source>
+        <translation> (%1 as the index)</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>，表格放入前 %1 个，其余 %2 个未放入；计算只用表格中的数据。</source>
+        <translation>; the grid holds the first %1, the other %2 are left out; the calculation uses only the grid's data.</translation>
+    </message>
+    <message>
+        <source>滚动一步预测（W = %1）平均相对误差 %2</source>
+        <translation>Rolling one-step forecast (W = %1) mean relative error %2</translation>
+    </message>
+    <message>
+        <source>排名</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>模型</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>拟合平均相对误差</source>
+        <translation>Fit MRE</translation>
+    </message>
+    <message>
+        <source>检验平均相对误差</source>
+        <translation>Test MRE</translation>
+    </message>
+    <message>
+        <source>检验 MAE</source>
+        <translation>Test MAE</translation>
+    </message>
+    <message>
+        <source>检验 RMSE</source>
+        <translation>Test RMSE</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>代号</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>拟合平均相对误差(%)</source>
+        <translation>Fit mean relative error (%)</translation>
+    </message>
+    <message>
+        <source>检验平均相对误差(%)</source>
+        <translation>Test mean relative error (%)</translation>
+    </message>
+    <message>
+        <source>检验MAE</source>
+        <translation>Test MAE</translation>
+    </message>
+    <message>
+        <source>检验RMSE</source>
+        <translation>Test RMSE</translation>
+    </message>
+    <message>
+        <source>实际数据与各模型的模拟、检验和预测数据</source>
+        <translation>Actual data and each model's simulated, test and forecast values</translation>
+    </message>
+    <message>
+        <source>检验区间</source>
+        <translation>Test Range</translation>
+    </message>
+    <message>
+        <source>实际数据</source>
+        <translation>Actual Data</translation>
+    </message>
+    <message>
+        <source>缓冲后序列</source>
+        <translation>Buffered Sequence</translation>
+    </message>
+    <message>
+        <source>无法保存文件“%1”：%2</source>
+        <translation>Cannot save the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>模型比较 图表</source>
+        <translation>Model Comparison Chart</translation>
+    </message>
+    <message>
+        <source>模型比较 计算结果</source>
+        <translation>Model Comparison Results</translation>
+    </message>
+    <message>
+        <source>保存表格</source>
+        <translation>Save Table</translation>
+    </message>
+    <message>
+        <source>模型比较.csv</source>
+        <translation>model comparison.csv</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>模型比较 </source>
+        <translation>Model Comparison </translation>
+    </message>
+    <message>
+        <source>保存报告</source>
+        <translation>Save Report</translation>
+    </message>
+    <message>
+        <source>序列的第%1个数据是空的（两个分隔符之间没有数值），请填入数值或删去多余的分隔符！</source>
+        <translation>Value %1 of the sequence is empty (no number between two separators). Enter a number or delete the extra separator.</translation>
+    </message>
+    <message>
+        <source>数据的数量级超出可计算的范围：第%1个数据 %2 不在 %3 到 %4 之间，请换一个单位（如万、亿）表示数据！</source>
+        <translation>The data are out of the computable range: value %1, %2, is not between %3 and %4. Express the data in a larger unit (such as thousands or millions).</translation>
+    </message>
+    <message>
+        <source>无法读取文件“%1”：%2</source>
+        <translation>Cannot read the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>文件“%1”：%2</source>
+        <translation>File “%1”: %2</translation>
+    </message>
+    <message>
+        <source>一次只能放入一个文件。</source>
+        <translation>Drop only one file at a time.</translation>
+    </message>
+    <message>
+        <source>粘贴的内容中“%1”不是数值，序列框未改变。请粘贴数值或表格中的一行、一列数据！</source>
+        <translation>“%1” in the pasted text is not a number; the sequence is unchanged. Paste numbers or one row or column of a table.</translation>
+    </message>
+    <message>
+        <source>模型比较</source>
+        <translation>Model Comparison</translation>
+    </message>
+    <message>
+        <source>数据序列（可输入、粘贴或拖入表格文件，4 至 %1 个正数）：</source>
+        <translation>Data sequence (type, paste or drop a table file; 4 to %1 positive numbers):</translation>
+    </message>
+    <message>
+        <source>参与比较的模型</source>
+        <translation>Models to Compare</translation>
+    </message>
+    <message>
+        <source>新陈代谢，窗口 W =</source>
+        <translation>Metabolic, window W =</translation>
+    </message>
+    <message>
+        <source>滚动检验，窗口 W =</source>
+        <translation>Rolling test, window W =</translation>
+    </message>
+    <message>
+        <source>检验点数 K：</source>
+        <translation>Test points K:</translation>
+    </message>
+    <message>
+        <source>预测步数 H：</source>
+        <translation>Forecast steps H:</translation>
+    </message>
+    <message>
+        <source>比较</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>在上表中选择一个模型，这里显示它的计算过程。</source>
+        <translation>Select a model in the table above to show its calculation here.</translation>
+    </message>
+    <message>
+        <source>报告</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>显示全图</source>
+        <translation>Show All</translation>
+    </message>
+    <message>
+        <source>图表中滚动鼠标滚轮缩放，按住左键拖动平移，双击也显示全图</source>
+        <translation>Scroll the mouse wheel in the chart to zoom, drag with the left button to pan; a double-click also shows all</translation>
+    </message>
+    <message>
+        <source>复制表格</source>
+        <translation>Copy Table</translation>
+    </message>
+    <message>
+        <source>保存 CSV…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>复制报告</source>
+        <translation>Copy Report</translation>
+    </message>
+    <message>
+        <source>%1 %2 固定为</source>
+        <translation>%1 %2 fixed at</translation>
+    </message>
+    <message>
+        <source>不固定时在 %1 … %2 中搜索</source>
+        <translation>Searched in %1 … %2 when not fixed</translation>
+    </message>
+    <message>
+        <source>缓冲算子：</source>
+        <translation>Buffer operator:</translation>
+    </message>
+    <message>
+        <source>不作缓冲</source>
+        <translation>No Buffer</translation>
+    </message>
+    <message>
+        <source>作用1次</source>
+        <translation>Applied Once</translation>
+    </message>
+    <message>
+        <source>作用2次</source>
+        <translation>Applied Twice</translation>
+    </message>
+    <message>
+        <source>权重，逗号分隔，每个拟合数据一个</source>
+        <translation>Weights, one per value</translation>
+    </message>
+    <message>
+        <source>请至少选择一个参与比较的模型！</source>
+        <translation>Select at least one model to compare.</translation>
+    </message>
+    <message>
+        <source>正在比较 %1 个模型…</source>
+        <translation>Comparing %1 models…</translation>
+    </message>
+    <message>
+        <source>已取消。</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <source>比较未完成。</source>
+        <translation>The comparison did not finish.</translation>
+    </message>
+    <message>
+        <source>最佳模型：%1（检验平均相对误差 %2 %）</source>
+        <translation>Best model: %1 (test mean relative error %2 %)</translation>
+    </message>
+    <message>
+        <source>没有模型能完成计算。</source>
+        <translation>No model could complete the calculation.</translation>
+    </message>
+    <message>
+        <source>结果表格</source>
+        <translation>result tables</translation>
+    </message>
+    <message>
+        <source>无法保存%1“%2”：%3</source>
+        <translation>Cannot save the %1 “%2”: %3</translation>
+    </message>
+    <message>
+        <source>无法生成工作簿</source>
+        <translation>cannot create the workbook</translation>
+    </message>
+    <message>
+        <source>三线表网页 (*.html *.htm);;LaTeX 表格 (*.tex);;Markdown 表格 (*.md);;制表符分隔文本 (*.tsv *.txt)</source>
+        <translation>Three-line table web page (*.html *.htm);;LaTeX table (*.tex);;Markdown table (*.md);;Tab-separated text (*.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source>Excel 工作簿 (*.xlsx);;</source>
+        <translation>Excel workbook (*.xlsx);;</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>table</translation>
+    </message>
+    <message>
+        <source>图 %1 %2</source>
+        <translation>Figure %1 %2</translation>
+    </message>
+    <message>
+        <source>保存结果文档</source>
+        <translation>Save Result Document</translation>
+    </message>
+    <message>
+        <source>网页文档 (*.html *.htm)</source>
+        <translation>Web page (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>结果文档</source>
+        <translation>result document</translation>
+    </message>
+    <message>
+        <source> 厘米</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>图片大小</source>
+        <translation>Picture Size</translation>
+    </message>
+    <message>
+        <source>与屏幕相同</source>
+        <translation>As on Screen</translation>
+    </message>
+    <message>
+        <source>论文插图（15 厘米，300 dpi，9 磅）</source>
+        <translation>Paper figure (15 cm, 300 dpi, 9 pt)</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>大小(&amp;S)：</source>
+        <translation>&amp;Size:</translation>
+    </message>
+    <message>
+        <source>宽度(&amp;W)：</source>
+        <translation>&amp;Width:</translation>
+    </message>
+    <message>
+        <source>高度：</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>分辨率(&amp;R)：</source>
+        <translation>&amp;Resolution:</translation>
+    </message>
+    <message>
+        <source> 磅</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>字号(&amp;F)：</source>
+        <translation>&amp;Font size:</translation>
+    </message>
+    <message>
+        <source>PNG 10000 × 10000 像素；PDF 和 SVG 宽 15.0 厘米。</source>
+        <translation>PNG 10000 × 10000 pixels; PDF and SVG 15.0 cm wide.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>（按图表的宽高比）</source>
+        <translation> (in the chart's aspect ratio)</translation>
+    </message>
+    <message>
+        <source>PNG %1 × %2 像素（屏幕像素的两倍），PDF 和 SVG 为显示的大小；文字与窗口中相同。</source>
+        <translation>PNG %1 × %2 pixels (twice the screen's), PDF and SVG at the shown size; text as in the window.</translation>
+    </message>
+    <message>
+        <source>PNG 将有 %1 × %2 像素，太大了：请减小宽度或分辨率。</source>
+        <translation>PNG would have %1 × %2 pixels, which is too large: reduce the width or the resolution.</translation>
+    </message>
+    <message>
+        <source>PNG %1 × %2 像素；PDF 和 SVG 宽 %3。图表按这个宽度重新排版，坐标轴和图例的文字为 %4 磅；表格和色块图按窗口中的样子缩放。</source>
+        <translation>PNG %1 × %2 pixels; PDF and SVG %3 wide. The chart is laid out again at this width, with %4 pt text on the axes and legend; tables and heat maps are scaled as shown in the window.</translation>
+    </message>
 </context>
 </TS>

@@ -63,9 +63,9 @@ QPushButton* ButtonNamed(QWidget* window, const QString& text) {
 // 模型比较 on a sample series: the ranked table, the chart and the best model's report.
 bool WriteCompareShot(QWidget* from, const QString& path) {
     QWidget* window =
-        OpenCompanion(from, QStringLiteral("模型比较…"), QStringLiteral("模型比较"),
+        OpenCompanion(from, QStringLiteral("模型比较…"), UiText("模型比较"),
                       QStringLiteral("2.874\t3.278\t3.337\t3.390\t3.679\t3.850\t4.012\t4.230\t4.381\t4.602"));
-    QPushButton* run = window ? ButtonNamed(window, QStringLiteral("比较")) : nullptr;
+    QPushButton* run = window ? ButtonNamed(window, UiText("比较")) : nullptr;
     auto* table = window ? window->findChild<QTableWidget*>() : nullptr;
     if (!run || !table) return false;
     window->resize(1180, 760);

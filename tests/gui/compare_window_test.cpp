@@ -4,8 +4,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cmath>
@@ -14,6 +16,7 @@
 #include "compare_entry.h"
 #include "compare_fixture.h"
 #include "compare_view.h"
+#include "main_menu.h"
 #include "ngbm11.h"
 #include "report_saving.h"
 
@@ -23,6 +26,34 @@ std::vector<double> Values(const QString& text) {
     std::vector<double> values;
     for (const QString& cell : text.split(QLatin1Char(' '))) values.push_back(cell.toDouble());
     return values;
+}
+
+// A change of the language while the window is open shows its buttons, boxes
+// and the shown table's captions in the new language, and back.
+TEST_F(CompareTest, ItsTextsFollowTheLanguage) {
+    struct BackToChinese {
+        ~BackToChinese() { MainMenu::ChooseLanguage(Language::Chinese); }
+    } back;
+    CompareWindow* window = Open(kSeries);
+    window->Holdout()->setValue(2);
+    window->ButtonByText(QStringLiteral("比较"))->click();
+    ASSERT_TRUE(WaitForRun(window));
+    auto texts = [window] {
+        QStringList all{window->windowTitle(), window->Table()->horizontalHeaderItem(0)->text()};
+        for (QPushButton* button : window->findChildren<QPushButton*>()) all << button->text();
+        for (QGroupBox* box : window->findChildren<QGroupBox*>()) all << box->title();
+        return all;
+    };
+    const QStringList chinese = texts();
+    MainMenu::ChooseLanguage(Language::English);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Model Comparison"));
+    EXPECT_EQ(window->Table()->horizontalHeaderItem(0)->text(), QStringLiteral("Rank"));
+    for (const char* en :
+         {"Compare", "Cancel", "Show All", "Copy Table", "Save CSV…", "Copy Picture", "Save Report…", "Export Tables"})
+        EXPECT_NE(window->ButtonByText(QString::fromUtf8(en)), nullptr) << en;
+    EXPECT_TRUE(window->ButtonByText(QStringLiteral("Copy Report"))->isEnabled());
+    MainMenu::ChooseLanguage(Language::Chinese);
+    EXPECT_EQ(texts(), chinese);
 }
 
 }  // namespace

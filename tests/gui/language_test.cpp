@@ -3,13 +3,17 @@
 // report shown is computed again in the new language from the inputs it had,
 // without asking its question again.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QToolButton>
 
 #include "main_menu.h"
+#include "paste_notice.h"
 #include "ui_text.h"
 #include "window_driver.h"
 
@@ -133,6 +137,38 @@ TEST_F(LanguageTest, TheShownReportIsComputedAgainFromItsInputsWithoutAskingAgai
         EXPECT_EQ(ResultText(), Expected(zh));
         EXPECT_EQ(m_boxes.size(), asked) << "a question was asked again";
     }
+}
+
+// The grid's menu is built in the language of the moment it opens; the paste
+// notice's close button follows a change while it exists.
+TEST_F(LanguageTest, TheGridMenuAndPasteNoticeFollowTheLanguage) {
+    grid_control& grid = Page("gm11")->Grid();
+    auto menu = [&grid] {
+        QStringList texts;
+        for (QAction* a : grid.PrepareContextMenu(0, 0, CUGCtrl::AreaCells)->actions()) texts << a->text();
+        return texts;
+    };
+    QApplication::clipboard()->setText(QStringLiteral("值\n2.874\n3.278\n3.337"));
+    grid.GotoCell(0, 0);
+    QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_NE(grid.Notice(), nullptr);
+    const QToolButton* close = grid.Notice()->findChild<QToolButton*>();
+    ASSERT_NE(close, nullptr);
+    const QStringList chinese = menu();
+    ASSERT_TRUE(chinese.contains(QStringLiteral("粘贴为一行")));
+    MainMenu::ChooseLanguage(Language::English);
+    const QStringList english = menu();
+    ASSERT_EQ(english.size(), chinese.size());
+    EXPECT_TRUE(english.front().startsWith(QStringLiteral("Clear Contents"))) << english.front().toStdString();
+    EXPECT_TRUE(english.contains(QStringLiteral("Paste as a Row")));
+    for (const QString& text : english) EXPECT_FALSE(HasChinese(text)) << text.toStdString();
+    EXPECT_EQ(close->toolTip(), QStringLiteral("Close"));
+    QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(grid.Notice()->Text().contains(QStringLiteral(">Paste as a Row</a>")))
+        << grid.Notice()->Text().toStdString();
+    MainMenu::ChooseLanguage(Language::Chinese);
+    EXPECT_EQ(menu(), chinese);
+    EXPECT_EQ(close->toolTip(), QStringLiteral("关闭"));
 }
 
 }  // namespace

@@ -21,10 +21,13 @@
 
 #include <cmath>
 
+#include <tuple>
+
 #include "charts_common.h"
 #include "charts_fixture.h"
 #include "picture_output.h"
 #include "picture_size_answer.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -196,6 +199,19 @@ TEST(PictureSizeDialog, PresetsValuesAndLimits) {
     EXPECT_TRUE(ok->isEnabled());
     EXPECT_EQ(customDialog.Width()->minimum(), kMinWidthCm);
     EXPECT_EQ(customDialog.Font()->minimum(), kMinFontPoints);
+}
+
+// The dialog is made when it is asked for, in the window's language of the moment.
+TEST(PictureSizeDialog, ItsTextsAreInTheWindowsLanguage) {
+    for (const auto& [language, title, ok, pixels] : {std::tuple{Language::English, "Picture Size", "OK", "pixels"},
+                                                      std::tuple{Language::Chinese, "图片大小", "确定", "像素"}}) {
+        ApplyUiLanguage(language);
+        PictureSizeDialog dialog(PictureSize{}, QSize(800, 500));
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(title));
+        EXPECT_EQ(dialog.Buttons()->button(QDialogButtonBox::Ok)->text(), QString::fromUtf8(ok));
+        EXPECT_TRUE(dialog.Summary()->text().contains(QString::fromUtf8(pixels)))
+            << dialog.Summary()->text().toStdString();
+    }
 }
 
 }  // namespace

@@ -16,11 +16,18 @@ namespace {
 // The window sources whose texts have their English form: the page
 // templates, the menus, the results page and the pages' own boxes and menus.
 const char* const kCoveredSources[] = {
-    "res/dialog_templates.cpp", "app/main_menu.cpp",      "app/companion_list.cpp",  "pages/ctab6.cpp",
-    "pages/compare_entry.cpp",  "pages/plot_picture.cpp", "pages/report_saving.cpp", "pages/qt_model_page.cpp",
+    "res/dialog_templates.cpp",   "app/main_menu.cpp",
+    "app/companion_list.cpp",     "pages/ctab6.cpp",
+    "pages/compare_entry.cpp",    "pages/plot_picture.cpp",
+    "pages/report_saving.cpp",    "pages/qt_model_page.cpp",
+    "grid/grid_control.cpp",      "grid/paste_notice.cpp",
+    "grid/row_series.cpp",        "compare/compare_view.cpp",
+    "compare/compare_output.cpp", "compare/compare_series.cpp",
+    "compare/compare_window.cpp",
 };
-// Texts that stay as they are in every language: a language named in its own words.
-const wchar_t* const kUntranslated[] = {L"中文"};
+// Texts that stay as they are in every language: a language named in its own
+// words, and the separators a typed series may use.
+const wchar_t* const kUntranslated[] = {L"中文", L"[,，;；\\s]+"};
 
 std::map<QString, QString> EnglishTexts() {
     std::map<QString, QString> texts;
