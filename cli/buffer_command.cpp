@@ -20,7 +20,7 @@ constexpr const char* kCommand = "buffer";
 constexpr int kGridSide = 10001;  // 10,000 values and a header cell
 
 struct BufferCliOptions {
-    BufferSpec spec;
+    BufferSpec choice;
     bool json = false;
     bool noReport = false;  // --no-report: the JSON without its report
     std::string file = "-";
@@ -62,15 +62,15 @@ bool Parse(int argc, const char* const* argv, BufferCliOptions& o, std::string& 
         }
         if (arg == "--operator") {
             const std::string text = argv[++i];
-            o.spec.op = FindBufferOperator(text);
-            if (!o.spec.op) {
+            o.choice.op = FindBufferOperator(text);
+            if (!o.choice.op) {
                 error = "--operator \"" + text + "\" is not one of " + BufferOperatorNames();
                 return false;
             }
             haveOperator = true;
         } else if (arg == "--weights") {
             const std::string text = argv[++i];
-            if (!ReadNumberList(text, o.spec.weights)) {
+            if (!ReadNumberList(text, o.choice.weights)) {
                 error = "--weights \"" + text + "\" is not a list of numbers";
                 return false;
             }
@@ -80,7 +80,7 @@ bool Parse(int argc, const char* const* argv, BufferCliOptions& o, std::string& 
                 error = "--times \"" + text + "\" is not 1 or 2";
                 return false;
             }
-            o.spec.times = text[0] - '0';
+            o.choice.times = text[0] - '0';
         } else if (arg == "--json" || arg == "--no-report") {
             (arg == "--json" ? o.json : o.noReport) = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
@@ -113,19 +113,20 @@ void AppendSeries(CString& r, const wchar_t* label, const std::vector<double>& v
     r += L")\r\n";
 }
 
-CString Report(const BufferSpec& spec, const std::vector<double>& raw, const std::vector<std::vector<double>>& passes) {
+CString Report(const BufferSpec& choice, const std::vector<double>& raw,
+               const std::vector<std::vector<double>>& passes) {
     const int n = static_cast<int>(raw.size());
     CString r(L"缓冲算子\r\n原始数据如下：\r\n");
     AppendSeries(r, L"X", raw);
-    r.AppendFormat(L"\r\n%s，作用%d次\r\n%s\r\n", spec.op->title, spec.times, spec.op->formula);
-    if (!spec.weights.empty()) AppendSeries(r, L"权重w", spec.weights);
+    r.AppendFormat(L"\r\n%s，作用%d次\r\n%s\r\n", choice.op->title, choice.times, choice.op->formula);
+    if (!choice.weights.empty()) AppendSeries(r, L"权重w", choice.weights);
     for (std::size_t p = 0; p < passes.size(); ++p) {
         if (passes.size() > 1)
             r.AppendFormat(p == 0 ? L"\r\n第1次作用（x为原始数据）：\r\n" : L"\r\n第2次作用（x为XD）：\r\n");
         else r += L"\r\n";
         for (int k = 1; k <= n; ++k) {
             std::wstring line;
-            spec.op->term(line, k, n);
+            choice.op->term(line, k, n);
             r.AppendFormat(L"x_d(%d) = %s = %lf\r\n", k, line, passes[p][static_cast<std::size_t>(k - 1)]);
         }
         AppendSeries(r, p == 0 ? L"XD" : L"XD^2", passes[p]);
@@ -153,17 +154,17 @@ CliResult RunBufferCommand(int argc, const char* const* argv) {
     std::wstring message;
     if (!ReadSeriesTable(text, raw, message)) return Stopped(message, o.json, !o.noReport);
     message = CheckSeries(raw);
-    if (message.empty()) message = CheckBuffer(o.spec, static_cast<int>(raw.size()));
+    if (message.empty()) message = CheckBuffer(o.choice, static_cast<int>(raw.size()));
     if (!message.empty()) return Stopped(message, o.json, !o.noReport);
     // Each application on its own, so the report can show both.
-    BufferSpec once = o.spec;
+    BufferSpec once = o.choice;
     once.times = 1;
     std::vector<std::vector<double>> passes{ApplyBuffer(once, raw)};
-    if (o.spec.times == 2) passes.push_back(ApplyBuffer(once, passes.front()));
+    if (o.choice.times == 2) passes.push_back(ApplyBuffer(once, passes.front()));
     for (double v : passes.back())
         if (!std::isfinite(v)) return Stopped(kNotFiniteFit, o.json, !o.noReport);
     CliResult result;
-    result.out = ToOutputText(Report(o.spec, raw, passes));
+    result.out = ToOutputText(Report(o.choice, raw, passes));
     if (!o.json) return result;
     std::string json = "{\"model\":\"buffer\",\"ok\":true,\"messages\":[]";
     if (!o.noReport) {
@@ -171,9 +172,9 @@ CliResult RunBufferCommand(int argc, const char* const* argv) {
         AppendJsonString(json, result.out);
     }
     json += ",\"result\":{\"operator\":";
-    AppendJsonString(json, o.spec.op->name);
-    json += ",\"times\":" + std::to_string(o.spec.times);
-    JsonNumbersMember(json, "weights", o.spec.weights);
+    AppendJsonString(json, o.choice.op->name);
+    json += ",\"times\":" + std::to_string(o.choice.times);
+    JsonNumbersMember(json, "weights", o.choice.weights);
     JsonNumbersMember(json, "raw", raw);
     JsonNumbersMember(json, "buffered", passes.back());
     json += "}}\n";

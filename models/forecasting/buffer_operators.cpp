@@ -145,7 +145,7 @@ std::string BufferOperatorNames() {
     return names;
 }
 
-bool ReadBufferChoice(const std::string& text, BufferSpec& spec) {
+bool ReadBufferChoice(const std::string& text, BufferSpec& choice) {
     const std::size_t colon = text.find(':');
     const std::string name = text.substr(0, colon);
     const BufferOperatorDef* op = FindBufferOperator(name);
@@ -156,27 +156,27 @@ bool ReadBufferChoice(const std::string& text, BufferSpec& spec) {
         if (count != "1" && count != "2") return false;
         times = count[0] - '0';
     }
-    spec.op = op;
-    spec.times = times;
+    choice.op = op;
+    choice.times = times;
     return true;
 }
 
-std::wstring CheckBuffer(const BufferSpec& spec, int seen, int window) {
-    if (!spec.op) return spec.weights.empty() ? std::wstring() : Tr(kBufferWeightsWithout);
-    if (spec.times != 1 && spec.times != 2) return Tr(kBufferTimes);
+std::wstring CheckBuffer(const BufferSpec& choice, int seen, int window) {
+    if (!choice.op) return choice.weights.empty() ? std::wstring() : Tr(kBufferWeightsWithout);
+    if (choice.times != 1 && choice.times != 2) return Tr(kBufferTimes);
     CString text;
-    if (!spec.op->weighted) {
-        if (spec.weights.empty()) return {};
-        text.Format(Tr(kBufferNotWeighted), Tr(spec.op->title));
+    if (!choice.op->weighted) {
+        if (choice.weights.empty()) return {};
+        text.Format(Tr(kBufferNotWeighted), Tr(choice.op->title));
         return text.GetString();
     }
-    if (spec.weights.empty()) {
-        text.Format(Tr(kBufferNeedsWeights), Tr(spec.op->title), seen);
+    if (choice.weights.empty()) {
+        text.Format(Tr(kBufferNeedsWeights), Tr(choice.op->title), seen);
         return text.GetString();
     }
-    for (double w : spec.weights)
+    for (double w : choice.weights)
         if (!std::isfinite(w) || !(w > 0)) return Tr(kBufferBadWeight);
-    const int given = static_cast<int>(spec.weights.size());
+    const int given = static_cast<int>(choice.weights.size());
     if (given != seen || window > given) {
         text.Format(Tr(kBufferWeightCount), given, given != seen ? seen : window);
         return text.GetString();
@@ -184,17 +184,17 @@ std::wstring CheckBuffer(const BufferSpec& spec, int seen, int window) {
     return {};
 }
 
-std::vector<double> ApplyBuffer(const BufferSpec& spec, const double* x, int n) {
+std::vector<double> ApplyBuffer(const BufferSpec& choice, const double* x, int n) {
     std::vector<double> out(x, x + n);
-    if (!spec.op || n <= 0) return out;
+    if (!choice.op || n <= 0) return out;
     std::vector<double> in(out);
     // The last n weights belong to the n values.
-    const double* w = spec.op->weighted && spec.weights.size() >= static_cast<std::size_t>(n)
-                          ? spec.weights.data() + (spec.weights.size() - static_cast<std::size_t>(n))
+    const double* w = choice.op->weighted && choice.weights.size() >= static_cast<std::size_t>(n)
+                          ? choice.weights.data() + (choice.weights.size() - static_cast<std::size_t>(n))
                           : nullptr;
-    if (spec.op->weighted && !w) return out;  // refused by CheckBuffer before a run
-    for (int t = 0; t < spec.times; ++t) {
-        spec.op->apply(in.data(), w, n, out.data());
+    if (choice.op->weighted && !w) return out;  // refused by CheckBuffer before a run
+    for (int t = 0; t < choice.times; ++t) {
+        choice.op->apply(in.data(), w, n, out.data());
         in = out;
     }
     return out;

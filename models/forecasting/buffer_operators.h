@@ -38,20 +38,20 @@ struct BufferSpec {
     bool On() const { return op != nullptr; }
 };
 
-// Reads "OP" or "OP:2" into `spec` (its weights untouched); false when the
+// Reads "OP" or "OP:2" into `choice` (its weights untouched); false when the
 // operator is unknown or the count is not 1 or 2.
-bool ReadBufferChoice(const std::string& text, BufferSpec& spec);
+bool ReadBufferChoice(const std::string& text, BufferSpec& choice);
 
 // The checks of the buffer step for applications to `seen` values (the fit
 // sample) and to windows of `window` values (0: none; a window takes the
 // last weights): empty when usable, else the message (Chinese).
-std::wstring CheckBuffer(const BufferSpec& spec, int seen, int window = 0);
+std::wstring CheckBuffer(const BufferSpec& choice, int seen, int window = 0);
 
-// The series after `spec.times` applications of the operator to x(1 ... n).
+// The series after `choice.times` applications of the operator to x(1 ... n).
 // Weights are matched to the values from the end: the last weight belongs
 // to the last value seen, so a window shorter than the list takes its last
 // weights. With no operator, x itself.
-std::vector<double> ApplyBuffer(const BufferSpec& spec, const double* x, int n);
-inline std::vector<double> ApplyBuffer(const BufferSpec& spec, const std::vector<double>& x) {
-    return ApplyBuffer(spec, x.data(), static_cast<int>(x.size()));
+std::vector<double> ApplyBuffer(const BufferSpec& choice, const double* x, int n);
+inline std::vector<double> ApplyBuffer(const BufferSpec& choice, const std::vector<double>& x) {
+    return ApplyBuffer(choice, x.data(), static_cast<int>(x.size()));
 }

@@ -48,11 +48,11 @@ std::vector<double> DefiningSeries(const std::string& op, const std::vector<doub
 }
 
 BufferSpec Spec(const BufferOperatorDef& op, int times, const std::vector<double>& weights) {
-    BufferSpec spec;
-    spec.op = &op;
-    spec.times = times;
-    if (op.weighted) spec.weights = weights;
-    return spec;
+    BufferSpec choice;
+    choice.op = &op;
+    choice.times = times;
+    if (op.weighted) choice.weights = weights;
+    return choice;
 }
 
 std::vector<double> Random(std::mt19937& g, int n, double lo, double hi) {
@@ -130,13 +130,14 @@ TEST(BufferOperators, KeepTheAxiomsOnMonotoneSeries) {
 }
 
 TEST(BufferOperators, ChoicesAndChecks) {
-    BufferSpec spec;
-    EXPECT_TRUE(ReadBufferChoice("awbo", spec));
-    EXPECT_EQ(spec.times, 1);
-    EXPECT_TRUE(ReadBufferChoice("wasbo:2", spec));
-    EXPECT_EQ(std::string(spec.op->name), "wasbo");
-    EXPECT_EQ(spec.times, 2);
-    for (const char* bad : {"", "awb", "awbo:3", "awbo:", "awbo:2x", "AWBO"}) EXPECT_FALSE(ReadBufferChoice(bad, spec));
+    BufferSpec choice;
+    EXPECT_TRUE(ReadBufferChoice("awbo", choice));
+    EXPECT_EQ(choice.times, 1);
+    EXPECT_TRUE(ReadBufferChoice("wasbo:2", choice));
+    EXPECT_EQ(std::string(choice.op->name), "wasbo");
+    EXPECT_EQ(choice.times, 2);
+    for (const char* bad : {"", "awb", "awbo:3", "awbo:", "awbo:2x", "AWBO"})
+        EXPECT_FALSE(ReadBufferChoice(bad, choice));
 
     struct Case {
         const char* op;
