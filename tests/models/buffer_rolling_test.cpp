@@ -47,7 +47,7 @@ std::vector<double> DefiningSeries(const std::string& op, const std::vector<doub
     return out;
 }
 
-BufferSpec Spec(const BufferOperatorDef& op, int times, const std::vector<double>& weights) {
+BufferSpec Choice(const BufferOperatorDef& op, int times, const std::vector<double>& weights) {
     BufferSpec choice;
     choice.op = &op;
     choice.times = times;
@@ -66,12 +66,12 @@ TEST(BufferOperators, WorkedExampleOfTheAverageWeakeningOperator) {
     // Liu et al. 2024, §4.3: X = (36.5, 54.3, 80.1, 109.8, 143.2), printed to two decimals.
     const std::vector<double> x = {36.5, 54.3, 80.1, 109.8, 143.2};
     const std::vector<double> printed = {84.78, 96.85, 111.03, 126.50, 143.20};
-    const std::vector<double> xd = ApplyBuffer(Spec(*FindBufferOperator("awbo"), 1, {}), x);
+    const std::vector<double> xd = ApplyBuffer(Choice(*FindBufferOperator("awbo"), 1, {}), x);
     ASSERT_EQ(xd.size(), printed.size());
     for (std::size_t i = 0; i < xd.size(); ++i) EXPECT_NEAR(xd[i], printed[i], 0.005) << i;
     // Every operator of the table keeps the book's series growing toward its last value.
     for (const BufferOperatorDef& op : BufferOperators()) {
-        const std::vector<double> v = ApplyBuffer(Spec(op, 1, {1, 2, 3, 4, 5}), x);
+        const std::vector<double> v = ApplyBuffer(Choice(op, 1, {1, 2, 3, 4, 5}), x);
         EXPECT_EQ(v.back(), x.back()) << op.name;
     }
 }
@@ -86,8 +86,8 @@ TEST(BufferOperators, AgreeWithTheirDefiningEquationsOnRandomSeries) {
             const std::vector<double> weights = op.weighted ? w : std::vector<double>{};
             const std::vector<double> once = DefiningSeries(op.name, x, weights);
             const std::vector<double> twice = DefiningSeries(op.name, once, weights);
-            const std::vector<double> got1 = ApplyBuffer(Spec(op, 1, w), x);
-            const std::vector<double> got2 = ApplyBuffer(Spec(op, 2, w), x);
+            const std::vector<double> got1 = ApplyBuffer(Choice(op, 1, w), x);
+            const std::vector<double> got2 = ApplyBuffer(Choice(op, 2, w), x);
             for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {
                 EXPECT_NEAR(got1[k], once[k], 1e-11 * std::fabs(once[k])) << op.name << " k=" << k + 1;
                 EXPECT_NEAR(got2[k], twice[k], 1e-11 * std::fabs(twice[k])) << op.name << " XD^2 k=" << k + 1;
@@ -109,7 +109,7 @@ TEST(BufferOperators, KeepTheAxiomsOnMonotoneSeries) {
         const std::vector<double> w = Random(g, 12, 0.2, 3.0);
         for (const BufferOperatorDef& op : BufferOperators())
             for (int times : {1, 2}) {
-                const std::vector<double> xd = ApplyBuffer(Spec(op, times, w), x);
+                const std::vector<double> xd = ApplyBuffer(Choice(op, times, w), x);
                 EXPECT_EQ(xd.back(), x.back()) << op.name;
                 // A weakening operator lifts a growing series and lowers a decaying one; a strengthening one the reverse.
                 const bool above = op.weakening == (c.step > 0);
@@ -121,7 +121,7 @@ TEST(BufferOperators, KeepTheAxiomsOnMonotoneSeries) {
     const std::vector<double> x = {36.5, 54.3, 80.1, 109.8, 143.2};
     for (const BufferOperatorDef& op : BufferOperators()) {
         if (!op.weakening) continue;
-        const std::vector<double> xd = ApplyBuffer(Spec(op, 1, {1, 1, 1, 1, 1}), x);
+        const std::vector<double> xd = ApplyBuffer(Choice(op, 1, {1, 1, 1, 1, 1}), x);
         for (std::size_t k = 0; k + 1 < x.size(); ++k) {
             EXPECT_GE(xd[k + 1] / xd[k], 1.0) << op.name;
             EXPECT_LT(xd[k + 1] / xd[k], x[k + 1] / x[k]) << op.name;
@@ -156,7 +156,7 @@ TEST(BufferOperators, ChoicesAndChecks) {
         {.op = "wasbo", .weights = {1, 2, 3, 4, 5}, .seen = 5, .window = 6, .ok = false},
     };
     for (const Case& c : cases) {
-        BufferSpec s = Spec(*FindBufferOperator(c.op), 1, {});
+        BufferSpec s = Choice(*FindBufferOperator(c.op), 1, {});
         s.weights = c.weights;
         EXPECT_EQ(CheckBuffer(s, c.seen, c.window).empty(), c.ok) << c.op << " " << c.weights.size();
     }
