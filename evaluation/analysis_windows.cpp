@@ -13,6 +13,7 @@
 #include "gra_run.h"
 #include "gra_window.h"
 #include "model_list.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ void RegisterAnalysisWindows() {
 
 void AddAnalysisEntries(QMenu* menu, QWidget* anchor) {
     ForEachWindow([menu, anchor](const QString& title, const AnalysisWindow& window) {
-        QAction* action = menu->addAction(title);
+        QAction* action = menu->addAction(QString());
+        SetUiText(action, title);
         QObject::connect(action, &QAction::triggered, anchor, [anchor, open = window.open] { open(anchor, {}); });
     });
 }
@@ -59,7 +61,8 @@ void AddAnalysisEntries(QMenu* menu, QWidget* anchor) {
 void AddAnalysisButtons(QBoxLayout* row, QWidget* from, const AnalysisDef* own, std::function<QString()> table) {
     ForEachWindow([&](const QString& title, const AnalysisWindow& window) {
         if (window.analysis == own) return;
-        auto* button = new QPushButton(title, from);
+        auto* button = new QPushButton(from);
+        SetUiText(button, title);
         QObject::connect(button, &QPushButton::clicked, from, [from, table, open = window.open] {
             CompanionSeed seed;
             seed.table = table();

@@ -1,7 +1,9 @@
 // The 灰色聚类评估 window's computation (see cluster_job.h).
 #include "cluster_job.h"
 
+#include "catalogue.h"
 #include "cluster_table.h"
+#include "cstring.h"
 #include "gra_table.h"
 
 void ClusterJob::Run() {
@@ -14,7 +16,7 @@ void ClusterJob::Run() {
     options.fixed = fixed;
     if (fixed) {
         if (weights.find_first_not_of(L" ") == std::wstring::npos) {
-            message = L"定权聚类需要各指标的权重，请输入以逗号分隔的权重！";
+            message = Tr(L"定权聚类需要各指标的权重，请输入以逗号分隔的权重！");
             return;
         }
         std::wstring item;
@@ -25,7 +27,9 @@ void ClusterJob::Run() {
             }
             double w = 0;
             if (!gra::CellNumber(item, w)) {
-                message = L"权重“" + item + L"”不是数字，请重新输入！";
+                CString why;
+                why.Format(Tr(L"权重“%s”不是数字，请重新输入！"), item);
+                message = why.str();
                 return;
             }
             options.weights.push_back(w);
@@ -39,4 +43,16 @@ void ClusterJob::Run() {
     if (cancelled) return;
     result = std::move(r);
     functions = std::move(fs);
+}
+
+std::shared_ptr<ClusterJob> ClusterJob::Again(Language in) const {
+    auto job = std::make_shared<ClusterJob>();
+    job->tableText = tableText;
+    job->functionsText = functionsText;
+    job->labels = labels;
+    job->fixed = fixed;
+    job->weights = weights;
+    job->fullReport = fullReport;
+    job->language = in;
+    return job;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "catalogue.h"
 #include "cluster_analysis.h"
 
 struct ClusterJob {
@@ -18,6 +19,7 @@ struct ClusterJob {
     bool fixed = false;
     std::wstring weights;  // fixed weights: numbers separated by commas
     bool fullReport = false;
+    Language language = Language::Chinese;  // of the message and the report: the thread running it sets it
     std::atomic<bool> cancelled{false};
 
     // Output.
@@ -27,4 +29,6 @@ struct ClusterJob {
     std::wstring report;  // composed, CR LF line ends
 
     void Run();
+    // A job with the same input, written in `in`.
+    std::shared_ptr<ClusterJob> Again(Language in) const;
 };

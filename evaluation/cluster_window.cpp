@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "analysis_windows.h"
 #include "charts_cluster.h"
@@ -34,24 +35,33 @@
 #include "report_file.h"
 #include "save_dialog.h"
 #include "thread_arithmetic.h"
+#include "ui_text.h"
 #include "winconst.h"
 #include "window_fit.h"
+#include "window_texts.h"
 
 namespace {
 
 constexpr int kMaxBars = 40;  // the chart shows δ of the first 40 objects
 const char* const kWindowName = "clusterWindow";
 
-QLabel* Caption(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+QLabel* Caption(const char* zh, QWidget* parent) {
+    QLabel* label = NewUiLabel(zh, parent);
     label->setWordWrap(true);
     return label;
 }
 
+CString BoxCaption(const char* zh) { return CString(UiText(zh).toStdWString()); }
+
+// The views' tabs, in their order.
+const char* const kViewTitles[] = {"聚类系数", "图表", "报告"};
+// The classes a new window starts with.
+const char* const kSeedClasses[] = {"优", "中", "差"};
+
 }  // namespace
 
 ClusterWindow::ClusterWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("灰色聚类评估"));
+    SetUiText(this, QStringLiteral("灰色聚类评估"));
     QSize size(1180, 760);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
@@ -64,20 +74,21 @@ ClusterWindow::ClusterWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     objects->setObjectName(QStringLiteral("objectsPane"));
     auto* objectsLayout = new QVBoxLayout(objects);
     objectsLayout->setContentsMargins(0, 0, 0, 0);
-    objectsLayout->addWidget(
-        Caption(QStringLiteral("聚类对象：每行一个对象，每列一个指标（指标值不能为负数）"), objects));
+    objectsLayout->addWidget(Caption("聚类对象：每行一个对象，每列一个指标（指标值不能为负数）", objects));
     m_table = NewGrowingGrid(objects, 1, 30, 8, cluster::kMaxObjects + 2, cluster::kMaxIndicators + 2);
     objectsLayout->addWidget(m_table, 1);
-    m_labels = new QCheckBox(QStringLiteral("首行为指标名称，首列为对象名称"), objects);
+    m_labels = new QCheckBox(objects);
+    SetUiText(m_labels, QStringLiteral("首行为指标名称，首列为对象名称"));
     objectsLayout->addWidget(m_labels);
 
     auto* classes = new QWidget(inputs);
     classes->setObjectName(QStringLiteral("classesPane"));
     auto* classesLayout = new QVBoxLayout(classes);
     classesLayout->setContentsMargins(0, 0, 0, 0);
-    classesLayout->addWidget(Caption(QStringLiteral("灰类：每行一个灰类，第 1 列为名称，其后每列为一个指标的转折点 "
-                                                    "x1,x2,x3,x4（不用的点写 -）"),
-                                     classes));
+    classesLayout->addWidget(
+        Caption("灰类：每行一个灰类，第 1 列为名称，其后每列为一个指标的转折点 "
+                "x1,x2,x3,x4（不用的点写 -）",
+                classes));
     m_classes = NewGrowingGrid(classes, 2, 4, 8, cluster::kMaxClasses + 1, cluster::kMaxIndicators + 2);
     // The plot of the selected indicator's functions beside the class table.
     auto* classSplit = new QSplitter(Qt::Horizontal, classes);
@@ -91,14 +102,16 @@ ClusterWindow::ClusterWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     classSplit->setChildrenCollapsible(false);
     classesLayout->addWidget(classSplit, 1);
     auto* classButtons = new QHBoxLayout;
-    auto* add = new QPushButton(QStringLiteral("添加灰类"), classes);
-    auto* remove = new QPushButton(QStringLiteral("删除灰类"), classes);
+    auto* add = new QPushButton(classes);
+    SetUiText(add, QStringLiteral("添加灰类"));
+    auto* remove = new QPushButton(classes);
+    SetUiText(remove, QStringLiteral("删除灰类"));
     connect(add, &QPushButton::clicked, this, &ClusterWindow::AddClass);
     connect(remove, &QPushButton::clicked, this, &ClusterWindow::RemoveClass);
     classButtons->addWidget(add);
     classButtons->addWidget(remove);
     classButtons->addStretch(1);
-    classButtons->addWidget(new QLabel(QStringLiteral("函数图：指标"), classes));
+    classButtons->addWidget(NewUiLabel("函数图：指标", classes));
     m_plotIndicator = new QSpinBox(classes);
     m_plotIndicator->setRange(1, cluster::kMaxIndicators);
     classButtons->addWidget(m_plotIndicator);
@@ -109,22 +122,25 @@ ClusterWindow::ClusterWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* controlsLayout = new QVBoxLayout(controls);
     controlsLayout->setContentsMargins(0, 0, 0, 0);
     auto* weightRow = new QHBoxLayout;
-    weightRow->addWidget(new QLabel(QStringLiteral("聚类权："), controls));
-    m_weights = new QComboBox(controls);
-    m_weights->addItems({QStringLiteral("变权聚类（η=λ/Σλ）"), QStringLiteral("定权聚类")});
+    weightRow->addWidget(NewUiLabel("聚类权：", controls));
+    m_weights = NewUiChoice(controls, {"变权聚类（η=λ/Σλ）", "定权聚类"}, 0);
     weightRow->addWidget(m_weights);
     m_weightList = new QLineEdit(controls);
-    m_weightList->setPlaceholderText(QStringLiteral("各指标的权重，以逗号分隔"));
+    FollowLanguage(m_weightList, [this] { m_weightList->setPlaceholderText(UiText("各指标的权重，以逗号分隔")); });
     m_weightList->setEnabled(false);
     connect(m_weights, &QComboBox::currentIndexChanged, this, [this](int i) { m_weightList->setEnabled(i == 1); });
     weightRow->addWidget(m_weightList, 1);
     controlsLayout->addLayout(weightRow);
     auto* computeRow = new QHBoxLayout;
-    m_fullReport = new QCheckBox(QStringLiteral("完整报告"), controls);
-    m_fullReport->setToolTip(QStringLiteral("报告列出全部白化权函数值（多于 100000 个时默认略去）"));
+    m_fullReport = new QCheckBox(controls);
+    SetUiText(m_fullReport, QStringLiteral("完整报告"));
+    FollowLanguage(m_fullReport, [this] {
+        m_fullReport->setToolTip(UiText("报告列出全部白化权函数值（多于 100000 个时默认略去）"));
+    });
     computeRow->addWidget(m_fullReport);
     computeRow->addStretch(1);
-    m_compute = new QPushButton(QStringLiteral("计 算"), controls);
+    m_compute = new QPushButton(controls);
+    SetUiText(m_compute, QStringLiteral("计 算"));
     connect(m_compute, &QPushButton::clicked, this, &ClusterWindow::Compute);
     computeRow->addWidget(m_compute);
     AddAnalysisButtons(computeRow, this, &cluster::kAnalysis, [this] { return TableText(); });
@@ -138,7 +154,8 @@ ClusterWindow::ClusterWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_busyBar->setMaximumWidth(160);
     m_busyBar->hide();
     statusRow->addWidget(m_busyBar);
-    m_cancel = new QPushButton(QStringLiteral("取消"), controls);
+    m_cancel = new QPushButton(controls);
+    SetUiText(m_cancel, QStringLiteral("取消"));
     m_cancel->hide();
     connect(m_cancel, &QPushButton::clicked, this, &ClusterWindow::Cancel);
     statusRow->addWidget(m_cancel);
@@ -156,27 +173,32 @@ ClusterWindow::ClusterWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_coefficients = new QTableView;
     m_coefficients->verticalHeader()->hide();
     m_coefficients->verticalHeader()->setDefaultSectionSize(m_coefficients->fontMetrics().height() + 6);
-    m_views->addTab(m_coefficients, QStringLiteral("聚类系数"));
+    m_views->addTab(m_coefficients, QString());
     auto* chartPage = new QWidget;
     m_chartBox = new QVBoxLayout(chartPage);
-    m_views->addTab(chartPage, QStringLiteral("图表"));
+    m_views->addTab(chartPage, QString());
     m_report = new QPlainTextEdit;
     m_report->setReadOnly(true);
     m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_views->addTab(m_report, QStringLiteral("报告"));
+    m_views->addTab(m_report, QString());
+    FollowLanguage(m_views, [this] {
+        for (int i = 0; i < m_views->count(); ++i) m_views->setTabText(i, UiText(kViewTitles[i]));
+    });
     outputLayout->addWidget(m_views, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto button = [&](const QString& text, void (ClusterWindow::*slot)()) {
-        auto* b = new QPushButton(text, output);
+    auto button = [&](const char* zh, void (ClusterWindow::*slot)(), bool picture = false) {
+        auto* b = new QPushButton(output);
+        SetUiText(b, QString::fromUtf8(zh));
+        b->setProperty("picture", picture);
         connect(b, &QPushButton::clicked, this, slot);
         buttons->addWidget(b);
         m_buttons << b;
     };
-    button(QStringLiteral("复制图片"), &ClusterWindow::CopyPictureToClipboard);
-    button(QStringLiteral("保存图片…"), &ClusterWindow::SavePictureToFile);
-    button(QStringLiteral("复制数据"), &ClusterWindow::CopyDataToClipboard);
-    button(QStringLiteral("保存报告…"), &ClusterWindow::SaveReportToFile);
+    button("复制图片", &ClusterWindow::CopyPictureToClipboard, true);
+    button("保存图片…", &ClusterWindow::SavePictureToFile, true);
+    button("复制数据", &ClusterWindow::CopyDataToClipboard);
+    button("保存报告…", &ClusterWindow::SaveReportToFile);
     m_buttons << NewTableExportButton(
         this, [this] { return Tables(); }, [this] { return Document(); });
     buttons->addWidget(m_buttons.back());
@@ -203,9 +225,23 @@ ClusterWindow::ClusterWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
                 if (current.isValid() && current.column() > 0) m_plotIndicator->setValue(current.column());
             });
     connect(m_plotIndicator, &QSpinBox::valueChanged, this, [this] { UpdatePlot(); });
-    m_classes->QuickSetText(0, 0, L"优");
-    m_classes->QuickSetText(0, 1, L"中");
-    m_classes->QuickSetText(0, 2, L"差");
+    // The classes it starts with are named in the window's language, and
+    // renamed in a new one for as long as nothing was typed into the table.
+    const auto seed = [this] {
+        for (int r = 0; r < static_cast<int>(std::size(kSeedClasses)); ++r)
+            m_classes->QuickSetText(0, r, CString(UiText(kSeedClasses[r]).toStdWString()));
+        m_seededClasses = ClassText();
+    };
+    seed();
+    OnUiLanguageChanged(this, [this, seed] {
+        if (ClassText() == m_seededClasses) {
+            seed();
+            UpdatePlot();
+        }
+        if (m_job) m_status->setText(UiText("正在计算…"));
+        // The report shown is computed again in the new language from its inputs.
+        else if (m_shown) Start(m_shown->Again(UiLanguage()));
+    });
     UpdatePlot();
     UpdateButtons();
     SetUpCompanionWindow(this);
@@ -278,12 +314,19 @@ void ClusterWindow::Compute() {
     job->fixed = m_weights->currentIndex() == 1;
     job->weights = m_weightList->text().toStdWString();
     job->fullReport = m_fullReport->isChecked();
+    job->language = UiLanguage();
+    Start(job);
+}
+
+void ClusterWindow::Start(std::shared_ptr<ClusterJob> job) {
     m_job = job;
     SetBusy(true);
-    // The work runs on a thread of its own; the window keeps responding and
-    // shows the outcome when the thread has finished, unless it was cancelled.
+    // The work runs on a thread of its own, in the language of the press; the
+    // window keeps responding and shows the outcome when the thread has
+    // finished, unless it was cancelled.
     QThread* thread = QThread::create([job] {
         UseMainThreadArithmetic();
+        const ScopedLanguage language(job->language);
         job->Run();
     });
     connect(thread, &QThread::finished, this, [this, job] {
@@ -291,7 +334,10 @@ void ClusterWindow::Compute() {
         m_job.reset();
         SetBusy(false);
         Show(*job);
+        if (job->result) m_shown = job;
         if (m_onFinished) m_onFinished();
+        // The language changed while it ran: the report is wanted in the new one.
+        if (job->result && job->language != UiLanguage()) Start(job->Again(UiLanguage()));
     });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
@@ -302,7 +348,7 @@ void ClusterWindow::Cancel() {
     m_job->cancelled = true;
     m_job.reset();
     SetBusy(false);
-    m_status->setText(QStringLiteral("已取消。"));
+    m_status->setText(UiText("已取消。"));
     if (m_onFinished) m_onFinished();
 }
 
@@ -310,12 +356,12 @@ void ClusterWindow::SetBusy(bool busy) {
     m_compute->setEnabled(!busy);
     m_busyBar->setVisible(busy);
     m_cancel->setVisible(busy);
-    m_status->setText(busy ? QStringLiteral("正在计算…") : QString());
+    m_status->setText(busy ? UiText("正在计算…") : QString());
 }
 
 void ClusterWindow::Show(const ClusterJob& job) {
     if (!job.message.empty()) {
-        ShowMessageBox(this, CString(job.message), L"错误提示", MB_OK | MB_ICONWARNING);
+        ShowMessageBox(this, CString(job.message), BoxCaption("错误提示"), MB_OK | MB_ICONWARNING);
         return;
     }
     m_result = job.result;
@@ -338,8 +384,7 @@ void ClusterWindow::UpdateButtons() {
     const bool have = m_result != nullptr;
     const int view = m_views->currentIndex();
     for (QPushButton* b : m_buttons) {
-        const QString t = b->text();
-        const bool picture = t == QStringLiteral("复制图片") || t == QStringLiteral("保存图片…");
+        const bool picture = b->property("picture").toBool();
         b->setEnabled(have && (!picture || view < 2));
     }
 }
@@ -360,8 +405,8 @@ QString ClusterWindow::DataText() const {
 }
 
 PictureSource ClusterWindow::Picture() const {
-    if (m_views->currentIndex() == 0) return WidgetPicture(m_coefficients, QStringLiteral("灰色聚类评估 聚类系数"));
-    return WidgetPicture(m_chart, QStringLiteral("灰色聚类评估 δ"));
+    if (m_views->currentIndex() == 0) return WidgetPicture(m_coefficients, UiText("灰色聚类评估 聚类系数"));
+    return WidgetPicture(m_chart, UiText("灰色聚类评估 δ"));
 }
 
 ResultTables ClusterWindow::Tables() const {
@@ -373,10 +418,10 @@ ResultTables ClusterWindow::Tables() const {
 
 DocumentSource ClusterWindow::Document() const {
     DocumentSource document;
-    document.title = QStringLiteral("灰色聚类评估 计算结果");
+    document.title = UiText("灰色聚类评估 计算结果");
     document.report = ReportText();
     document.tables = Tables();
-    if (m_result && m_chart) document.pictures << WidgetPicture(m_chart, QStringLiteral("灰色聚类评估 δ"));
+    if (m_result && m_chart) document.pictures << WidgetPicture(m_chart, UiText("灰色聚类评估 δ"));
     return document;
 }
 
@@ -396,14 +441,13 @@ void ClusterWindow::CopyDataToClipboard() {
 void ClusterWindow::SaveReportToFile() {
     if (!m_result) return;
     const QString report = ReportText();
-    const QString path =
-        AskSavePath(this, QStringLiteral("保存报告"), ProposedReportName(report, QStringLiteral("灰色聚类评估")),
-                    QStringLiteral("文本文件 (*.txt)"));
+    const QString path = AskSavePath(this, UiText("保存报告"), ProposedReportName(report, UiText("灰色聚类评估")),
+                                     UiText("文本文件 (*.txt)"));
     if (path.isEmpty()) return;
     QString error;
     if (!WriteReportFile(path, report, error)) {
-        const QString text = QStringLiteral("无法保存报告“%1”：%2").arg(QDir::toNativeSeparators(path), error);
-        ShowMessageBox(this, CString(text.toStdWString()), L"错误提示", MB_OK | MB_ICONWARNING);
+        const QString text = UiText("无法保存报告“%1”：%2").arg(QDir::toNativeSeparators(path), error);
+        ShowMessageBox(this, CString(text.toStdWString()), BoxCaption("错误提示"), MB_OK | MB_ICONWARNING);
     }
 }
 

@@ -79,6 +79,8 @@ public:
     void SaveReportToFile();
 
 private:
+    // Runs `job` off the window's thread and shows its outcome.
+    void Start(std::shared_ptr<ClusterJob> job);
     void Show(const ClusterJob& job);
     void SetBusy(bool busy);
     void UpdateButtons();
@@ -101,7 +103,9 @@ private:
     QPlainTextEdit* m_report = nullptr;
     QList<QPushButton*> m_buttons;
     std::shared_ptr<const cluster::Result> m_result;
-    std::shared_ptr<ClusterJob> m_job;  // the running computation
+    std::shared_ptr<ClusterJob> m_job;          // the running computation
+    std::shared_ptr<const ClusterJob> m_shown;  // the computation of the result shown
+    QString m_seededClasses;                    // the class table as the window filled it
 };
 
 // The window of the main window that `anchor` belongs to, created (hidden)

@@ -35,8 +35,10 @@
 #include "report_file.h"
 #include "save_dialog.h"
 #include "thread_arithmetic.h"
+#include "ui_text.h"
 #include "winconst.h"
 #include "window_fit.h"
+#include "window_texts.h"
 
 namespace {
 
@@ -88,17 +90,15 @@ private:
     std::function<void()> m_refresh;
 };
 
-QComboBox* Choice(QWidget* parent, const QStringList& items, int current) {
-    auto* box = new QComboBox(parent);
-    box->addItems(items);
-    box->setCurrentIndex(current);
-    return box;
-}
+// The views' tabs, in their order.
+const char* const kViewTitles[] = {"排序", "关联系数", "报告"};
+
+CString Caption(const char* zh) { return CString(UiText(zh).toStdWString()); }
 
 }  // namespace
 
 GraWindow::GraWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("关联分析"));
+    SetUiText(this, QStringLiteral("关联分析"));
     QSize size(1180, 700);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
@@ -119,46 +119,49 @@ GraWindow::GraWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     inputLayout->addWidget(m_table, 1);
 
     auto* form = new QFormLayout;
-    m_labels = new QCheckBox(QStringLiteral("首行为指标名称，首列为序列名称"), input);
+    m_labels = new QCheckBox(input);
+    SetUiText(m_labels, QStringLiteral("首行为指标名称，首列为序列名称"));
     form->addRow(m_labels);
-    m_orientation = Choice(input, {QStringLiteral("表格的各行"), QStringLiteral("表格的各列")}, 0);
-    form->addRow(QStringLiteral("比较的序列："), m_orientation);
-    m_normalize = Choice(input,
-                         {QStringLiteral("不做无量纲化"), QStringLiteral("初值化"), QStringLiteral("均值化"),
-                          QStringLiteral("区间值化"), QStringLiteral("总和化")},
-                         1);
-    m_along = Choice(input, {QStringLiteral("各序列按自身的值"), QStringLiteral("各指标按各序列的值")}, 0);
+    m_orientation = NewUiChoice(input, {"表格的各行", "表格的各列"}, 0);
+    form->addRow(NewUiLabel("比较的序列：", input), m_orientation);
+    m_normalize = NewUiChoice(input, {"不做无量纲化", "初值化", "均值化", "区间值化", "总和化"}, 1);
+    m_along = NewUiChoice(input, {"各序列按自身的值", "各指标按各序列的值"}, 0);
     auto* normRow = new QHBoxLayout;
     normRow->addWidget(m_normalize);
     normRow->addWidget(m_along);
-    form->addRow(QStringLiteral("无量纲化："), normRow);
+    form->addRow(NewUiLabel("无量纲化：", input), normRow);
     m_cost = new QLineEdit(input);
-    m_cost->setPlaceholderText(QStringLiteral("指标序号或名称，以逗号分隔（需按指标区间值化）"));
-    form->addRow(QStringLiteral("成本型指标："), m_cost);
+    FollowLanguage(m_cost,
+                   [this] { m_cost->setPlaceholderText(UiText("指标序号或名称，以逗号分隔（需按指标区间值化）")); });
+    form->addRow(NewUiLabel("成本型指标：", input), m_cost);
     m_reference = new FreshChoices(input, [this] { RefreshReferences(); });
     m_reference->setEditable(true);
-    m_reference->addItems({QStringLiteral("1"), QStringLiteral("理想序列")});
-    form->addRow(QStringLiteral("参考序列："), m_reference);
+    m_reference->addItems({QStringLiteral("1"), UiText("理想序列")});
+    // The last entry is the ideal sequence, whatever the language calls it.
+    OnUiLanguageChanged(m_reference,
+                        [this] { m_reference->setItemText(m_reference->count() - 1, UiText("理想序列")); });
+    form->addRow(NewUiLabel("参考序列：", input), m_reference);
     m_rho = new QDoubleSpinBox(input);
     m_rho->setDecimals(3);
     m_rho->setRange(0.001, 1.0);
     m_rho->setSingleStep(0.05);
     m_rho->setValue(0.5);
-    form->addRow(QStringLiteral("分辨系数 ρ："), m_rho);
-    m_weights = Choice(input, {QStringLiteral("等权"), QStringLiteral("熵权法"), QStringLiteral("自定义权重")}, 0);
+    form->addRow(NewUiLabel("分辨系数 ρ：", input), m_rho);
+    m_weights = NewUiChoice(input, {"等权", "熵权法", "自定义权重"}, 0);
     m_weightList = new QLineEdit(input);
-    m_weightList->setPlaceholderText(QStringLiteral("各指标的权重，以逗号分隔"));
+    FollowLanguage(m_weightList, [this] { m_weightList->setPlaceholderText(UiText("各指标的权重，以逗号分隔")); });
     m_weightList->setEnabled(false);
     connect(m_weights, &QComboBox::currentIndexChanged, this, [this](int i) { m_weightList->setEnabled(i == 2); });
     auto* weightRow = new QHBoxLayout;
     weightRow->addWidget(m_weights);
     weightRow->addWidget(m_weightList, 1);
-    form->addRow(QStringLiteral("指标权重："), weightRow);
+    form->addRow(NewUiLabel("指标权重：", input), weightRow);
     inputLayout->addLayout(form);
     auto* computeRow = new QHBoxLayout;
     m_status = new QLabel(input);
     computeRow->addWidget(m_status, 1);
-    m_compute = new QPushButton(QStringLiteral("计 算"), input);
+    m_compute = new QPushButton(input);
+    SetUiText(m_compute, QStringLiteral("计 算"));
     connect(m_compute, &QPushButton::clicked, this, &GraWindow::Compute);
     computeRow->addWidget(m_compute);
     inputLayout->addLayout(computeRow);
@@ -179,7 +182,7 @@ GraWindow::GraWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_chartBox->setWidgetResizable(true);
     m_chartBox->setFrameShape(QFrame::NoFrame);
     rankingLayout->addWidget(m_chartBox, 1);
-    m_views->addTab(rankingPage, QStringLiteral("排序"));
+    m_views->addTab(rankingPage, QString());
     // The coefficients fill the pane (columns and rows share its room down
     // to a readable size, then it scrolls), with their colour scale below.
     m_heatPage = new QWidget;
@@ -194,25 +197,30 @@ GraWindow::GraWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     heatLayout->addWidget(m_heat, 1);
     m_legend = new HeatLegend(m_heatPage);
     heatLayout->addWidget(m_legend);
-    m_views->addTab(m_heatPage, QStringLiteral("关联系数"));
+    m_views->addTab(m_heatPage, QString());
     m_report = new QPlainTextEdit;
     m_report->setReadOnly(true);
     m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_views->addTab(m_report, QStringLiteral("报告"));
+    m_views->addTab(m_report, QString());
+    FollowLanguage(m_views, [this] {
+        for (int i = 0; i < m_views->count(); ++i) m_views->setTabText(i, UiText(kViewTitles[i]));
+    });
     outputLayout->addWidget(m_views, 1);
     auto* buttons = new QHBoxLayout;
     AddAnalysisButtons(buttons, this, &gra::kAnalysis, [this] { return TableText(); });
     buttons->addStretch(1);
-    auto add = [&](const QString& text, void (GraWindow::*slot)()) {
-        auto* button = new QPushButton(text, output);
+    auto add = [&](const char* zh, void (GraWindow::*slot)(), bool picture = false) {
+        auto* button = new QPushButton(output);
+        SetUiText(button, QString::fromUtf8(zh));
+        button->setProperty("picture", picture);
         connect(button, &QPushButton::clicked, this, slot);
         buttons->addWidget(button);
         m_buttons << button;
     };
-    add(QStringLiteral("复制图片"), &GraWindow::CopyPictureToClipboard);
-    add(QStringLiteral("保存图片…"), &GraWindow::SavePictureToFile);
-    add(QStringLiteral("复制数据"), &GraWindow::CopyDataToClipboard);
-    add(QStringLiteral("保存报告…"), &GraWindow::SaveReportToFile);
+    add("复制图片", &GraWindow::CopyPictureToClipboard, true);
+    add("保存图片…", &GraWindow::SavePictureToFile, true);
+    add("复制数据", &GraWindow::CopyDataToClipboard);
+    add("保存报告…", &GraWindow::SaveReportToFile);
     m_buttons << NewTableExportButton(
         this, [this] { return Tables(); }, [this] { return Document(); });
     buttons->addWidget(m_buttons.back());
@@ -220,6 +228,11 @@ GraWindow::GraWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(m_views, &QTabWidget::currentChanged, this, [this] { UpdateButtons(); });
     connect(m_labels, &QCheckBox::toggled, this, [this] { RefreshReferences(); });
     connect(m_orientation, &QComboBox::currentIndexChanged, this, [this] { RefreshReferences(); });
+    // The report shown is computed again in the new language from its inputs.
+    OnUiLanguageChanged(this, [this] {
+        if (m_busy) m_status->setText(UiText("正在计算…"));
+        else if (m_shown) Start(m_shown->Again(UiLanguage()));
+    });
 
     split->addWidget(input);
     split->addWidget(output);
@@ -260,7 +273,7 @@ void GraWindow::RefreshReferences() {
     // A table that does not read (names while 首行… is off, say): as many numbers as listed now.
     for (int i = 0; !read && i < m_reference->count() - 1; ++i) names << QString::number(i + 1);
     if (names.isEmpty()) names << QStringLiteral("1");
-    const QString ideal = QStringLiteral("理想序列");
+    const QString ideal = UiText("理想序列");
     const QString current = m_reference->currentText();
     const int place = m_reference->findText(current);
     QStringList items = names;
@@ -308,16 +321,25 @@ void GraWindow::Compute() {
     job->options.along = m_along->currentIndex() == 0 ? gra::Along::Sequences : gra::Along::Indicators;
     job->options.rho = m_rho->value();
     job->cost = m_cost->text().trimmed().toStdWString();
-    job->reference = m_reference->currentText().trimmed().toStdWString();
+    // The list's last entry, or its text typed in, is the ideal sequence.
+    const QString reference = m_reference->currentText().trimmed();
+    job->idealReference = reference == m_reference->itemText(m_reference->count() - 1);
+    if (!job->idealReference) job->reference = reference.toStdWString();
     const int w = m_weights->currentIndex();
     job->weights = w == 0 ? L"equal" : w == 1 ? L"entropy" : m_weightList->text().toStdWString();
+    job->language = UiLanguage();
+    Start(job);
+}
+
+void GraWindow::Start(std::shared_ptr<GraJob> job) {
     m_busy = true;
     m_compute->setEnabled(false);
-    m_status->setText(QStringLiteral("正在计算…"));
-    // The work runs on a thread of its own; the window keeps responding and
-    // shows the outcome when the thread has finished.
+    m_status->setText(UiText("正在计算…"));
+    // The work runs on a thread of its own, in the language of the press;
+    // the window keeps responding and shows the outcome when the thread has finished.
     QThread* thread = QThread::create([job] {
         UseMainThreadArithmetic();
+        const ScopedLanguage language(job->language);
         job->Run();
     });
     connect(thread, &QThread::finished, this, [this, job] {
@@ -325,7 +347,10 @@ void GraWindow::Compute() {
         m_compute->setEnabled(true);
         m_status->clear();
         Show(*job);
+        if (job->result) m_shown = job;
         if (m_onFinished) m_onFinished();
+        // The language changed while it ran: the report is wanted in the new one.
+        if (job->result && job->language != UiLanguage()) Start(job->Again(UiLanguage()));
     });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
@@ -333,7 +358,7 @@ void GraWindow::Compute() {
 
 void GraWindow::Show(const GraJob& job) {
     if (!job.message.empty()) {
-        ShowMessageBox(this, CString(job.message), L"错误提示", MB_OK | MB_ICONWARNING);
+        ShowMessageBox(this, CString(job.message), Caption("错误提示"), MB_OK | MB_ICONWARNING);
         return;
     }
     m_result = job.result;
@@ -369,8 +394,7 @@ void GraWindow::UpdateButtons() {
     const bool have = m_result != nullptr;
     const int view = m_views->currentIndex();
     for (QPushButton* b : m_buttons) {
-        const QString t = b->text();
-        const bool picture = t == QStringLiteral("复制图片") || t == QStringLiteral("保存图片…");
+        const bool picture = b->property("picture").toBool();
         b->setEnabled(have && (!picture || view < 2));
     }
 }
@@ -393,8 +417,8 @@ QString GraWindow::DataText() const {
 }
 
 PictureSource GraWindow::Picture() const {
-    if (m_views->currentIndex() == 1) return WidgetPicture(m_heatPage, QStringLiteral("关联分析 关联系数"));
-    return WidgetPicture(m_chart, QStringLiteral("关联分析 排序"));
+    if (m_views->currentIndex() == 1) return WidgetPicture(m_heatPage, UiText("关联分析 关联系数"));
+    return WidgetPicture(m_chart, UiText("关联分析 排序"));
 }
 
 ResultTables GraWindow::Tables() const {
@@ -406,12 +430,12 @@ ResultTables GraWindow::Tables() const {
 
 DocumentSource GraWindow::Document() const {
     DocumentSource document;
-    document.title = QStringLiteral("关联分析 计算结果");
+    document.title = UiText("关联分析 计算结果");
     document.report = ReportText();
     document.tables = Tables();
     if (m_result && m_chart)
-        document.pictures << WidgetPicture(m_chart, QStringLiteral("关联分析 排序"))
-                          << WidgetPicture(m_heatPage, QStringLiteral("关联分析 关联系数"));
+        document.pictures << WidgetPicture(m_chart, UiText("关联分析 排序"))
+                          << WidgetPicture(m_heatPage, UiText("关联分析 关联系数"));
     return document;
 }
 
@@ -431,14 +455,13 @@ void GraWindow::CopyDataToClipboard() {
 void GraWindow::SaveReportToFile() {
     if (!m_result) return;
     const QString report = ReportText();
-    const QString path =
-        AskSavePath(this, QStringLiteral("保存报告"), ProposedReportName(report, QStringLiteral("关联分析")),
-                    QStringLiteral("文本文件 (*.txt)"));
+    const QString path = AskSavePath(this, UiText("保存报告"), ProposedReportName(report, UiText("关联分析")),
+                                     UiText("文本文件 (*.txt)"));
     if (path.isEmpty()) return;
     QString error;
     if (!WriteReportFile(path, report, error)) {
-        const QString text = QStringLiteral("无法保存报告“%1”：%2").arg(QDir::toNativeSeparators(path), error);
-        ShowMessageBox(this, CString(text.toStdWString()), L"错误提示", MB_OK | MB_ICONWARNING);
+        const QString text = UiText("无法保存报告“%1”：%2").arg(QDir::toNativeSeparators(path), error);
+        ShowMessageBox(this, CString(text.toStdWString()), Caption("错误提示"), MB_OK | MB_ICONWARNING);
     }
 }
 

@@ -26,6 +26,7 @@ class QTabWidget;
 class QTableView;
 class QVBoxLayout;
 class grid_control;
+struct GraJob;
 struct PictureSource;
 
 class GraWindow : public QWidget {
@@ -73,7 +74,9 @@ public:
     void SaveReportToFile();
 
 private:
-    void Show(const struct GraJob& job);
+    // Runs `job` off the window's thread and shows its outcome.
+    void Start(std::shared_ptr<GraJob> job);
+    void Show(const GraJob& job);
     void UpdateButtons();
     // The 参考序列 list: each compared sequence by its name when the table
     // has names (else by its number), then 理想序列; the choice is kept.
@@ -96,6 +99,7 @@ private:
     QPlainTextEdit* m_report = nullptr;
     QList<QPushButton*> m_buttons;
     std::shared_ptr<const gra::Result> m_result;
+    std::shared_ptr<const GraJob> m_shown;  // the computation of the result shown
     double m_shownRho = 0.5;
     bool m_busy = false;
 };

@@ -20,11 +20,10 @@
 #include "row_series.h"
 #include "table_file.h"
 #include "ug_cell_paint.h"
+#include "ui_text.h"
 #include "winconst.h"
 
 namespace {
-
-const wchar_t* const kCaption = L"错误提示";
 
 TableFileReader& Reader() {
     static TableFileReader reader;
@@ -32,44 +31,53 @@ TableFileReader& Reader() {
 }
 
 void Warn(QWidget* grid, const QString& text) {
-    ShowMessageBox(grid, CString(text.toStdWString()), kCaption, MB_OK | MB_ICONWARNING);
+    ShowMessageBox(grid, CString(text.toStdWString()), CString(UiText("错误提示").toStdWString()),
+                   MB_OK | MB_ICONWARNING);
 }
 
-// The reason in Chinese; each limit has its own.
+// The reason in the window's language; each limit has its own.
 QString Reason(const TableFile& file) {
     switch (file.problem) {
-    case TableFileProblem::Missing: return QStringLiteral("文件不存在。");
-    case TableFileProblem::Folder: return QStringLiteral("这是一个文件夹。");
+    case TableFileProblem::Missing: return UiText("文件不存在。");
+    case TableFileProblem::Folder: return UiText("这是一个文件夹。");
     case TableFileProblem::Unreadable:
-        return file.detail.empty() ? QStringLiteral("无法打开或读取该文件。")
-                                   : ChineseIoReason(QString::fromStdString(file.detail)) + QStringLiteral("。");
+        return file.detail.empty() ? UiText("无法打开或读取该文件。")
+                                   : IoReason(QString::fromStdString(file.detail)) + UiText("。");
     case TableFileProblem::TooLarge:
-        if (file.detail.find("256 MB") != std::string::npos) return QStringLiteral("工作簿解压后太大（超过 256 MB）。");
-        return QStringLiteral("文件太大（超过 16 MB）。");
-    case TableFileProblem::UnpacksTooLarge: return QStringLiteral("工作簿解压后太大（超过 256 MB）。");
-    case TableFileProblem::TooManyCells: return QStringLiteral("表格的单元格太多（超过 64 MB），无法全部保留。");
-    case TableFileProblem::Binary:
-        return QStringLiteral("文件不是表格：只能读取文本、CSV 文件和 Excel 工作簿（.xlsx）。");
-    case TableFileProblem::BadEncoding:
-        return QStringLiteral("无法识别文件的文字编码（可读取 UTF-8、UTF-16 和 GB18030）。");
-    case TableFileProblem::Corrupt: return QStringLiteral("工作簿已损坏。");
-    case TableFileProblem::Encrypted:
-        return QStringLiteral("工作簿设有密码或是旧的 .xls 格式，请另存为不加密的 .xlsx 文件。");
-    case TableFileProblem::NotWorkbook: return QStringLiteral("压缩文件中没有 Excel 工作簿。");
-    case TableFileProblem::Unavailable: return QStringLiteral("此版本不能读取 Excel 工作簿。");
-    default: return QStringLiteral("无法打开或读取该文件。");
+        if (file.detail.find("256 MB") != std::string::npos) return UiText("工作簿解压后太大（超过 256 MB）。");
+        return UiText("文件太大（超过 16 MB）。");
+    case TableFileProblem::UnpacksTooLarge: return UiText("工作簿解压后太大（超过 256 MB）。");
+    case TableFileProblem::TooManyCells: return UiText("表格的单元格太多（超过 64 MB），无法全部保留。");
+    case TableFileProblem::Binary: return UiText("文件不是表格：只能读取文本、CSV 文件和 Excel 工作簿（.xlsx）。");
+    case TableFileProblem::BadEncoding: return UiText("无法识别文件的文字编码（可读取 UTF-8、UTF-16 和 GB18030）。");
+    case TableFileProblem::Corrupt: return UiText("工作簿已损坏。");
+    case TableFileProblem::Encrypted: return UiText("工作簿设有密码或是旧的 .xls 格式，请另存为不加密的 .xlsx 文件。");
+    case TableFileProblem::NotWorkbook: return UiText("压缩文件中没有 Excel 工作簿。");
+    case TableFileProblem::Unavailable: return UiText("此版本不能读取 Excel 工作簿。");
+    default: return UiText("无法打开或读取该文件。");
     }
 }
 
 // What the reading thread hands back: the part of the file's text that lands
-// in the grid and what was left out, or the reason it could not be read.
+// in the grid and what was left out, or why it could not be read (worded on
+// the window's thread, in the window's language).
 struct ReadResult {
     QString landing;
     QString full;  // the whole text
     PasteOverflow overflow;
     TableSeries series;  // for a grid of one row: the file's one series, if it holds one
-    QString reason;
+    TableFileProblem problem = TableFileProblem::None;
+    std::string detail;
+    bool outOfMemory = false;
 };
+
+QString Reason(const ReadResult& result) {
+    if (result.outOfMemory) return UiText("内存不足，无法读取这么大的表格。");
+    TableFile file;
+    file.problem = result.problem;
+    file.detail = result.detail;
+    return Reason(file);
+}
 
 // A one-row grid reads up to the longest series beside a few header rows.
 constexpr TableRegion kSeriesRegion{.rows = 10016, .cols = 10016};
@@ -82,7 +90,8 @@ ReadResult ReadForGrid(const QString& path, int cols, int rows, bool oneRow) {
         const std::string name = path.toStdString();
         const TableFile file = Reader() ? Reader()(name) : LoadTableFile(name, oneRow ? kSeriesRegion : TableRegion{});
         if (file.problem != TableFileProblem::None) {
-            result.reason = Reason(file);
+            result.problem = file.problem;
+            result.detail = file.detail;
             return result;
         }
         const QString text = QString::fromStdString(PasteTextOf(file));
@@ -96,10 +105,10 @@ ReadResult ReadForGrid(const QString& path, int cols, int rows, bool oneRow) {
         result.full = text;
     } catch (const std::bad_alloc&) {
         result = ReadResult();
-        result.reason = QStringLiteral("内存不足，无法读取这么大的表格。");
+        result.outOfMemory = true;
     } catch (const std::exception&) {
         result = ReadResult();
-        result.reason = QStringLiteral("无法打开或读取该文件。");
+        result.problem = TableFileProblem::Unreadable;
     }
     return result;
 }
@@ -107,12 +116,12 @@ ReadResult ReadForGrid(const QString& path, int cols, int rows, bool oneRow) {
 // The one local file among `urls`, or a message and an empty string.
 QString SingleFile(QWidget* grid, const QList<QUrl>& urls) {
     if (urls.size() != 1 || !urls.front().isLocalFile()) {
-        Warn(grid, QStringLiteral("一次只能放入一个文件。"));
+        Warn(grid, UiText("一次只能放入一个文件。"));
         return {};
     }
     const QString path = urls.front().toLocalFile();
     if (QFileInfo(path).isDir()) {
-        Warn(grid, QStringLiteral("“%1”是文件夹，请放入一个文件。").arg(QFileInfo(path).fileName()));
+        Warn(grid, UiText("“%1”是文件夹，请放入一个文件。").arg(QFileInfo(path).fileName()));
         return {};
     }
     return path;
@@ -166,8 +175,8 @@ bool PasteFileIntoGrid(grid_control* grid, const QString& path, int col, int row
         watcher->deleteLater();
         if (!alive) return;
         alive->SetReadingFile(false);
-        if (!result.reason.isEmpty()) {
-            Warn(alive, QStringLiteral("无法读取文件“%1”：%2").arg(QFileInfo(path).fileName(), result.reason));
+        if (result.outOfMemory || result.problem != TableFileProblem::None) {
+            Warn(alive, UiText("无法读取文件“%1”：%2").arg(QFileInfo(path).fileName(), Reason(result)));
             return;
         }
         if (!result.series.cells.isEmpty()) alive->PutSeries(result.series, QStringLiteral("放入文件"));

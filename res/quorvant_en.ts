@@ -639,5 +639,354 @@
         <source>PNG %1 × %2 像素；PDF 和 SVG 宽 %3。图表按这个宽度重新排版，坐标轴和图例的文字为 %4 磅；表格和色块图按窗口中的样子缩放。</source>
         <translation>PNG %1 × %2 pixels; PDF and SVG %3 wide. The chart is laid out again at this width, with %4 pt text on the axes and legend; tables and heat maps are scaled as shown in the window.</translation>
     </message>
+    <!-- the 关联分析 and 灰色聚类评估 windows, file reading and I/O reasons, the help window -->
+    <message>
+        <source>关联分析</source>
+        <translation>Grey Relational Analysis</translation>
+    </message>
+    <message>
+        <source>首行为指标名称，首列为序列名称</source>
+        <translation>First row: indicator names; first column: sequence names</translation>
+    </message>
+    <message>
+        <source>比较的序列：</source>
+        <translation>Sequences:</translation>
+    </message>
+    <message>
+        <source>表格的各行</source>
+        <translation>Rows of the table</translation>
+    </message>
+    <message>
+        <source>表格的各列</source>
+        <translation>Columns of the table</translation>
+    </message>
+    <message>
+        <source>无量纲化：</source>
+        <translation>Normalisation:</translation>
+    </message>
+    <message>
+        <source>不做无量纲化</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>初值化</source>
+        <translation>Initial value</translation>
+    </message>
+    <message>
+        <source>均值化</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>区间值化</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>总和化</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>各序列按自身的值</source>
+        <translation>Each sequence by its own values</translation>
+    </message>
+    <message>
+        <source>各指标按各序列的值</source>
+        <translation>Each indicator across the sequences</translation>
+    </message>
+    <message>
+        <source>成本型指标：</source>
+        <translation>Cost indicators:</translation>
+    </message>
+    <message>
+        <source>指标序号或名称，以逗号分隔（需按指标区间值化）</source>
+        <translation>Indicator numbers or names, separated by commas (needs interval normalisation of each indicator)</translation>
+    </message>
+    <message>
+        <source>参考序列：</source>
+        <translation>Reference:</translation>
+    </message>
+    <message>
+        <source>理想序列</source>
+        <translation>Ideal sequence</translation>
+    </message>
+    <message>
+        <source>分辨系数 ρ：</source>
+        <translation>Distinguishing coefficient ρ:</translation>
+    </message>
+    <message>
+        <source>指标权重：</source>
+        <translation>Weights:</translation>
+    </message>
+    <message>
+        <source>等权</source>
+        <translation>Equal</translation>
+    </message>
+    <message>
+        <source>熵权法</source>
+        <translation>Entropy</translation>
+    </message>
+    <message>
+        <source>自定义权重</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>各指标的权重，以逗号分隔</source>
+        <translation>One weight per indicator, separated by commas</translation>
+    </message>
+    <message>
+        <source>计 算</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>正在计算…</source>
+        <translation>Calculating…</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Ranking</translation>
+    </message>
+    <message>
+        <source>关联系数</source>
+        <translation>Relational Coefficients</translation>
+    </message>
+    <message>
+        <source>复制数据</source>
+        <translation>Copy Data</translation>
+    </message>
+    <message>
+        <source>关联分析 排序</source>
+        <translation>Grey Relational Analysis Ranking</translation>
+    </message>
+    <message>
+        <source>关联分析 关联系数</source>
+        <translation>Grey Relational Analysis Coefficients</translation>
+    </message>
+    <message>
+        <source>关联分析 计算结果</source>
+        <translation>Grey Relational Analysis Results</translation>
+    </message>
+    <message>
+        <source>灰色聚类评估</source>
+        <translation>Grey Clustering Evaluation</translation>
+    </message>
+    <message>
+        <source>聚类对象：每行一个对象，每列一个指标（指标值不能为负数）</source>
+        <translation>Objects: one object per row, one indicator per column (no negative values)</translation>
+    </message>
+    <message>
+        <source>首行为指标名称，首列为对象名称</source>
+        <translation>First row: indicator names; first column: object names</translation>
+    </message>
+    <message>
+        <source>灰类：每行一个灰类，第 1 列为名称，其后每列为一个指标的转折点 x1,x2,x3,x4（不用的点写 -）</source>
+        <translation>Grey classes: one class per row, its name in column 1, then in each column an indicator's turning points x1,x2,x3,x4 (write - for a point not used)</translation>
+    </message>
+    <message>
+        <source>优</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Fair</translation>
+    </message>
+    <message>
+        <source>差</source>
+        <translation>Poor</translation>
+    </message>
+    <message>
+        <source>添加灰类</source>
+        <translation>Add Class</translation>
+    </message>
+    <message>
+        <source>删除灰类</source>
+        <translation>Delete Class</translation>
+    </message>
+    <message>
+        <source>函数图：指标</source>
+        <translation>Plot indicator</translation>
+    </message>
+    <message>
+        <source>聚类权：</source>
+        <translation>Weights:</translation>
+    </message>
+    <message>
+        <source>变权聚类（η=λ/Σλ）</source>
+        <translation>Variable weights (η=λ/Σλ)</translation>
+    </message>
+    <message>
+        <source>定权聚类</source>
+        <translation>Fixed weights</translation>
+    </message>
+    <message>
+        <source>完整报告</source>
+        <translation>Full Report</translation>
+    </message>
+    <message>
+        <source>报告列出全部白化权函数值（多于 100000 个时默认略去）</source>
+        <translation>The report lists every value of the whitenization weight functions (left out by default beyond 100000)</translation>
+    </message>
+    <message>
+        <source>聚类系数</source>
+        <translation>Clustering Coefficients</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>灰色聚类评估 聚类系数</source>
+        <translation>Grey Clustering Evaluation Coefficients</translation>
+    </message>
+    <message>
+        <source>灰色聚类评估 δ</source>
+        <translation>Grey Clustering Evaluation δ</translation>
+    </message>
+    <message>
+        <source>灰色聚类评估 计算结果</source>
+        <translation>Grey Clustering Evaluation Results</translation>
+    </message>
+    <message>
+        <source>文件不存在。</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹。</source>
+        <translation>It is a folder.</translation>
+    </message>
+    <message>
+        <source>无法打开或读取该文件。</source>
+        <translation>The file cannot be opened or read.</translation>
+    </message>
+    <message>
+        <source>工作簿解压后太大（超过 256 MB）。</source>
+        <translation>The workbook is too large when unpacked (over 256 MB).</translation>
+    </message>
+    <message>
+        <source>文件太大（超过 16 MB）。</source>
+        <translation>The file is too large (over 16 MB).</translation>
+    </message>
+    <message>
+        <source>表格的单元格太多（超过 64 MB），无法全部保留。</source>
+        <translation>The table has too many cells (over 64 MB) to keep them all.</translation>
+    </message>
+    <message>
+        <source>文件不是表格：只能读取文本、CSV 文件和 Excel 工作簿（.xlsx）。</source>
+        <translation>The file is not a table: only text files, CSV files and Excel workbooks (.xlsx) can be read.</translation>
+    </message>
+    <message>
+        <source>无法识别文件的文字编码（可读取 UTF-8、UTF-16 和 GB18030）。</source>
+        <translation>The file's text encoding is not recognised (UTF-8, UTF-16 and GB18030 can be read).</translation>
+    </message>
+    <message>
+        <source>工作簿已损坏。</source>
+        <translation>The workbook is damaged.</translation>
+    </message>
+    <message>
+        <source>工作簿设有密码或是旧的 .xls 格式，请另存为不加密的 .xlsx 文件。</source>
+        <translation>The workbook has a password or is in the old .xls format: save it as an unencrypted .xlsx file.</translation>
+    </message>
+    <message>
+        <source>压缩文件中没有 Excel 工作簿。</source>
+        <translation>The zip file holds no Excel workbook.</translation>
+    </message>
+    <message>
+        <source>此版本不能读取 Excel 工作簿。</source>
+        <translation>This build cannot read Excel workbooks.</translation>
+    </message>
+    <message>
+        <source>内存不足，无法读取这么大的表格。</source>
+        <translation>Not enough memory to read a table this large.</translation>
+    </message>
+    <message>
+        <source>“%1”是文件夹，请放入一个文件。</source>
+        <translation>“%1” is a folder. Drop a file instead.</translation>
+    </message>
+    <message>
+        <source>放入文件</source>
+        <translation>Read File</translation>
+    </message>
+    <message>
+        <source>没有访问权限</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>不允许此操作</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>文件或文件夹不存在</source>
+        <translation>No such file or folder</translation>
+    </message>
+    <message>
+        <source>文件系统是只读的</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>Not enough disk space</translation>
+    </message>
+    <message>
+        <source>超出磁盘配额</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹</source>
+        <translation>It is a folder</translation>
+    </message>
+    <message>
+        <source>路径中有一部分不是文件夹</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>Invalid file name</translation>
+    </message>
+    <message>
+        <source>输入/输出错误</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>The file already exists</translation>
+    </message>
+    <message>
+        <source>打开的文件太多</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>符号链接层数太多</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>设备或资源忙</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>文件正在使用</source>
+        <translation>The file is in use</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>参数无效</source>
+        <translation>Invalid argument</translation>
+    </message>
+    <message>
+        <source>使用说明 - Quorvant</source>
+        <translation>User Guide - Quorvant</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
 </context>
 </TS>

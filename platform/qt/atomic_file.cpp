@@ -8,7 +8,7 @@
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& reason) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        reason = ChineseIoReason(file.errorString());
+        reason = IoReason(file.errorString());
         file.cancelWriting();
         return false;
     }

@@ -1,4 +1,4 @@
-// Chinese reasons for I/O failures (see io_reason.h).
+// The window's wording of I/O failures (see io_reason.h).
 #include "io_reason.h"
 
 #include <cerrno>
@@ -6,6 +6,8 @@
 #include <utility>
 
 #include <QStringList>
+
+#include "ui_text.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -80,16 +82,21 @@ QStringList SystemTexts(const Reason& reason) {
     return texts;
 }
 
-}  // namespace
-
-QString ChineseIoReason(const QString& systemText) {
+// `systemText` with its reason in Chinese, or in the window's language.
+QString Worded(const QString& systemText, bool inUiLanguage) {
     // The reason alone, or at the end of a longer text ("...: Permission denied").
     const QString text = systemText.trimmed();
     for (const Reason& reason : kReasons) {
         for (const QString& system : SystemTexts(reason)) {
-            if (!system.isEmpty() && text.endsWith(system, Qt::CaseInsensitive))
-                return text.chopped(system.size()) + QString::fromUtf16(reason.chinese);
+            if (system.isEmpty() || !text.endsWith(system, Qt::CaseInsensitive)) continue;
+            const QString chinese = QString::fromUtf16(reason.chinese);
+            return text.chopped(system.size()) + (inUiLanguage ? UiText(chinese) : chinese);
         }
     }
     return systemText;
 }
+
+}  // namespace
+
+QString ChineseIoReason(const QString& systemText) { return Worded(systemText, false); }
+QString IoReason(const QString& systemText) { return Worded(systemText, true); }

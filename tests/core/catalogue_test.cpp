@@ -16,11 +16,14 @@ namespace {
 
 // The sources whose texts have their English form: the six model pages'
 // reading, calculations, reports and messages, the page table, the accuracy
-// checks, the single-series models with the buffer operators, and compare.
+// checks, the single-series models with the buffer operators, compare, and
+// the analysis windows' own messages.
 const char* const kCoveredSources[] = {
     "cli/series_output.cpp",
     "core/grey_core.cpp",
     "core/least_squares.cpp",
+    "evaluation/cluster_job.cpp",
+    "evaluation/gra_job.cpp",
     "models/catalog/page_catalog.cpp",
     "models/catalog/page_catalog.h",
     "models/common/incidence_degree.cpp",

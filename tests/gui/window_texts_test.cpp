@@ -14,16 +14,32 @@
 namespace {
 
 // The window sources whose texts have their English form: the page
-// templates, the menus, the results page and the pages' own boxes and menus.
+// templates, the menus, the results page and the pages' own boxes and menus,
+// the help window, the companion windows, file reading and I/O reasons.
 const char* const kCoveredSources[] = {
-    "res/dialog_templates.cpp",   "app/main_menu.cpp",
-    "app/companion_list.cpp",     "pages/ctab6.cpp",
-    "pages/compare_entry.cpp",    "pages/plot_picture.cpp",
-    "pages/report_saving.cpp",    "pages/qt_model_page.cpp",
-    "grid/grid_control.cpp",      "grid/paste_notice.cpp",
-    "grid/row_series.cpp",        "compare/compare_view.cpp",
-    "compare/compare_output.cpp", "compare/compare_series.cpp",
+    "res/dialog_templates.cpp",
+    "app/main_menu.cpp",
+    "app/companion_list.cpp",
+    "app/help_window.cpp",
+    "pages/ctab6.cpp",
+    "pages/compare_entry.cpp",
+    "pages/plot_picture.cpp",
+    "pages/report_saving.cpp",
+    "pages/qt_model_page.cpp",
+    "grid/file_paste.cpp",
+    "grid/grid_control.cpp",
+    "grid/paste_notice.cpp",
+    "grid/row_series.cpp",
+    "compare/compare_view.cpp",
+    "compare/compare_output.cpp",
+    "compare/compare_series.cpp",
     "compare/compare_window.cpp",
+    "evaluation/analysis_windows.cpp",
+    "evaluation/cluster_window.cpp",
+    "evaluation/gra_window.cpp",
+    "evaluation/growing_grid.cpp",
+    "evaluation/report_file.cpp",
+    "platform/qt/io_reason.cpp",
 };
 // Texts that stay as they are in every language: a language named in its own
 // words, and the separators a typed series may use.
