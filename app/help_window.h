@@ -1,5 +1,6 @@
-// The help window (帮助 → 使用说明, F1): the Chinese help page in a text
-// browser, a window of its own that Esc closes.
+// The help window (帮助 → 使用说明, F1): the help page in the window's
+// language (res/help.html, res/help_en.html) in a text browser, shown again
+// in the new language after a change; a window of its own that Esc closes.
 #pragma once
 
 #include <QString>
@@ -17,9 +18,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void ShowPage();
     QTextBrowser* m_browser;
 };
 
 // The help page's HTML with its lists of models (<!--model-list-->,
-// <!--compared-models-->) written from the registry.
+// <!--compared-models-->) written from the registry in the window's language.
 QString WithModelLists(QString html);

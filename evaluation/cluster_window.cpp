@@ -234,10 +234,8 @@ ClusterWindow::ClusterWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     };
     seed();
     OnUiLanguageChanged(this, [this, seed] {
-        if (ClassText() == m_seededClasses) {
-            seed();
-            UpdatePlot();
-        }
+        if (ClassText() == m_seededClasses) seed();
+        UpdatePlot();
         if (m_job) m_status->setText(UiText("正在计算…"));
         // The report shown is computed again in the new language from its inputs.
         else if (m_shown) Start(m_shown->Again(UiLanguage()));

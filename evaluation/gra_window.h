@@ -63,6 +63,7 @@ public:
     QComboBox* Reference() const { return m_reference; }
     QDoubleSpinBox* Rho() const { return m_rho; }
     QComboBox* Weights() const { return m_weights; }
+    QLineEdit* WeightList() const { return m_weightList; }
     QTabWidget* Views() const { return m_views; }
     QTableView* RankingTable() const { return m_rankingTable; }
     QTableView* HeatMap() const { return m_heat; }
