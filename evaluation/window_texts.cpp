@@ -20,6 +20,8 @@ QLabel* NewUiLabel(const char* zh, QWidget* parent) {
 
 QComboBox* NewUiChoice(QWidget* parent, std::initializer_list<const char*> zh, int current) {
     auto* box = new QComboBox(parent);
+    // As wide as its longest choice in the language shown.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const char* text : zh) box->addItem(UiText(text));
     box->setCurrentIndex(current);
     OnUiLanguageChanged(box, [box, texts = std::vector<const char*>(zh)] {

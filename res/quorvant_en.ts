@@ -686,11 +686,11 @@
     </message>
     <message>
         <source>各序列按自身的值</source>
-        <translation>Each sequence by its own values</translation>
+        <translation>By sequence</translation>
     </message>
     <message>
         <source>各指标按各序列的值</source>
-        <translation>Each indicator across the sequences</translation>
+        <translation>By indicator</translation>
     </message>
     <message>
         <source>成本型指标：</source>
@@ -698,7 +698,7 @@
     </message>
     <message>
         <source>指标序号或名称，以逗号分隔（需按指标区间值化）</source>
-        <translation>Indicator numbers or names, separated by commas (needs interval normalisation of each indicator)</translation>
+        <translation>Numbers or names, separated by commas</translation>
     </message>
     <message>
         <source>参考序列：</source>
@@ -730,7 +730,7 @@
     </message>
     <message>
         <source>各指标的权重，以逗号分隔</source>
-        <translation>One weight per indicator, separated by commas</translation>
+        <translation>Weights, separated by commas</translation>
     </message>
     <message>
         <source>计 算</source>
