@@ -85,12 +85,12 @@ bool WriteGraShot(QWidget* from, const QString& path) {
         "乙\t92\t80\t0.88\t28\t13.1\n"
         "丙\t78\t65\t0.95\t35\t11.2\n"
         "丁\t88\t70\t0.90\t32\t12.0\n");
-    QWidget* window = OpenCompanion(from, QStringLiteral("关联分析…"), QStringLiteral("关联分析"), table);
-    QPushButton* run = window ? ButtonNamed(window, QStringLiteral("计 算")) : nullptr;
+    QWidget* window = OpenCompanion(from, QStringLiteral("关联分析…"), UiText("关联分析"), table);
+    QPushButton* run = window ? ButtonNamed(window, UiText("计 算")) : nullptr;
     auto* views = window ? window->findChild<QTabWidget*>() : nullptr;
     auto* labels = window ? window->findChild<QCheckBox*>() : nullptr;
     if (!run || !views) return false;
-    if (labels && labels->text().startsWith(QStringLiteral("首行"))) labels->setChecked(true);
+    if (labels && labels->text() == UiText("首行为指标名称，首列为序列名称")) labels->setChecked(true);
     window->resize(1180, 760);
     views->setCurrentIndex(0);  // 排序
     run->click();
@@ -110,13 +110,13 @@ bool WriteClusterShot(QWidget* from, const QString& path) {
         "乙\t6\t9\t15\n"
         "丙\t3\t4\t6\n"
         "丁\t9\t8\t18\n");
-    QWidget* window = OpenCompanion(from, QStringLiteral("灰色聚类评估…"), QStringLiteral("灰色聚类评估"), table);
+    QWidget* window = OpenCompanion(from, QStringLiteral("灰色聚类评估…"), UiText("灰色聚类评估"), table);
     auto* cluster = qobject_cast<ClusterWindow*>(window);
-    QPushButton* run = window ? ButtonNamed(window, QStringLiteral("计 算")) : nullptr;
+    QPushButton* run = window ? ButtonNamed(window, UiText("计 算")) : nullptr;
     auto* views = window ? window->findChild<QTabWidget*>() : nullptr;
     if (!cluster || !run || !views) return false;
     for (QCheckBox* box : window->findChildren<QCheckBox*>())
-        if (box->text().startsWith(QStringLiteral("首行"))) box->setChecked(true);
+        if (box->text() == UiText("首行为指标名称，首列为对象名称")) box->setChecked(true);
     cluster->SetClassText(
         QStringLiteral("好\t5,10,-,-\t6,10,-,-\t10,20,-,-\n"
                        "中\t0,5,-,10\t2,5,-,10\t0,10,-,20\n"
