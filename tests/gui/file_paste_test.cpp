@@ -1,12 +1,18 @@
 // Table files into the window's grids: drops at an offset and near the edge,
-// a file copied to the clipboard, refused drops and unreadable files, and a
-// dropped workbook computed on the GM(1,1) page.
+// a file copied to the clipboard, refused drops and unreadable files in either
+// language, and a dropped workbook computed on the GM(1,1) page.
 #include <QDir>
 #include <QMimeData>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <cerrno>
+#include <cstring>
+
 #include "file_paste.h"
+#include "io_reason.h"
+#include "main_menu.h"
 #include "window_driver.h"
 #ifdef QV_HAVE_WORKBOOK
 #include "xlsx_fixture.h"
@@ -128,6 +134,40 @@ TEST_F(FilePasteTest, RefusedDropsAndUnreadableFilesChangeNothing) {
         EXPECT_EQ(grid.GetCurrentCol(), 1);
         EXPECT_EQ(grid.GetCurrentRow(), 1);
     }
+}
+
+// In English the same refusals read in English, the system's reasons worded alike.
+TEST_F(FilePasteTest, RefusalsAreWordedInTheWindowsLanguage) {
+    struct BackToChinese {
+        ~BackToChinese() {
+            MainMenu::ChooseLanguage(Language::Chinese);
+            QSettings().clear();
+        }
+    } back;
+    MainMenu::ChooseLanguage(Language::English);
+    grid_control& grid = Page("relational")->Grid();
+    const QString one = Write(QStringLiteral("1.txt"), "9\t9");
+    const QString two = Write(QStringLiteral("2.txt"), "8\t8");
+    const QString bad = Write(QStringLiteral("坏.xlsx"), QByteArray("PK\x03\x04 broken", 11));
+    const QString big = Write(QStringLiteral("big.txt"), QByteArray(16 * 1024 * 1024 + 1, '1'));
+    const std::vector<std::pair<QStringList, QString>> cases = {
+        {{one, two}, QStringLiteral("Drop only one file at a time.")},
+        {{m_dir.path()}, QStringLiteral("” is a folder. Drop a file instead.")},
+        {{bad}, QStringLiteral("Cannot read the file “坏.xlsx”: The workbook is damaged.")},
+        {{big}, QStringLiteral("“big.txt”: The file is too large (over 16 MB).")},
+        {{m_dir.filePath(QStringLiteral("gone.csv"))}, QStringLiteral("“gone.csv”: The file does not exist.")},
+    };
+    for (const auto& [paths, message] : cases) {
+        m_boxes.clear();
+        Drop(grid, paths, 4, 4);
+        ASSERT_EQ(m_boxes.size(), 1u) << paths.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(ToQString(m_boxes[0].text).contains(message)) << ToQString(m_boxes[0].text).toStdString();
+        EXPECT_EQ(ToQString(m_boxes[0].caption), QStringLiteral("Error"));
+    }
+    const QString full = QStringLiteral("Cannot open x: ") + QString::fromLocal8Bit(std::strerror(ENOSPC));
+    EXPECT_EQ(IoReason(full), QStringLiteral("Cannot open x: Not enough disk space"));
+    MainMenu::ChooseLanguage(Language::Chinese);
+    EXPECT_EQ(IoReason(full), QStringLiteral("Cannot open x: 磁盘空间不足"));
 }
 
 // A file copied in a file manager (a URL, no text) pastes from the current
