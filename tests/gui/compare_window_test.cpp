@@ -56,6 +56,56 @@ TEST_F(CompareTest, ItsTextsFollowTheLanguage) {
     EXPECT_EQ(texts(), chinese);
 }
 
+bool HasChinese(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF) return true;
+    return false;
+}
+
+// The reports are written in the language of the run: a change of the
+// language runs the shown comparison again from its inputs, keeping the
+// model shown, and a refusal is worded in the window's language.
+TEST_F(CompareTest, AChangeOfLanguageComputesTheReportsAgain) {
+    struct BackToChinese {
+        ~BackToChinese() { MainMenu::ChooseLanguage(Language::Chinese); }
+    } back;
+    CompareWindow* window = Open(kSeries);
+    window->Holdout()->setValue(2);
+    window->ButtonByText(QStringLiteral("比较"))->click();
+    ASSERT_TRUE(WaitForRun(window));
+    window->Table()->selectRow(1);
+    const std::string shown = window->SelectedModel();
+    const QString chinese = window->ReportView()->toPlainText();
+    ASSERT_TRUE(HasChinese(chinese));
+    // The box no longer holds what was compared: the stored inputs are used.
+    window->SeriesEdit()->setPlainText(QStringLiteral("1 2"));
+    MainMenu::ChooseLanguage(Language::English);
+    ASSERT_TRUE(WaitForRun(window));
+    EXPECT_EQ(window->SelectedModel(), shown);
+    const QString english = window->ReportView()->toPlainText();
+    EXPECT_FALSE(english.isEmpty());
+    EXPECT_FALSE(HasChinese(english)) << english.left(400).toStdString();
+    EXPECT_FALSE(HasChinese(window->Status()->text())) << window->Status()->text().toStdString();
+    MainMenu::ChooseLanguage(Language::Chinese);
+    ASSERT_TRUE(WaitForRun(window));
+    EXPECT_EQ(window->ReportView()->toPlainText(), chinese);
+
+    MainMenu::ChooseLanguage(Language::English);
+    ASSERT_TRUE(WaitForRun(window));
+    QString refusal;
+    SetMessageBoxHook([&refusal](const CString& text, const CString&, unsigned) {
+        refusal = QString::fromStdWString(text.str());
+        return IDOK;
+    });
+    // A hold-out that leaves too few values to fit.
+    window->SeriesEdit()->setPlainText(QStringLiteral("1 2 3 4 5"));
+    window->Holdout()->setValue(2);
+    window->ButtonByText(QStringLiteral("Compare"))->click();
+    SetMessageBoxHook(nullptr);
+    EXPECT_FALSE(refusal.isEmpty());
+    EXPECT_FALSE(HasChinese(refusal)) << refusal.toStdString();
+}
+
 }  // namespace
 
 TEST_F(CompareTest, GridMenusOfTheGm11AndVerhulstPagesOfferTheWindowSeededWithTheGridRow) {
