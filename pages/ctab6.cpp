@@ -71,8 +71,11 @@ QMenu* CTab6::CreateResultsMenu() {
     if (const ReportSnapshot* shown = LastSnapshot()) {
         const ReportSnapshot snapshot = *shown;
         if (!SnapshotTables(snapshot).empty())
-            AddTableExportEntries(menu->addMenu(UiText("导出表格")), this,
-                                  [snapshot] { return SnapshotTables(snapshot); });
+            AddTableExportEntries(menu->addMenu(UiText("导出表格")), this, [snapshot] {
+                // Captions and headings in the window's language.
+                const ScopedLanguage language(UiLanguage());
+                return SnapshotTables(snapshot);
+            });
     }
     menu->addAction(m_chartsAction);
     AddCompareEntry(menu, this);
