@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis.h"
+#include "catalogue.h"
 #include "gra_analysis.h"
 #include "model_result.h"
 
@@ -25,8 +26,8 @@ constexpr long long kFullReportValues = kFullReportCells;
 // Classes whose σ differ by no more than this share the first place.
 constexpr double kTie = 1e-12;
 
-// The refusal of a table without numbers.
-extern const wchar_t* const kNoDataMessage;
+// The refusal of a table without numbers (in the thread's language where it is used).
+extern const TrText kNoDataMessage;
 
 // Element (i, k) of a row-major table with n columns.
 using gra::Index;

@@ -16,8 +16,12 @@ namespace {
 
 // The sources whose texts have their English form: the six model pages'
 // reading, calculations, reports and messages, the page table, the accuracy
-// checks, the single-series models with the buffer operators, and compare.
+// checks, the single-series models with the buffer operators, compare, the
+// whole-table analyses and the buffer command.
 const char* const kCoveredSources[] = {
+    "cli/analysis_command.cpp",
+    "cli/buffer_command.cpp",
+    "cli/cli_run.cpp",
     "cli/series_output.cpp",
     "core/grey_core.cpp",
     "core/least_squares.cpp",
@@ -57,12 +61,20 @@ const char* const kCoveredSources[] = {
     "models/forecasting/verhulst_model.h",
     "models/forecasting/verhulst_series.cpp",
     "models/forecasting/work_limit.h",
+    "models/relational/cluster_analysis.cpp",
+    "models/relational/cluster_analysis.h",
+    "models/relational/cluster_report.cpp",
+    "models/relational/cluster_run.cpp",
+    "models/relational/gra_analysis.cpp",
+    "models/relational/gra_report.cpp",
+    "models/relational/gra_run.cpp",
     "models/relational/incidence_model.cpp",
     "models/relational/incidence_model.h",
     "models/relational/incidence_report.cpp",
     "models/relational/relational_common.cpp",
     "models/relational/relational_model.cpp",
     "models/relational/relational_model.h",
+    "models/relational/relational_registry.cpp",
     "models/relational/relational_report.cpp",
     "models/relational/superiority_degrees.cpp",
     "models/relational/superiority_model.cpp",
