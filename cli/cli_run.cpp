@@ -119,11 +119,11 @@ CliResult RunCli(int argc, const char* const* argv, std::FILE* stream) {
     for (int i = 1; i < argc; ++i)
         help = help || std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h" ||
                std::string(argv[i]) == "--version";
+    // Every command writes its reports and messages in the run's language.
+    const ScopedLanguage scope(language);
     // The row named by argv[1] says how it runs: a whole table through its
     // analysis (analysis_command), one series (series_cli), or its page's
     // grids (below).
-    // Every command writes its reports and messages in the run's language.
-    const ScopedLanguage scope(language);
     const ModelEntry* row = argc >= 2 ? FindModel(argv[1]) : nullptr;
     if (row && row->cliRun == CliRun::WholeTable && !help) return RunAnalysis(*row, argc, argv, stream);
     if (argc >= 2 && (IsSeriesCommand(argv[1]) || (!help && WantsSeriesRun(argc, argv))))

@@ -3,6 +3,7 @@
 // Chinese left in it, and the lookup follows the thread's language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <thread>
@@ -131,6 +132,8 @@ TEST(EnglishCatalogue, EntriesKeepTheirConversionsAndLeaveNoChinese) {
         // The line breaks that frame a piece of a report frame its English too.
         EXPECT_EQ(zh.rfind(L"\r\n", 0) == 0, en.rfind(L"\r\n", 0) == 0);
         EXPECT_EQ(zh.size() >= 2 && zh.ends_with(L"\r\n"), en.size() >= 2 && en.ends_with(L"\r\n"));
+        // So do the tabs that lay out columns (a report's, or a table's headings looked up together).
+        EXPECT_EQ(std::count(en.begin(), en.end(), L'\t'), std::count(zh.begin(), zh.end(), L'\t'));
     }
 }
 
