@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <regex>
 #include <set>
 #include <string>
@@ -185,7 +186,7 @@ TEST(LangCli, JsonKeepsItsFieldsAndNumbersInEnglish) {
 // A table past the size a report lists: gra and cluster say in English what
 // they left out, and nothing else of their reports is Chinese.
 TEST(LangCli, TheAnalysesSayInEnglishWhatALargeTableLeavesOut) {
-    const fs::path dir = fs::temp_directory_path() / "qv_lang_large_tables";
+    const fs::path dir = fs::temp_directory_path() / ("qv-lang-large-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
     {
         std::ofstream gra(dir / "gra.tsv");  // 400 x 251 values, past the 100000 a report lists
