@@ -53,3 +53,5 @@ struct CatalogueEntry {
 std::span<const CatalogueEntry> EnglishCatalogue();
 // The entries of the accuracy checks and the single-series models (catalogue_en_series.cpp).
 std::span<const CatalogueEntry> SeriesCatalogue();
+// The entries of the whole-table analyses and the buffer command (catalogue_en_analysis.cpp).
+std::span<const CatalogueEntry> AnalysisCatalogue();

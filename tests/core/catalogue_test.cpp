@@ -3,6 +3,7 @@
 // Chinese left in it, and the lookup follows the thread's language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <thread>
@@ -16,8 +17,12 @@ namespace {
 
 // The sources whose texts have their English form: the six model pages'
 // reading, calculations, reports and messages, the page table, the accuracy
-// checks, the single-series models with the buffer operators, and compare.
+// checks, the single-series models with the buffer operators, compare, the
+// whole-table analyses and the buffer command.
 const char* const kCoveredSources[] = {
+    "cli/analysis_command.cpp",
+    "cli/buffer_command.cpp",
+    "cli/cli_run.cpp",
     "cli/series_output.cpp",
     "core/grey_core.cpp",
     "core/least_squares.cpp",
@@ -57,12 +62,20 @@ const char* const kCoveredSources[] = {
     "models/forecasting/verhulst_model.h",
     "models/forecasting/verhulst_series.cpp",
     "models/forecasting/work_limit.h",
+    "models/relational/cluster_analysis.cpp",
+    "models/relational/cluster_analysis.h",
+    "models/relational/cluster_report.cpp",
+    "models/relational/cluster_run.cpp",
+    "models/relational/gra_analysis.cpp",
+    "models/relational/gra_report.cpp",
+    "models/relational/gra_run.cpp",
     "models/relational/incidence_model.cpp",
     "models/relational/incidence_model.h",
     "models/relational/incidence_report.cpp",
     "models/relational/relational_common.cpp",
     "models/relational/relational_model.cpp",
     "models/relational/relational_model.h",
+    "models/relational/relational_registry.cpp",
     "models/relational/relational_report.cpp",
     "models/relational/superiority_degrees.cpp",
     "models/relational/superiority_model.cpp",
@@ -119,6 +132,8 @@ TEST(EnglishCatalogue, EntriesKeepTheirConversionsAndLeaveNoChinese) {
         // The line breaks that frame a piece of a report frame its English too.
         EXPECT_EQ(zh.rfind(L"\r\n", 0) == 0, en.rfind(L"\r\n", 0) == 0);
         EXPECT_EQ(zh.size() >= 2 && zh.ends_with(L"\r\n"), en.size() >= 2 && en.ends_with(L"\r\n"));
+        // So do the tabs that lay out columns (a report's, or a table's headings looked up together).
+        EXPECT_EQ(std::count(en.begin(), en.end(), L'\t'), std::count(zh.begin(), zh.end(), L'\t'));
     }
 }
 
