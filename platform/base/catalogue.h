@@ -53,3 +53,5 @@ struct CatalogueEntry {
 std::span<const CatalogueEntry> EnglishCatalogue();
 // The entries of the accuracy checks and the single-series models (catalogue_en_series.cpp).
 std::span<const CatalogueEntry> SeriesCatalogue();
+// The entries of the result tables and the table readers (catalogue_en_tables.cpp).
+std::span<const CatalogueEntry> TablesCatalogue();

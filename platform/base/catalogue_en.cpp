@@ -274,6 +274,7 @@ std::span<const CatalogueEntry> EnglishCatalogue() {
         std::vector<CatalogueEntry> entries(std::begin(kEntries), std::end(kEntries));
         const std::span<const CatalogueEntry> series = SeriesCatalogue();
         entries.insert(entries.end(), series.begin(), series.end());
+        entries.insert(entries.end(), TablesCatalogue().begin(), TablesCatalogue().end());
         return entries;
     }();
     return all;

@@ -1,5 +1,5 @@
 // quorvant-cli --lang and QUORVANT_LANG: every page, single-series and compare run of the reference runs
-// again in English (no Chinese left but the user's data, the same numbers,
+// again in English, result tables included (no Chinese left but the user's data, the same numbers,
 // the same messages and answers), the option's refusals, the commands that
 // still write Chinese, the environment setting and the unchanged JSON fields.
 #include <gtest/gtest.h>
@@ -46,16 +46,11 @@ std::string Answers(const std::string& err) {
 }
 
 // The runs that write English: the page models, the single-series models
-// with their accuracy checks and compare, but not their result tables yet.
+// with their accuracy checks and compare, their result tables included.
 bool IsEnglishRun(const std::vector<std::string>& args) {
     const ModelEntry* row = args.empty() ? nullptr : FindModel(args[0]);
     if (!args.empty() && args[0] == "compare") return true;
     return row && (PageOf(*row) || row->cliRun == CliRun::OneSeries);
-}
-
-bool HasTables(const std::vector<std::string>& args) {
-    return std::find(args.begin(), args.end(), "--tables") != args.end() ||
-           std::find(args.begin(), args.end(), "--xlsx") != args.end();
 }
 
 TEST(LangCli, EveryChineseModelRunReadsInEnglishWithTheSameNumbersAndAnswers) {
@@ -63,7 +58,7 @@ TEST(LangCli, EveryChineseModelRunReadsInEnglishWithTheSameNumbersAndAnswers) {
     for (const ReferenceRun& run : ReferenceRuns()) {
         std::vector<std::string> args = ReferenceArgLines(run.dir);
         const ReferenceArgs meaning = ReadReferenceArgs(run.dir);
-        if (!IsEnglishRun(args) || HasTables(args) || meaning.lang != "zh") continue;
+        if (!IsEnglishRun(args) || meaning.lang != "zh") continue;
         SCOPED_TRACE(run.name);
         ++runs;
         std::set<wchar_t> data;  // what the tables themselves hold may stay

@@ -3,6 +3,8 @@
 // Chinese left in it, and the lookup follows the thread's language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <thread>
@@ -16,7 +18,8 @@ namespace {
 
 // The sources whose texts have their English form: the six model pages'
 // reading, calculations, reports and messages, the page table, the accuracy
-// checks, the single-series models with the buffer operators, and compare.
+// checks, the single-series models with the buffer operators, compare, and
+// the result tables with their documents and the table readers.
 const char* const kCoveredSources[] = {
     "cli/series_output.cpp",
     "core/grey_core.cpp",
@@ -27,13 +30,21 @@ const char* const kCoveredSources[] = {
     "models/common/model_messages.h",
     "models/common/page_logic.cpp",
     "models/common/page_run.cpp",
+    "models/common/result_document.cpp",
+    "models/common/result_document.h",
+    "models/common/result_table.cpp",
+    "models/common/result_table.h",
+    "models/common/table_html.cpp",
     "models/common/table_reading.cpp",
+    "models/common/table_render.h",
     "models/forecasting/buffer_operators.cpp",
     "models/forecasting/checks_text.cpp",
+    "models/forecasting/compare_tables.cpp",
     "models/forecasting/dgm11.cpp",
     "models/forecasting/dgm21.cpp",
     "models/forecasting/fgm11.cpp",
     "models/forecasting/forecast_report.cpp",
+    "models/forecasting/forecast_tables.cpp",
     "models/forecasting/gm11_model.cpp",
     "models/forecasting/gm11_model.h",
     "models/forecasting/gm11_series.cpp",
@@ -57,6 +68,8 @@ const char* const kCoveredSources[] = {
     "models/forecasting/verhulst_model.h",
     "models/forecasting/verhulst_series.cpp",
     "models/forecasting/work_limit.h",
+    "models/relational/cluster_table.cpp",
+    "models/relational/gra_table.cpp",
     "models/relational/incidence_model.cpp",
     "models/relational/incidence_model.h",
     "models/relational/incidence_report.cpp",
@@ -64,11 +77,22 @@ const char* const kCoveredSources[] = {
     "models/relational/relational_model.cpp",
     "models/relational/relational_model.h",
     "models/relational/relational_report.cpp",
+    "models/relational/relational_tables.cpp",
     "models/relational/superiority_degrees.cpp",
     "models/relational/superiority_model.cpp",
     "models/relational/superiority_model.h",
     "models/relational/superiority_report.cpp",
+    "platform/base/paste_text.cpp",
+    "platform/base/paste_text.h",
+    "tablefile/table_workbook.cpp",
+    "tablefile/table_workbook.h",
+    "tablefile/table_workbook_unavailable.cpp",
 };
+
+// Texts that stay as they are in every language: a font's own name, and the
+// full-width dash a table of whitenization weight functions may write for an
+// absent point.
+const wchar_t* const kUntranslated[] = {L"宋体", L"－"};
 
 // The kinds of a printf format's conversions in order: d (integers), c, f, s.
 std::string Conversions(const std::wstring& format) {
@@ -99,7 +123,9 @@ TEST(EnglishCatalogue, EveryChineseTextOfTheCoveredSourcesHasAnEntry) {
         const std::wstring src = ReadSourceFile(source);
         ASSERT_FALSE(src.empty()) << source;
         for (const std::wstring& text : SourceLiterals(src)) {
-            if (!HasChinese(text)) continue;
+            if (!HasChinese(text) ||
+                std::find(std::begin(kUntranslated), std::end(kUntranslated), text) != std::end(kUntranslated))
+                continue;
             ++texts;
             EXPECT_TRUE(keys.count(text)) << source << ": no English for \"" << CString(text).ToUtf8() << "\"";
         }

@@ -58,6 +58,16 @@ TEST_F(TableWorkbook, SheetNamesKeepExcelsRules) {
     EXPECT_EQ(CString::FromUtf8(name).GetLength(), 31);
     t.title = "a[b]:c*d?e/f\\g'";
     EXPECT_EQ(WorkbookSheetName(t), "表12 a_b__c_d_e_f_g");
+
+    // A table made in English: its title when it fits whole, else the number alone, never a cut word.
+    const ScopedLanguage english(Language::English);
+    EXPECT_EQ(WorkbookSheetName(t), "表12 a_b__c_d_e_f_g");  // made in Chinese, named so
+    ResultTable e;
+    e.number = 2;
+    e.title = "Weights";
+    EXPECT_EQ(WorkbookSheetName(e), "Table 2 Weights");
+    e.title = "Accuracy checks of the GM(1,1) model";
+    EXPECT_EQ(WorkbookSheetName(e), "Table 2");
 }
 
 #if defined(QV_HAVE_WORKBOOK) && defined(QV_HAVE_XLSX_WRITER)
