@@ -157,7 +157,8 @@ TEST(TableReadersInEnglish, MessagesNameTheCellTheClassAndTheIndicator) {
     const Case cases[] = {
         {L"1\t2\n3\tx\n", nullptr, "Row 2, column 2 of the table is not a number. Please re-enter."},
         {L"\t质量\t成本\n甲\t1\n", nullptr, "Row 2, column 3 of the table is empty. Complete the table."},
-        {L"1\t2\n", L"", "The table of whitenization weight functions has no grey class. Enter at least one grey class."},
+        {L"1\t2\n", L"",
+         "The table of whitenization weight functions has no grey class. Enter at least one grey class."},
         {L"1\t2\n", L"优\t1,2,3,4\t1,2,3,4\t1,2,3,4\n",
          "Grey class 优 has whitenization weight functions for 3 indicators, but the table has 2 indicators; the two "
          "must agree. Please re-enter."},
