@@ -43,8 +43,8 @@ std::string TablesTsv(std::span<const ResultTable> tables, int decimals = kDefau
 // declaration: Times New Roman first, so Latin letters and digits take it and
 // Chinese falls through to 宋体 (named as Windows, macOS and Linux know it).
 const std::string& SerifFonts(Language language);
-// The name a font list gives 宋体 first: "'宋体'," in Chinese and nothing in
-// English, whose lists name it SimSun only (every list names it so next).
+// 宋体 by its Chinese name as a font list gives it before its English name
+// SimSun: "'宋体'," in Chinese; nothing in English, where SimSun alone names it.
 std::string SongFontName(Language language);
 // The language an HTML file made in `language` declares: "zh-CN" or "en".
 const char* HtmlLanguage(Language language);
