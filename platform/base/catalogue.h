@@ -55,3 +55,5 @@ std::span<const CatalogueEntry> EnglishCatalogue();
 std::span<const CatalogueEntry> SeriesCatalogue();
 // The entries of the whole-table analyses and the buffer command (catalogue_en_analysis.cpp).
 std::span<const CatalogueEntry> AnalysisCatalogue();
+// The entries of the result tables and the table readers (catalogue_en_tables.cpp).
+std::span<const CatalogueEntry> TablesCatalogue();

@@ -275,6 +275,7 @@ std::span<const CatalogueEntry> EnglishCatalogue() {
         const std::span<const CatalogueEntry> series = SeriesCatalogue();
         entries.insert(entries.end(), series.begin(), series.end());
         for (const CatalogueEntry& entry : AnalysisCatalogue()) entries.push_back(entry);
+        entries.insert(entries.end(), TablesCatalogue().begin(), TablesCatalogue().end());
         return entries;
     }();
     return all;

@@ -1,8 +1,9 @@
 // quorvant-cli --lang and QUORVANT_LANG: every Chinese reference run again in
-// English (no Chinese left but the user's data, the same numbers, the same
-// messages and answers), the same runs with --lang zh byte for byte, the
-// option's refusals, the environment setting, the unchanged JSON fields and
-// the notes of the whole-table analyses on tables too large to list.
+// English, result tables included (no Chinese left but the user's data, the
+// same numbers, the same messages and answers), the same runs with --lang zh
+// byte for byte, the option's refusals, the environment setting, the
+// unchanged JSON fields and the notes of the whole-table analyses on tables
+// too large to list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,17 +49,10 @@ std::string Answers(const std::string& err) {
     return answers;
 }
 
-// The runs whose every text is English in English: all but those that print
-// result tables (not yet in English) and two whose message comes from the
-// reading of grey clustering's functions table, which has no English yet.
-bool IsEnglishRun(const std::string& name, const std::vector<std::string>& args) {
-    if (name == "cluster-bad-order" || name == "cluster-count-differs") return false;
+// The runs that write English: every command of the registry, compare and
+// buffer, their result tables included.
+bool IsEnglishRun(const std::vector<std::string>& args) {
     return !args.empty() && (FindModel(args[0]) || args[0] == "compare" || args[0] == "buffer");
-}
-
-bool HasTables(const std::vector<std::string>& args) {
-    return std::find(args.begin(), args.end(), "--tables") != args.end() ||
-           std::find(args.begin(), args.end(), "--xlsx") != args.end();
 }
 
 TEST(LangCli, EveryChineseModelRunReadsInEnglishWithTheSameNumbersAndAnswers) {
@@ -66,7 +60,7 @@ TEST(LangCli, EveryChineseModelRunReadsInEnglishWithTheSameNumbersAndAnswers) {
     for (const ReferenceRun& run : ReferenceRuns()) {
         std::vector<std::string> args = ReferenceArgLines(run.dir);
         const ReferenceArgs meaning = ReadReferenceArgs(run.dir);
-        if (!IsEnglishRun(run.name, args) || HasTables(args) || meaning.lang != "zh") continue;
+        if (!IsEnglishRun(args) || meaning.lang != "zh") continue;
         SCOPED_TRACE(run.name);
         ++runs;
         std::set<wchar_t> data;  // what the tables themselves hold may stay
@@ -95,8 +89,7 @@ TEST(LangCli, EveryChineseModelRunReadsInEnglishWithTheSameNumbersAndAnswers) {
         int done = 0, refused = 0;
         for (const ReferenceRun& run : ReferenceRuns()) {
             const std::vector<std::string> args = ReferenceArgLines(run.dir);
-            if (args.empty() || args[0] != command || !IsEnglishRun(run.name, args) || HasTables(args) ||
-                ReadReferenceArgs(run.dir).lang != "zh")
+            if (args.empty() || args[0] != command || ReadReferenceArgs(run.dir).lang != "zh")
                 continue;
             (std::atoi(ReadWholeFile((run.dir / "expected.exit").string()).c_str()) == 0 ? done : refused) += 1;
         }

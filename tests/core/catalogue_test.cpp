@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <thread>
@@ -18,7 +19,8 @@ namespace {
 // The sources whose texts have their English form: the six model pages'
 // reading, calculations, reports and messages, the page table, the accuracy
 // checks, the single-series models with the buffer operators, compare, the
-// whole-table analyses and the buffer command.
+// whole-table analyses and the buffer command, and the result tables with
+// their documents and the table readers.
 const char* const kCoveredSources[] = {
     "cli/analysis_command.cpp",
     "cli/buffer_command.cpp",
@@ -32,13 +34,21 @@ const char* const kCoveredSources[] = {
     "models/common/model_messages.h",
     "models/common/page_logic.cpp",
     "models/common/page_run.cpp",
+    "models/common/result_document.cpp",
+    "models/common/result_document.h",
+    "models/common/result_table.cpp",
+    "models/common/result_table.h",
+    "models/common/table_html.cpp",
     "models/common/table_reading.cpp",
+    "models/common/table_render.h",
     "models/forecasting/buffer_operators.cpp",
     "models/forecasting/checks_text.cpp",
+    "models/forecasting/compare_tables.cpp",
     "models/forecasting/dgm11.cpp",
     "models/forecasting/dgm21.cpp",
     "models/forecasting/fgm11.cpp",
     "models/forecasting/forecast_report.cpp",
+    "models/forecasting/forecast_tables.cpp",
     "models/forecasting/gm11_model.cpp",
     "models/forecasting/gm11_model.h",
     "models/forecasting/gm11_series.cpp",
@@ -69,6 +79,8 @@ const char* const kCoveredSources[] = {
     "models/relational/gra_analysis.cpp",
     "models/relational/gra_report.cpp",
     "models/relational/gra_run.cpp",
+    "models/relational/cluster_table.cpp",
+    "models/relational/gra_table.cpp",
     "models/relational/incidence_model.cpp",
     "models/relational/incidence_model.h",
     "models/relational/incidence_report.cpp",
@@ -77,11 +89,22 @@ const char* const kCoveredSources[] = {
     "models/relational/relational_model.h",
     "models/relational/relational_registry.cpp",
     "models/relational/relational_report.cpp",
+    "models/relational/relational_tables.cpp",
     "models/relational/superiority_degrees.cpp",
     "models/relational/superiority_model.cpp",
     "models/relational/superiority_model.h",
     "models/relational/superiority_report.cpp",
+    "platform/base/paste_text.cpp",
+    "platform/base/paste_text.h",
+    "tablefile/table_workbook.cpp",
+    "tablefile/table_workbook.h",
+    "tablefile/table_workbook_unavailable.cpp",
 };
+
+// Texts that stay as they are in every language: a font's own name, and the
+// full-width dash a table of whitenization weight functions may write for an
+// absent point.
+const wchar_t* const kUntranslated[] = {L"宋体", L"－"};
 
 // The kinds of a printf format's conversions in order: d (integers), c, f, s.
 std::string Conversions(const std::wstring& format) {
@@ -112,7 +135,9 @@ TEST(EnglishCatalogue, EveryChineseTextOfTheCoveredSourcesHasAnEntry) {
         const std::wstring src = ReadSourceFile(source);
         ASSERT_FALSE(src.empty()) << source;
         for (const std::wstring& text : SourceLiterals(src)) {
-            if (!HasChinese(text)) continue;
+            if (!HasChinese(text) ||
+                std::find(std::begin(kUntranslated), std::end(kUntranslated), text) != std::end(kUntranslated))
+                continue;
             ++texts;
             EXPECT_TRUE(keys.count(text)) << source << ": no English for \"" << CString(text).ToUtf8() << "\"";
         }
