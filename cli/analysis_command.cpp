@@ -1,6 +1,6 @@
 // The command of a whole-table analysis (see analysis_command.h): its
 // options checked against the row's definition, the table, the run, and
-// its report or JSON object.
+// its report or JSON object, in the run's language.
 #include "analysis_command.h"
 
 #include <set>
@@ -162,8 +162,8 @@ CliResult Finish(const ModelEntry& row, const CommandArgs& c, const AnalysisRun&
     CliResult result;
     result.exitCode = ok ? 0 : 1;
     if (!ok) {
-        result.messages.push_back({"错误提示", CString(run.message).ToUtf8(), nullptr});
-        result.err = "错误提示: " + result.messages.back().text + "\n";
+        result.messages.push_back({CString(Tr(L"错误提示")).ToUtf8(), CString(run.message).ToUtf8(), nullptr});
+        result.err = result.messages.back().caption + ": " + result.messages.back().text + "\n";
     }
     const std::string report = ok && !c.noReport ? ToOutputText(CString(run.report)) : std::string();
     result.out = c.json ? RunJson(row, ok, result.messages, report, view, !c.noReport) + "\n" : report;

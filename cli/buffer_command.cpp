@@ -1,5 +1,6 @@
 // quorvant-cli buffer (see buffer_command.h): the options, the series file,
-// the report with one line per buffered value and the JSON result.
+// the report with one line per buffered value and the JSON result, in the
+// run's language.
 #include "buffer_command.h"
 
 #include <cmath>
@@ -32,8 +33,9 @@ CliResult Stopped(const std::wstring& message, bool json, bool withReport) {
     const std::string text = CString(message).ToUtf8();
     CliResult result;
     result.exitCode = 1;
-    result.err = "错误提示: " + text + "\n";
-    result.messages.push_back({"错误提示", text, nullptr});
+    const std::string caption = CString(Tr(L"错误提示")).ToUtf8();
+    result.err = caption + ": " + text + "\n";
+    result.messages.push_back({caption, text, nullptr});
     if (json) {
         result.out = "{\"model\":\"buffer\",\"ok\":false,\"messages\":";
         AppendJsonMessages(result.out, result.messages);
@@ -116,13 +118,14 @@ void AppendSeries(CString& r, const wchar_t* label, const std::vector<double>& v
 CString Report(const BufferSpec& choice, const std::vector<double>& raw,
                const std::vector<std::vector<double>>& passes) {
     const int n = static_cast<int>(raw.size());
-    CString r(L"缓冲算子\r\n原始数据如下：\r\n");
+    CString r(Tr(L"缓冲算子\r\n原始数据如下：\r\n"));
     AppendSeries(r, L"X", raw);
-    r.AppendFormat(L"\r\n%s，作用%d次\r\n%s\r\n", choice.op->title, choice.times, choice.op->formula);
-    if (!choice.weights.empty()) AppendSeries(r, L"权重w", choice.weights);
+    r.AppendFormat(Tr(choice.times == 1 ? L"\r\n%s，作用1次\r\n%s\r\n" : L"\r\n%s，作用2次\r\n%s\r\n"),
+                   Tr(choice.op->title), choice.op->formula);
+    if (!choice.weights.empty()) AppendSeries(r, Tr(L"权重w"), choice.weights);
     for (std::size_t p = 0; p < passes.size(); ++p) {
         if (passes.size() > 1)
-            r.AppendFormat(p == 0 ? L"\r\n第1次作用（x为原始数据）：\r\n" : L"\r\n第2次作用（x为XD）：\r\n");
+            r += Tr(p == 0 ? L"\r\n第1次作用（x为原始数据）：\r\n" : L"\r\n第2次作用（x为XD）：\r\n");
         else r += L"\r\n";
         for (int k = 1; k <= n; ++k) {
             std::wstring line;
@@ -131,7 +134,7 @@ CString Report(const BufferSpec& choice, const std::vector<double>& raw,
         }
         AppendSeries(r, p == 0 ? L"XD" : L"XD^2", passes[p]);
     }
-    r += L"****计算结束****";
+    r += Tr(L"****计算结束****");
     return r;
 }
 
@@ -162,7 +165,7 @@ CliResult RunBufferCommand(int argc, const char* const* argv) {
     std::vector<std::vector<double>> passes{ApplyBuffer(once, raw)};
     if (o.choice.times == 2) passes.push_back(ApplyBuffer(once, passes.front()));
     for (double v : passes.back())
-        if (!std::isfinite(v)) return Stopped(kNotFiniteFit, o.json, !o.noReport);
+        if (!std::isfinite(v)) return Stopped(Tr(kNotFiniteFit), o.json, !o.noReport);
     CliResult result;
     result.out = ToOutputText(Report(o.choice, raw, passes));
     if (!o.json) return result;

@@ -27,11 +27,11 @@ namespace {
 // option that fits them all.
 void AppendOverflowNotice(const ModelEntry& model, const PasteOverflow& overflow, CliResult& result) {
     if (overflow.dropped == 0) return;
-    std::string text = CString(PasteOverflowText(overflow)).ToUtf8();
-    if (model.series)
-        text += "加 --series 则拟合全部 " + std::to_string(overflow.kept + overflow.dropped) + " 个数值。";
-    result.messages.push_back({"提示", text, nullptr});
-    result.err += "提示: " + text + "\n";
+    CString text(PasteOverflowText(overflow));
+    if (model.series) text.AppendFormat(Tr(L"加 --series 则拟合全部 %d 个数值。"), overflow.kept + overflow.dropped);
+    const std::string caption = CString(Tr(L"提示")).ToUtf8();
+    result.messages.push_back({caption, text.ToUtf8(), nullptr});
+    result.err += caption + ": " + result.messages.back().text + "\n";
 }
 
 // A file that cannot be read: its message alone, with the status of a usage error.
@@ -119,19 +119,16 @@ CliResult RunCli(int argc, const char* const* argv, std::FILE* stream) {
     for (int i = 1; i < argc; ++i)
         help = help || std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h" ||
                std::string(argv[i]) == "--version";
+    // Every command writes its reports and messages in the run's language.
+    const ScopedLanguage scope(language);
     // The row named by argv[1] says how it runs: a whole table through its
     // analysis (analysis_command), one series (series_cli), or its page's
     // grids (below).
     const ModelEntry* row = argc >= 2 ? FindModel(argv[1]) : nullptr;
     if (row && row->cliRun == CliRun::WholeTable && !help) return RunAnalysis(*row, argc, argv, stream);
-    if (argc >= 2 && (IsSeriesCommand(argv[1]) || (!help && WantsSeriesRun(argc, argv)))) {
-        // The single-series models and compare write the run's language.
-        const ScopedLanguage scope(language);
+    if (argc >= 2 && (IsSeriesCommand(argv[1]) || (!help && WantsSeriesRun(argc, argv))))
         return RunSeriesCli(argc, argv, stream);
-    }
     if (argc >= 2 && IsBufferCommand(argv[1]) && !help) return RunBufferCommand(argc, argv);
-    // The page models' reports and messages are written in the run's language.
-    const ScopedLanguage scope(language);
     CliOptions options;
     std::string error;
     if (!ParseCliArgs(argc, argv, options, error)) return UsageError(error, UsageLine());

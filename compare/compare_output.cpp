@@ -55,7 +55,11 @@ QString CompareWindow::TableCsv() const { return RankTableText(m_result, QLatin1
 
 PictureSource CompareWindow::Picture() const { return WidgetPicture(m_chart, UiText("模型比较 图表")); }
 
-ResultTables CompareWindow::Tables() const { return m_result.rows.empty() ? ResultTables() : CompareTables(m_result); }
+ResultTables CompareWindow::Tables() const {
+    // Captions and headings in the window's language.
+    const ScopedLanguage language(UiLanguage());
+    return m_result.rows.empty() ? ResultTables() : CompareTables(m_result);
+}
 
 DocumentSource CompareWindow::Document() const {
     DocumentSource document;

@@ -262,8 +262,13 @@ CompareWindow::CompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addLayout(buttons);
 
     // The table's and chart's captions are the window's: shown again in the new language.
+    // The reports are the run's: a change of the language runs the shown
+    // comparison again from its inputs (one running is run again when it ends).
     OnUiLanguageChanged(this, [this] {
-        if (!m_result.rows.empty() && !IsRunning()) ShowResult();
+        if (m_result.rows.empty()) return;
+        m_keepModel = SelectedModel();
+        ShowResult();
+        if (!IsRunning()) Start(m_values, m_options);
     });
     m_busyDelay = new QTimer(this);
     m_busyDelay->setSingleShot(true);
@@ -415,6 +420,7 @@ bool CompareWindow::Compare() {
     }
     const SeriesOptions options = Options();
     const int n = static_cast<int>(values.size());
+    const ScopedLanguage language(UiLanguage());
     if (options.models.empty()) error = UiText("请至少选择一个参与比较的模型！");
     std::wstring bad = CheckSeriesOptions(options, n, nullptr);
     for (const std::string& name : options.models)
@@ -424,16 +430,25 @@ bool CompareWindow::Compare() {
         Warn(error);
         return false;
     }
+    m_keepModel.clear();
+    Start(values, options);
+    return true;
+}
+
+void CompareWindow::Start(const std::vector<double>& values, const SeriesOptions& options) {
+    m_values = values;
+    m_options = options;
+    m_language = UiLanguage();
     m_cancelFlag = std::make_shared<std::atomic<bool>>(false);
     const std::shared_ptr<std::atomic<bool>> flag = m_cancelFlag;
-    m_watcher.setFuture(QtConcurrent::run([values, options, flag] {
+    m_watcher.setFuture(QtConcurrent::run([values, options, flag, language = m_language] {
         UseMainThreadArithmetic();
+        const ScopedLanguage scope(language);
         return CompareModels(values, options, flag.get());
     }));
     m_status->setText(UiText("正在比较 %1 个模型…").arg(options.models.size()));
     m_busyDelay->start(kBusyDelayMs);
     UpdateButtons();
-    return true;
 }
 
 void CompareWindow::Cancel() {
@@ -451,6 +466,12 @@ void CompareWindow::Finished() {
     m_busyDelay->stop();
     m_busy->setVisible(false);
     CompareResult result = m_watcher.result();
+    if (result.Ok() && m_language != UiLanguage()) {
+        // The language changed while it ran: its reports are written again in the new one.
+        m_keepModel = SelectedModel();
+        Start(m_values, m_options);
+        return;
+    }
     if (result.Ok()) {
         m_result = std::move(result);
         ShowResult();
@@ -464,6 +485,7 @@ void CompareWindow::Finished() {
 }
 
 void CompareWindow::ShowResult() {
+    const ScopedLanguage language(UiLanguage());
     FillRankTable(m_table, m_result);
     QChartView* chart = BuildCompareChart(m_result);
     delete m_upper->replaceWidget(1, chart);
@@ -477,7 +499,12 @@ void CompareWindow::ShowResult() {
     m_report->clear();
     // Row 0 may have been selected before: show its report on the new chart either way.
     const QSignalBlocker quiet(m_table);
-    if (m_table->rowCount() > 0) m_table->selectRow(0);
+    int row = 0;
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        const QTableWidgetItem* item = m_table->item(r, 0);
+        if (!m_keepModel.empty() && item && item->data(Qt::UserRole).toString().toStdString() == m_keepModel) row = r;
+    }
+    if (m_table->rowCount() > 0) m_table->selectRow(row);
     ShowSelectedReport();
 }
 

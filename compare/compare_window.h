@@ -98,6 +98,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Runs the comparison of `values` with `options` off the GUI thread, in
+    // the window's language of now.
+    void Start(const std::vector<double>& values, const SeriesOptions& options);
     void Finished();
     void ShowResult();
     void ShowSelectedReport();
@@ -140,6 +143,12 @@ private:
     QFutureWatcher<CompareResult> m_watcher;
     std::shared_ptr<std::atomic<bool>> m_cancelFlag;
     CompareResult m_result;
+    // What the last comparison was run on and in which language: a change of
+    // the language runs it again from these, keeping the shown model.
+    std::vector<double> m_values;
+    SeriesOptions m_options;
+    Language m_language = Language::Chinese;
+    std::string m_keepModel;
 };
 
 // The comparison window of `owner`'s main window, created the first time,

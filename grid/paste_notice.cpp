@@ -68,7 +68,11 @@ PasteNotice::PasteNotice(QWidget* grid) : QFrame(grid->parentWidget()), m_grid(g
 void PasteNotice::Show(const PasteOverflow& overflow, const QString& pasted, std::function<void()> asRow) {
     m_asRow = std::move(asRow);
     const TableSeries series = FindTableSeries(pasted);
-    QString html = QString::fromStdWString(PasteOverflowText(overflow));
+    QString html;
+    {
+        const ScopedLanguage language(UiLanguage());
+        html = QString::fromStdWString(PasteOverflowText(overflow));
+    }
     if (m_asRow) html += QStringLiteral("&nbsp; <a href=\"row\">%1</a>&nbsp;").arg(UiText("粘贴为一行"));
     ShowHtml(html, series.cells.isEmpty() ? pasted : series.cells.join(QLatin1Char('\t')), true);
 }

@@ -67,12 +67,14 @@ QMenu* CTab6::CreateResultsMenu() {
     menu->addSeparator();
     m_saveAction->setEnabled(!ResultText().isEmpty());
     menu->addAction(m_saveAction);
-    // The last report's tables, as the chart window exports them.
+    // The last report's tables, as the chart window exports them, in the window's language.
     if (const ReportSnapshot* shown = LastSnapshot()) {
         const ReportSnapshot snapshot = *shown;
-        if (!SnapshotTables(snapshot).empty())
-            AddTableExportEntries(menu->addMenu(UiText("导出表格")), this,
-                                  [snapshot] { return SnapshotTables(snapshot); });
+        const auto tables = [snapshot] {
+            const ScopedLanguage language(UiLanguage());
+            return SnapshotTables(snapshot);
+        };
+        if (!tables().empty()) AddTableExportEntries(menu->addMenu(UiText("导出表格")), this, tables);
     }
     menu->addAction(m_chartsAction);
     AddCompareEntry(menu, this);

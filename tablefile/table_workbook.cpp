@@ -153,8 +153,10 @@ bool Replace(const std::filesystem::path& from, const std::filesystem::path& to,
 bool CanSaveTablesWorkbook() { return true; }
 
 std::string WorkbookSheetName(const ResultTable& table) {
+    const ScopedLanguage language(table.language);
+    const std::string label = TableText(L"表") + std::to_string(table.number);
     std::u32string name;
-    const std::string text = "表" + std::to_string(table.number) + " " + table.title;
+    const std::string text = label + " " + table.title;
     for (std::size_t i = 0; i < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         const std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
@@ -164,7 +166,11 @@ std::string WorkbookSheetName(const ResultTable& table) {
         i += length;
         if (std::u32string_view(U"[]:*?/\\").find(code) != std::u32string_view::npos) code = U'_';
         // Excel counts UTF-16 units: a character beyond the BMP takes two.
-        if (name.size() + (code > 0xFFFF ? 2 : 1) > 31) break;
+        if (name.size() + (code > 0xFFFF ? 2 : 1) > 31) {
+            // An English title cut in a word reads badly: the number alone then.
+            if (table.language == Language::English) return label;
+            break;
+        }
         name += code;
     }
     while (!name.empty() && (name.back() == U' ' || name.back() == U'\'')) name.pop_back();

@@ -19,5 +19,6 @@ bool CanSaveTablesWorkbook();
 bool SaveTablesWorkbook(const std::string& path, std::span<const ResultTable> tables, int decimals, std::string& error);
 
 // A sheet's name: "表N" and as much of the title as Excel's 31 characters
-// take, without the characters a sheet name cannot hold.
+// take, without the characters a sheet name cannot hold; in English "Table N"
+// and the title when the whole title fits.
 std::string WorkbookSheetName(const ResultTable& table);

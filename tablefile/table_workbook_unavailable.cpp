@@ -9,4 +9,7 @@ bool SaveTablesWorkbook(const std::string&, std::span<const ResultTable>, int, s
     return false;
 }
 
-std::string WorkbookSheetName(const ResultTable& table) { return "表" + std::to_string(table.number); }
+std::string WorkbookSheetName(const ResultTable& table) {
+    const ScopedLanguage language(table.language);
+    return TableText(L"表") + std::to_string(table.number);
+}

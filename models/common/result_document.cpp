@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr const char* kSerif =
-    "font-family:'Times New Roman',Times,'宋体',SimSun,'Songti SC','Noto Serif CJK SC','Source Han Serif SC',"
-    "'AR PL UMing CN',serif";
-constexpr const char* kMono =
-    "font-family:'Courier New',Consolas,'宋体',SimSun,'Noto Sans Mono CJK SC','Noto Serif CJK SC',monospace";
+// The report's fixed-width fonts, 宋体 for its Chinese.
+std::string MonoFonts(Language language) {
+    return std::string("font-family:'Courier New',Consolas,") + SongFontName(language) +
+           "SimSun,'Noto Sans Mono CJK SC','Noto Serif CJK SC',monospace";
+}
 
 // The widest an image is shown: an A4 page's text width at 96 px an inch.
 constexpr int kMaxShownWidth = 600;
@@ -37,7 +37,8 @@ std::string ReportHtml(std::string_view report) {
 unsigned Byte(char c) { return static_cast<unsigned char>(c); }
 
 std::string Heading(const char* level, const std::string& text) {
-    return std::string("<") + level + " style=\"" + kSerif + "\">" + EscapeHtml(text) + "</" + level + ">\n";
+    return std::string("<") + level + " style=\"" + SerifFonts(CurrentLanguage()) + "\">" + EscapeHtml(text) + "</" +
+           level + ">\n";
 }
 
 }  // namespace
@@ -66,17 +67,19 @@ std::string Base64(std::string_view bytes) {
 }
 
 std::string ResultDocumentHtml(const ResultDocument& document, int decimals) {
-    std::string out = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
+    const ScopedLanguage language(document.language);
+    std::string out = std::string("<!DOCTYPE html>\n<html lang=\"") + HtmlLanguage(document.language) +
+                      "\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
     out += EscapeHtml(document.title);
     // No body style: an editor opening the file would make it every paragraph's.
     out += "</title>\n</head>\n<body>\n";
     out += Heading("h1", document.title);
     if (!document.tables.empty()) {
-        out += Heading("h2", "结果表格");
+        out += Heading("h2", TableText(L"结果表格"));
         out += TablesHtml(document.tables, decimals);
     }
     if (!document.images.empty()) {
-        out += Heading("h2", "图表");
+        out += Heading("h2", TableText(L"图表"));
         for (const DocumentImage& image : document.images) {
             int width = image.width, height = image.height;
             if (width > kMaxShownWidth && height > 0) {
@@ -90,13 +93,13 @@ std::string ResultDocumentHtml(const ResultDocument& document, int decimals) {
                 out += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\"";
             out += " alt=\"" + EscapeHtml(image.caption) + "\"></p>\n";
             if (!image.caption.empty())
-                out += std::string("<p style=\"text-align:center;margin:3pt 0 12pt 0;font-size:10.5pt;") + kSerif +
-                       "\">" + EscapeHtml(image.caption) + "</p>\n";
+                out += std::string("<p style=\"text-align:center;margin:3pt 0 12pt 0;font-size:10.5pt;") +
+                       SerifFonts(document.language) + "\">" + EscapeHtml(image.caption) + "</p>\n";
         }
     }
     if (!document.report.empty()) {
-        out += Heading("h2", "计算报告");
-        out += std::string("<pre style=\"font-size:9pt;white-space:pre-wrap;") + kMono + "\">";
+        out += Heading("h2", TableText(L"计算报告"));
+        out += std::string("<pre style=\"font-size:9pt;white-space:pre-wrap;") + MonoFonts(document.language) + "\">";
         out += ReportHtml(document.report);
         out += "</pre>\n";
     }

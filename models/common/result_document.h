@@ -26,6 +26,8 @@ struct ResultDocument {
     std::string report;  // the report text; CR LF or LF line ends
     ResultTables tables;
     std::vector<DocumentImage> images;
+    // The language of the thread that made it, which its own headings are written in.
+    Language language = CurrentLanguage();
 };
 
 // The whole HTML file.

@@ -22,7 +22,11 @@ TableCell TableCell::Number(double value, int decimals) {
     return cell;
 }
 
-std::string ResultTable::Caption() const { return number > 0 ? "表 " + std::to_string(number) + " " + title : title; }
+std::string ResultTable::Caption() const {
+    if (number <= 0) return title;
+    const ScopedLanguage scope(language);
+    return TableText(L"表 ") + std::to_string(number) + " " + title;
+}
 
 void NumberTables(ResultTables& tables, int first) {
     for (ResultTable& table : tables) table.number = first++;
@@ -58,9 +62,23 @@ bool IsLatin(wchar_t c) { return (c >= L'0' && c <= L'9') || (c >= L'A' && c <= 
 // A Chinese character (not the full-width punctuation, which carries its own space).
 bool IsHan(wchar_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
 
+// A model's English name as a title's noun phrase: "GM(1,1)" is "GM(1,1)
+// model", "Residual-corrected GM(1,1)" "residual-corrected GM(1,1) model";
+// a name that says "model" already keeps it.
+std::wstring EnglishModelPhrase(std::wstring name) {
+    if (name.size() >= 2 && name[0] >= L'A' && name[0] <= L'Z' && name[1] >= L'a' && name[1] <= L'z')
+        name[0] = static_cast<wchar_t>(name[0] - L'A' + L'a');
+    if (name.find(L"model") == std::wstring::npos) name += L" model";
+    return name;
+}
+
 }  // namespace
 
 std::string TableTitle(const std::wstring& model, const std::wstring& what) {
+    if (CurrentLanguage() == Language::English)
+        return TableUtf8(what.empty()
+                             ? std::wstring(Tr(model.c_str()))
+                             : Tr(what.c_str()) + std::wstring(L" of the ") + EnglishModelPhrase(Tr(model.c_str())));
     const std::wstring joined = model + what;
     std::wstring spaced;
     for (std::size_t i = 0; i < joined.size(); ++i) {
@@ -76,3 +94,5 @@ std::string TableTitle(const std::wstring& model, const std::wstring& what) {
 }
 
 std::string TableUtf8(const std::wstring& text) { return CString(text).ToUtf8(); }
+
+std::string TableText(const wchar_t* zh) { return TableUtf8(Tr(zh)); }

@@ -2,11 +2,14 @@
 // LaTeX, Markdown, TSV, .xlsx): a caption with its number, column headers,
 // rows of typed cells and a note line. Each model makes its tables from its
 // typed result (its registry row's `tables`); nothing here parses report text.
-// Standard C++ only; every text is UTF-8.
+// A table is written in the language of the thread that makes it. Standard
+// C++ only; every text is UTF-8.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "catalogue.h"
 
 // A number cell shown with the number of decimals the export was asked for.
 inline constexpr int kChosenDecimals = -1;
@@ -35,8 +38,12 @@ struct ResultTable {
     std::vector<std::string> headers;
     std::vector<std::vector<TableCell>> rows;  // each as long as `headers`
     std::string note;                          // one line under the table, or empty
+    // The language its texts were made in, which its caption's "表 N" and
+    // the sheet name of a workbook follow.
+    Language language = CurrentLanguage();
 
-    // "表 1 GM(1,1) 模型误差检验" (the title alone while unnumbered).
+    // "表 1 GM(1,1) 模型误差检验", in English "Table 1 Error check of the
+    // GM(1,1) model" (the title alone while unnumbered).
     std::string Caption() const;
 };
 
@@ -55,8 +62,10 @@ std::string CellText(const TableCell& cell, int decimals);
 
 // The title of a table of a model: "GM(1,1)模型" and "误差检验" give
 // "GM(1,1) 模型误差检验", a space wherever Latin letters or digits meet
-// Chinese characters.
+// Chinese characters; in English "Error check of the GM(1,1) model".
 std::string TableTitle(const std::wstring& model, const std::wstring& what);
 
 // UTF-8 of a wide text.
 std::string TableUtf8(const std::wstring& text);
+// UTF-8 of a text in this thread's language (Tr): a caption, header or note.
+std::string TableText(const wchar_t* zh);

@@ -27,7 +27,8 @@ std::string RenderTables(TableExport format, std::span<const ResultTable> tables
 // numbers right-aligned; 宋体 for Chinese and Times New Roman for Latin
 // letters and digits. A fragment for the clipboard's text/html.
 std::string TablesHtml(std::span<const ResultTable> tables, int decimals = kDefaultDecimals);
-// The same as a whole HTML document (UTF-8) titled `title`.
+// The same as a whole HTML document (UTF-8) titled `title`, declaring the
+// language the tables were made in.
 std::string TablesHtmlDocument(std::span<const ResultTable> tables, const std::string& title,
                                int decimals = kDefaultDecimals);
 // One table environment per table: \caption, a booktabs tabular (\toprule,
@@ -37,6 +38,16 @@ std::string TablesLatex(std::span<const ResultTable> tables, int decimals = kDef
 std::string TablesMarkdown(std::span<const ResultTable> tables, int decimals = kDefaultDecimals);
 // Caption line, header line, rows, note line; a blank line between tables.
 std::string TablesTsv(std::span<const ResultTable> tables, int decimals = kDefaultDecimals);
+
+// The serif fonts of every table and document made in `language`, as a CSS
+// declaration: Times New Roman first, so Latin letters and digits take it and
+// Chinese falls through to 宋体 (named as Windows, macOS and Linux know it).
+const std::string& SerifFonts(Language language);
+// 宋体 by its Chinese name as a font list gives it before its English name
+// SimSun: "'宋体'," in Chinese; nothing in English, where SimSun alone names it.
+std::string SongFontName(Language language);
+// The language an HTML file made in `language` declares: "zh-CN" or "en".
+const char* HtmlLanguage(Language language);
 
 // The escapes, each on its own.
 std::string EscapeHtml(std::string_view text);

@@ -3,13 +3,14 @@
 
 #include <algorithm>
 
+#include "cstring.h"
 #include "series_model.h"
 
 namespace {
 
 std::wstring ModelTitle(const std::string& name) {
     const SeriesModelDef* model = FindSeriesModel(name);
-    return model ? std::wstring(model->title) : std::wstring(name.begin(), name.end());
+    return model ? std::wstring(Tr(model->title)) : std::wstring(name.begin(), name.end());
 }
 
 }  // namespace
@@ -17,10 +18,12 @@ std::wstring ModelTitle(const std::string& name) {
 ResultTables CompareTables(const CompareResult& r) {
     const bool rolling = r.options.rolling != 0;
     ResultTable t;
-    t.title = rolling ? "模型比较：按滚动一步预测平均相对误差排名" : "模型比较：按留出检验平均相对误差排名";
-    t.headers = {"排名", "模型", "拟合平均相对误差/%"};
-    if (rolling) t.headers.push_back("滚动预测平均相对误差/%");
-    for (const char* h : {"检验平均相对误差/%", "检验 MAE", "检验 RMSE", "说明"}) t.headers.push_back(h);
+    t.title =
+        TableText(rolling ? L"模型比较：按滚动一步预测平均相对误差排名" : L"模型比较：按留出检验平均相对误差排名");
+    t.headers = {TableText(L"排名"), TableText(L"模型"), TableText(L"拟合平均相对误差/%")};
+    if (rolling) t.headers.push_back(TableText(L"滚动预测平均相对误差/%"));
+    for (const wchar_t* h : {L"检验平均相对误差/%", L"检验 MAE", L"检验 RMSE", L"说明"})
+        t.headers.push_back(TableText(h));
     std::vector<const CompareRow*> order;
     for (const CompareRow& row : r.rows)
         if (row.ok) order.push_back(&row);
@@ -49,9 +52,11 @@ ResultTables CompareTables(const CompareResult& r) {
     int fitStart = 1;
     for (const CompareRow& row : r.rows)
         if (row.ok) fitStart = row.fitStart;
-    t.note = "注：留出最后 " + std::to_string(r.options.holdout) + " 个数据作检验，各模型都用第 " +
-             std::to_string(fitStart) + " 至第 " + std::to_string(n - r.options.holdout) + " 个数据拟合";
-    if (r.options.buffer.On()) t.note += "，拟合前先作缓冲";
+    CString note;
+    note.Format(Tr(L"注：留出最后 %d 个数据作检验，各模型都用第 %d 至第 %d 个数据拟合"), r.options.holdout, fitStart,
+                n - r.options.holdout);
+    if (r.options.buffer.On()) note += Tr(L"，拟合前先作缓冲");
+    t.note = note.ToUtf8();
     ResultTables tables = {t};
     NumberTables(tables);
     return tables;

@@ -7,10 +7,10 @@
 
 namespace {
 
-const char kNotAvailable[] = "无法计算";
+const wchar_t kNotAvailable[] = L"无法计算";
 
 TableCell FigureCell(const Figure& v, double scale = 1.0) {
-    return v ? TableCell::Number(*v * scale) : TableCell::Text(std::string(kNotAvailable));
+    return v ? TableCell::Number(*v * scale) : TableCell::Text(TableText(kNotAvailable));
 }
 
 TableCell LevelCell(const std::optional<int>& level) {
@@ -20,7 +20,8 @@ TableCell LevelCell(const std::optional<int>& level) {
 ResultTable ErrorTable(const ModelEntry& row, const ForecastResult& r) {
     ResultTable t;
     t.title = TableTitle(row.title, L"误差检验");
-    t.headers = {"序号", "实际数据", "模拟数据", "残差", "相对误差/%"};
+    t.headers = {TableText(L"序号"), TableText(L"实际数据"), TableText(L"模拟数据"), TableText(L"残差"),
+                 TableText(L"相对误差/%")};
     const std::size_t n = std::min(r.actual.size(), r.fitted.size());
     for (std::size_t k = 1; k < n; ++k) {
         const double residual = r.actual[k] - r.fitted[k];
@@ -28,37 +29,37 @@ ResultTable ErrorTable(const ModelEntry& row, const ForecastResult& r) {
                           TableCell::Number(r.fitted[k]), TableCell::Number(residual),
                           TableCell::Number(std::fabs(residual) / r.actual[k] * 100)});
     }
-    t.note = "注：残差 = 实际数据 − 模拟数据，相对误差 = |残差| / 实际数据 × 100%";
+    t.note = TableText(L"注：残差 = 实际数据 − 模拟数据，相对误差 = |残差| / 实际数据 × 100%");
     return t;
 }
 
 ResultTable ChecksTable(const ModelEntry& row, const AccuracyChecks& c) {
     ResultTable t;
     t.title = TableTitle(row.title, L"精度检验");
-    t.headers = {"检验指标", "数值", "精度等级"};
-    auto add = [&t](const char* name, TableCell value, TableCell level) {
-        t.rows.push_back({TableCell::Text(std::string(name)), std::move(value), std::move(level)});
+    t.headers = {TableText(L"检验指标"), TableText(L"数值"), TableText(L"精度等级")};
+    auto add = [&t](const wchar_t* name, TableCell value, TableCell level) {
+        t.rows.push_back({TableCell::Text(TableText(name)), std::move(value), std::move(level)});
     };
     const TableCell none = TableCell::Text(std::string());
     if (c.classRatio) {
         const ClassRatioCheck& r = *c.classRatio;
-        add("级比可容覆盖区间下限", TableCell::Number(r.lower), none);
-        add("级比可容覆盖区间上限", TableCell::Number(r.upper), none);
-        add("级比检验", TableCell::Text(std::string(r.pass ? "通过" : "未通过")), none);
+        add(L"级比可容覆盖区间下限", TableCell::Number(r.lower), none);
+        add(L"级比可容覆盖区间上限", TableCell::Number(r.upper), none);
+        add(L"级比检验", TableCell::Text(TableText(r.pass ? L"通过" : L"未通过")), none);
         if (!r.pass)
-            add("平移变换常数 c", r.shift ? TableCell::Count(*r.shift) : TableCell::Text(std::string(kNotAvailable)),
+            add(L"平移变换常数 c", r.shift ? TableCell::Count(*r.shift) : TableCell::Text(TableText(kNotAvailable)),
                 none);
     }
-    add("平均相对误差 Δ̄/%", FigureCell(c.meanRelativeError, 100), LevelCell(c.levels.relativeError));
-    add("平均绝对误差 MAE", FigureCell(c.mae), none);
-    add("均方根误差 RMSE", FigureCell(c.rmse), none);
-    add("实际数据标准差 S1", FigureCell(c.s1), none);
-    add("残差标准差 S2", FigureCell(c.s2), none);
-    add("后验差比值 C", FigureCell(c.c), LevelCell(c.levels.c));
-    add("小误差概率 P", FigureCell(c.p), LevelCell(c.levels.p));
-    add("绝对关联度", FigureCell(c.incidence), LevelCell(c.levels.incidence));
-    add("总精度等级", none, c.level ? LevelCell(c.level) : TableCell::Text(std::string(kNotAvailable)));
-    t.note = "注：总精度等级取各指标中最差的等级，无法计算的指标不参与";
+    add(L"平均相对误差 Δ̄/%", FigureCell(c.meanRelativeError, 100), LevelCell(c.levels.relativeError));
+    add(L"平均绝对误差 MAE", FigureCell(c.mae), none);
+    add(L"均方根误差 RMSE", FigureCell(c.rmse), none);
+    add(L"实际数据标准差 S1", FigureCell(c.s1), none);
+    add(L"残差标准差 S2", FigureCell(c.s2), none);
+    add(L"后验差比值 C", FigureCell(c.c), LevelCell(c.levels.c));
+    add(L"小误差概率 P", FigureCell(c.p), LevelCell(c.levels.p));
+    add(L"绝对关联度", FigureCell(c.incidence), LevelCell(c.levels.incidence));
+    add(L"总精度等级", none, c.level ? LevelCell(c.level) : TableCell::Text(TableText(kNotAvailable)));
+    t.note = TableText(L"注：总精度等级取各指标中最差的等级，无法计算的指标不参与");
     return t;
 }
 

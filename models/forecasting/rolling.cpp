@@ -36,6 +36,11 @@ RunOutcome RollOneStep(const SeriesModelDef& model, const std::vector<double>& s
         const double forecast = fit.values[static_cast<std::size_t>(W)];
         const double actual = series[static_cast<std::size_t>(t)];
         const double e = actual - forecast;
+        // Each relative error is printed in per cent.
+        if (!std::isfinite(std::fabs(e) / actual * 100)) {
+            message = Tr(kNotFiniteFit);
+            return RunOutcome::Stopped;
+        }
         rel += std::fabs(e) / actual;
         sq += e * e;
         out.forecast.push_back(forecast);
@@ -44,7 +49,7 @@ RunOutcome RollOneStep(const SeriesModelDef& model, const std::vector<double>& s
     const double count = n - W;
     out.meanRelativeError = rel / count;
     out.rmse = std::sqrt(sq / count);
-    if (!std::isfinite(out.rmse) || !std::isfinite(out.meanRelativeError)) {
+    if (!std::isfinite(out.rmse) || !std::isfinite(out.meanRelativeError * 100)) {
         message = Tr(kNotFiniteFit);
         return RunOutcome::Stopped;
     }

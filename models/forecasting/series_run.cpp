@@ -353,11 +353,15 @@ SeriesRun RunSeriesModel(const SeriesModelDef& model, const std::vector<double>&
     }
     // A forecast or a hold-out error that is not finite stops the run, and
     // no number of it stays behind for the report, the table or the JSON.
-    bool finite = std::isfinite(run.holdoutRmse) && std::isfinite(run.holdoutMeanRelativeError);
+    // Relative errors are printed in per cent, so they count as finite only
+    // when a hundred times them is.
+    bool finite = std::isfinite(run.holdoutRmse) && std::isfinite(run.holdoutMeanRelativeError * 100);
     for (double v : ahead_values) finite = finite && std::isfinite(v);
+    for (std::size_t i = 0; i < run.holdoutActual.size() && finite; ++i)
+        finite = std::isfinite(std::fabs(run.holdoutActual[i] - run.holdoutForecast[i]) / run.holdoutActual[i] * 100);
     // So is a relative error of the error table (a value near the smallest double fitted far off).
     for (std::size_t k = 0; k < run.fitted.size() && finite; ++k)
-        finite = std::isfinite(std::fabs(run.actual[k] - run.fitted[k]) / run.actual[k]);
+        finite = std::isfinite(std::fabs(run.actual[k] - run.fitted[k]) / run.actual[k] * 100);
     if (!finite) {
         Stop(run, RunOutcome::Stopped, Tr(kNotFiniteFit));
         return run;

@@ -1,11 +1,13 @@
 // Grey clustering evaluation (see cluster_analysis.h): the functions and
-// their critical values, the weights, σ, δ and the classes.
+// their critical values, the weights, σ, δ and the classes. Its messages are
+// written in the thread's language.
 #include "cluster_analysis.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "catalogue.h"
 #include "cstring.h"
 
 namespace cluster {
@@ -17,6 +19,17 @@ bool Refuse(std::wstring& message, std::wstring text) {
     return false;
 }
 
+// A refusal with a whole message, in the thread's language.
+bool Refuse(std::wstring& message, const wchar_t* text) { return Refuse(message, std::wstring(Tr(text))); }
+
+// `format` in the thread's language with its arguments.
+template <class... Args>
+std::wstring Formatted(const wchar_t* format, const Args&... args) {
+    CString text;
+    text.Format(Tr(format), args...);
+    return text.str();
+}
+
 // The shortest text that reads back to v.
 std::wstring NumberText(double v) {
     char buf[64];
@@ -26,14 +39,14 @@ std::wstring NumberText(double v) {
 
 // "灰类 优、指标 2" as the messages name a function.
 std::wstring Where(const Result& r, int k, int j) {
-    return L"灰类 " + Quoted(ClassName(r, k)) + L"、指标 " + Quoted(IndicatorName(r, j));
+    return Formatted(L"灰类 %s、指标 %s", Quoted(ClassName(r, k)), Quoted(IndicatorName(r, j)));
 }
 
 bool Present(double p) { return !std::isnan(p); }
 
 }  // namespace
 
-const wchar_t* const kNoDataMessage = L"表格中没有数据，请输入各对象的指标值！";
+const TrText kNoDataMessage = L"表格中没有数据，请输入各对象的指标值！";
 
 double Function::Lambda() const {
     switch (kind) {
@@ -73,14 +86,14 @@ bool CheckFunction(const Function& f, std::wstring& why) {
     const bool* uses = kUses[static_cast<int>(f.kind)];
     for (std::size_t p = 0; p < 4; ++p) {
         if (Present(f.points[p]) != uses[p] || (uses[p] && !std::isfinite(f.points[p]))) {
-            why =
-                L" 的转折点 " + PointsText(f) +
-                L" 不是一种白化权函数(典型 x1,x2,x3,x4、下限测度 -,-,x3,x4、适中测度 x1,x2,-,x4、上限测度 x1,x2,-,-)，"
-                L"请重新输入！";
+            why = Formatted(
+                L" 的转折点 %s 不是一种白化权函数(典型 x1,x2,x3,x4、下限测度 -,-,x3,x4、"
+                L"适中测度 x1,x2,-,x4、上限测度 x1,x2,-,-)，请重新输入！",
+                PointsText(f));
             return false;
         }
         if (uses[p] && f.points[p] < 0.0) {
-            why = L" 的转折点 " + PointsText(f) + L" 有负数，白化权函数定义在 [0,∞) 上，请重新输入！";
+            why = Formatted(L" 的转折点 %s 有负数，白化权函数定义在 [0,∞) 上，请重新输入！", PointsText(f));
             return false;
         }
     }
@@ -101,8 +114,7 @@ bool CheckFunction(const Function& f, std::wstring& why) {
         break;
     }
     if (order) {
-        why = L" 的转折点 " + PointsText(f) + L" 不是递增的(" + KindTitle(f.kind) + L"须满足 " + order +
-              L")，请重新输入！";
+        why = Formatted(L" 的转折点 %s 不是递增的(%s须满足 %s)，请重新输入！", PointsText(f), KindTitle(f.kind), order);
         return false;
     }
     return true;
@@ -129,26 +141,19 @@ bool Analyse(const Table& t, const Functions& fs, const Options& o, Result& r, s
     r.classNames = fs.names;
     r.functions = fs.f;
 
-    if (n < 1 || m < 1) return Refuse(message, kNoDataMessage);
+    if (n < 1 || m < 1) return Refuse(message, kNoDataMessage.zh);
     if (s < 1) return Refuse(message, L"白化权函数表中没有灰类，请至少输入一个灰类！");
-    if (s > kMaxClasses) {
-        CString text;
-        text.Format(L"灰类最多 %d 个，白化权函数表有 %d 个灰类，请减少灰类！", kMaxClasses, s);
-        return Refuse(message, text.str());
-    }
-    if (fs.indicators != m) {
-        CString text;
-        text.Format(L"白化权函数表有 %d 个指标，表格有 %d 个指标，两者必须一致，请重新输入！", fs.indicators, m);
-        return Refuse(message, text.str());
-    }
+    if (s > kMaxClasses)
+        return Refuse(message, Formatted(L"灰类最多 %d 个，白化权函数表有 %d 个灰类，请减少灰类！", kMaxClasses, s));
+    if (fs.indicators != m)
+        return Refuse(message, Formatted(L"白化权函数表有 %d 个指标，表格有 %d 个指标，两者必须一致，请重新输入！",
+                                         fs.indicators, m));
     const int first = t.rowLabels.empty() && t.colLabels.empty() ? 1 : 2;
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < m; ++j)
-            if (t.At(i, j) < 0.0) {
-                CString text;
-                text.Format(L"表格第%d行,第%d列是负数，灰色聚类的指标值不能为负数，请重新输入！", i + first, j + first);
-                return Refuse(message, text.str());
-            }
+            if (t.At(i, j) < 0.0)
+                return Refuse(message, Formatted(L"表格第%d行,第%d列是负数，灰色聚类的指标值不能为负数，请重新输入！",
+                                                 i + first, j + first));
     std::wstring why;
     for (int k = 0; k < s; ++k)
         for (int j = 0; j < m; ++j)
@@ -160,11 +165,9 @@ bool Analyse(const Table& t, const Functions& fs, const Options& o, Result& r, s
         for (int j = 0; j < m; ++j) r.lambda[Index(k, m, j)] = fs.At(k, j).Lambda();
     r.weights.resize(r.lambda.size());
     if (o.fixed) {
-        if (static_cast<int>(o.weights.size()) != m) {
-            CString text;
-            text.Format(L"权重的个数(%d)与指标的个数(%d)不一致，请重新输入！", static_cast<int>(o.weights.size()), m);
-            return Refuse(message, text.str());
-        }
+        if (static_cast<int>(o.weights.size()) != m)
+            return Refuse(message, Formatted(L"权重的个数(%d)与指标的个数(%d)不一致，请重新输入！",
+                                             static_cast<int>(o.weights.size()), m));
         double sum = 0.0;
         for (double w : o.weights) {
             if (!(w >= 0.0) || !std::isfinite(w)) return Refuse(message, L"权重不能为负数，请重新输入！");
@@ -179,8 +182,10 @@ bool Analyse(const Table& t, const Functions& fs, const Options& o, Result& r, s
             double sum = 0.0;
             for (int j = 0; j < m; ++j) sum += r.lambda[Index(k, m, j)];
             if (!(sum > 0.0) || !std::isfinite(sum))
-                return Refuse(message, L"灰类 " + Quoted(ClassName(r, k)) + L" 的各临界值之和为 " + NumberText(sum) +
-                                           L"，无法确定变权聚类的权重，请改用定权聚类或重新输入！");
+                return Refuse(
+                    message,
+                    Formatted(L"灰类 %s 的各临界值之和为 %s，无法确定变权聚类的权重，请改用定权聚类或重新输入！",
+                              Quoted(ClassName(r, k)), NumberText(sum)));
             for (int j = 0; j < m; ++j) r.weights[Index(k, m, j)] = r.lambda[Index(k, m, j)] / sum;
         }
     }
@@ -237,10 +242,10 @@ std::wstring ClassName(const Result& r, int k) {
 
 const wchar_t* KindTitle(Kind kind) {
     switch (kind) {
-    case Kind::Typical: return L"典型白化权函数";
-    case Kind::Lower: return L"下限测度白化权函数";
-    case Kind::Moderate: return L"适中测度白化权函数";
-    default: return L"上限测度白化权函数";
+    case Kind::Typical: return Tr(L"典型白化权函数");
+    case Kind::Lower: return Tr(L"下限测度白化权函数");
+    case Kind::Moderate: return Tr(L"适中测度白化权函数");
+    default: return Tr(L"上限测度白化权函数");
     }
 }
 

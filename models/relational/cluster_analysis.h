@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis.h"
+#include "catalogue.h"
 #include "gra_analysis.h"
 #include "model_result.h"
 
@@ -25,8 +26,8 @@ constexpr long long kFullReportValues = kFullReportCells;
 // Classes whose σ differ by no more than this share the first place.
 constexpr double kTie = 1e-12;
 
-// The refusal of a table without numbers.
-extern const wchar_t* const kNoDataMessage;
+// The refusal of a table without numbers (in the thread's language where it is used).
+extern const TrText kNoDataMessage;
 
 // Element (i, k) of a row-major table with n columns.
 using gra::Index;
@@ -108,7 +109,8 @@ std::wstring ComposeReport(const std::wstring& report);
 std::wstring ObjectName(const Result& result, int i);
 std::wstring IndicatorName(const Result& result, int j);
 std::wstring ClassName(const Result& result, int k);
-// "典型", "下限测度", "适中测度", "上限测度"; and the JSON word.
+// The kind's name in the thread's language ("典型白化权函数", "下限测度白化权函数",
+// "适中测度白化权函数", "上限测度白化权函数"); and the JSON word.
 const wchar_t* KindTitle(Kind kind);
 const char* KindWord(Kind kind);
 // A name or cell text as a message quotes it: at most 24 characters, longer

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "catalogue.h"
 #include "cluster_analysis.h"
 #include "cluster_table.h"
 
@@ -108,11 +109,11 @@ std::shared_ptr<const AnalysisResult> Result::Copy() const { return std::make_sh
 // σ and δ of every object for every class, and the class it falls in.
 ResultTables Result::Tables() const {
     ResultTable t;
-    t.title = "灰色聚类系数与聚类结果";
-    t.headers = {"对象"};
+    t.title = TableUtf8(Tr(L"灰色聚类系数与聚类结果"));
+    t.headers = {TableUtf8(Tr(L"对象"))};
     for (int k = 0; k < classCount; ++k) t.headers.push_back("σ " + TableUtf8(ClassName(*this, k)));
     for (int k = 0; k < classCount; ++k) t.headers.push_back("δ " + TableUtf8(ClassName(*this, k)));
-    t.headers.push_back("灰类");
+    t.headers.push_back(TableUtf8(Tr(L"灰类")));
     for (int i = 0; i < objects; ++i) {
         std::vector<TableCell> row = {TableCell::Text(ObjectName(*this, i))};
         for (int k = 0; k < classCount; ++k) row.push_back(TableCell::Number(Sigma(i, k)));
@@ -120,11 +121,11 @@ ResultTables Result::Tables() const {
         for (int k = 0; k < classCount; ++k)
             row.push_back(placed ? TableCell::Number(Delta(i, k)) : TableCell::Text(std::string("—")));
         std::wstring names;
-        for (int k : TopClasses(*this, i)) names += (names.empty() ? L"" : L"、") + ClassName(*this, k);
-        row.push_back(TableCell::Text(names.empty() ? std::wstring(L"无") : names));
+        for (int k : TopClasses(*this, i)) names += (names.empty() ? L"" : Tr(L"、")) + ClassName(*this, k);
+        row.push_back(TableCell::Text(names.empty() ? std::wstring(Tr(L"无")) : names));
         t.rows.push_back(std::move(row));
     }
-    t.note = "注：σ 为聚类系数，δ 为归一化聚类系数；对象属于 σ 最大的灰类";
+    t.note = TableUtf8(Tr(L"注：σ 为聚类系数，δ 为归一化聚类系数；对象属于 σ 最大的灰类"));
     return {t};
 }
 

@@ -64,11 +64,13 @@ bool ParsePoints(const std::wstring& cell, Function& f, std::wstring& why) {
         else items.back() += ch;
     }
     if (t.empty()) {
-        why = L" 没有白化权函数的转折点，请补全(写成 x1,x2,x3,x4，不用的点写 -)！";
+        why = Tr(L" 没有白化权函数的转折点，请补全(写成 x1,x2,x3,x4，不用的点写 -)！");
         return false;
     }
     if (items.size() != 4) {
-        why = L" 的转折点 " + Quoted(t) + L" 不是 4 个(写成 x1,x2,x3,x4，不用的点写 -)，请重新输入！";
+        CString text;
+        text.Format(Tr(L" 的转折点 %s 不是 4 个(写成 x1,x2,x3,x4，不用的点写 -)，请重新输入！"), Quoted(t));
+        why = text.str();
         return false;
     }
     bool present[4];
@@ -78,8 +80,8 @@ bool ParsePoints(const std::wstring& cell, Function& f, std::wstring& why) {
         f.points[static_cast<std::size_t>(p)] = std::nan("");
         if (present[p] && !gra::CellNumber(item, f.points[static_cast<std::size_t>(p)])) {
             CString text;
-            text.Format(L" 的第 %d 个转折点 %s 不是数字(不用的点写 -)，请重新输入！", p + 1,
-                        item.empty() ? L"(空)" : Quoted(item));
+            text.Format(Tr(L" 的第 %d 个转折点 %s 不是数字(不用的点写 -)，请重新输入！"), p + 1,
+                        item.empty() ? std::wstring(Tr(L"(空)")) : Quoted(item));
             why = text.str();
             return false;
         }
@@ -98,16 +100,17 @@ bool ParseFunctions(const std::wstring& text, const Table& table, Functions& fs,
     std::erase_if(rows, [](const std::vector<std::wstring>& row) { return row.empty(); });
     const int m = table.cols;
     if (table.rows < 1 || m < 1) {
-        message = kNoDataMessage;
+        message = Tr(kNoDataMessage);
         return false;
     }
     if (rows.empty()) {
-        message = L"白化权函数表中没有灰类，请至少输入一个灰类！";
+        message = Tr(L"白化权函数表中没有灰类，请至少输入一个灰类！");
         return false;
     }
     if (static_cast<int>(rows.size()) > kMaxClasses) {
         CString t;
-        t.Format(L"灰类最多 %d 个，白化权函数表有 %d 个灰类，请减少灰类！", kMaxClasses, static_cast<int>(rows.size()));
+        t.Format(Tr(L"灰类最多 %d 个，白化权函数表有 %d 个灰类，请减少灰类！"), kMaxClasses,
+                 static_cast<int>(rows.size()));
         message = t.str();
         return false;
     }
@@ -123,7 +126,7 @@ bool ParseFunctions(const std::wstring& text, const Table& table, Functions& fs,
         const int cells = static_cast<int>(row.size()) - 1;
         if (cells != m) {
             CString t;
-            t.Format(L"灰类 %s 有 %d 个指标的白化权函数，表格有 %d 个指标，两者必须一致，请重新输入！",
+            t.Format(Tr(L"灰类 %s 有 %d 个指标的白化权函数，表格有 %d 个指标，两者必须一致，请重新输入！"),
                      Quoted(ClassName(names, k)), cells, m);
             message = t.str();
             return false;
@@ -131,7 +134,10 @@ bool ParseFunctions(const std::wstring& text, const Table& table, Functions& fs,
         for (int j = 0; j < m; ++j) {
             std::wstring why;
             if (!ParsePoints(row[static_cast<std::size_t>(j) + 1], fs.f[Index(k, m, j)], why)) {
-                message = L"灰类 " + Quoted(ClassName(names, k)) + L"、指标 " + Quoted(IndicatorName(names, j)) + why;
+                CString where;
+                where.Format(Tr(L"灰类 %s、指标 %s%s"), Quoted(ClassName(names, k)), Quoted(IndicatorName(names, j)),
+                             why);
+                message = where.str();
                 return false;
             }
         }

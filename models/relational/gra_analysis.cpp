@@ -7,6 +7,7 @@
 #include <limits>
 #include <numeric>
 
+#include "catalogue.h"
 #include "cstring.h"
 #include "grey_core.h"
 
@@ -17,26 +18,26 @@ namespace {
 std::wstring Formatted(const wchar_t* format, const std::wstring& a, const std::wstring& b = {},
                        const std::wstring& c = {}, const std::wstring& d = {}) {
     CString text;
-    text.Format(format, a, b, c, d);
+    text.Format(Tr(format), a, b, c, d);
     return text.str();
 }
 
-// What a normalisation divides by, for its refusal message.
+// What a normalisation divides by and its name, for its refusal message.
 const wchar_t* DivisorName(Normalization n) {
     switch (n) {
-    case Normalization::Initial: return L"初值";
-    case Normalization::Mean: return L"均值";
-    case Normalization::Interval: return L"极差";
-    default: return L"总和";
+    case Normalization::Initial: return Tr(L"初值");
+    case Normalization::Mean: return Tr(L"均值");
+    case Normalization::Interval: return Tr(L"极差");
+    default: return Tr(L"总和");
     }
 }
 
 const wchar_t* MethodName(Normalization n) {
     switch (n) {
-    case Normalization::Initial: return L"初值化";
-    case Normalization::Mean: return L"均值化";
-    case Normalization::Interval: return L"区间值化";
-    default: return L"总和化";
+    case Normalization::Initial: return Tr(L"初值化");
+    case Normalization::Mean: return Tr(L"均值化");
+    case Normalization::Interval: return Tr(L"区间值化");
+    default: return Tr(L"总和化");
     }
 }
 
@@ -100,6 +101,9 @@ bool Refuse(std::wstring& message, std::wstring text) {
     message = std::move(text);
     return false;
 }
+
+// A refusal with a whole message, in the thread's language.
+bool Refuse(std::wstring& message, const wchar_t* text) { return Refuse(message, std::wstring(Tr(text))); }
 
 }  // namespace
 
@@ -214,7 +218,7 @@ bool Analyse(const Table& t, const Options& o, Result& r, std::wstring& message)
     if (o.weighting == Weighting::Given) {
         if (static_cast<int>(o.given.size()) != n) {
             CString text;
-            text.Format(L"权重的个数(%d)与指标的个数(%d)不一致，请重新输入！", static_cast<int>(o.given.size()), n);
+            text.Format(Tr(L"权重的个数(%d)与指标的个数(%d)不一致，请重新输入！"), static_cast<int>(o.given.size()), n);
             return Refuse(message, text.str());
         }
         for (double w : o.given) {

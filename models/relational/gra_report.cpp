@@ -1,10 +1,12 @@
 // The step-by-step report of the grey relational analysis, in the style of
 // the 灰关联定理1 page: the table, the normalised sequences, the reference,
 // the differences, Δmin and Δmax, the coefficients, the weights, the degrees
-// and the ranking, each named with the user's labels when given.
+// and the ranking, each named with the user's labels when given, in the
+// thread's language.
 #include <charconv>
 
 #include "analysis.h"
+#include "catalogue.h"
 #include "cstring.h"
 #include "gra_analysis.h"
 
@@ -31,13 +33,14 @@ std::wstring Tag(const Result& r, int i) {
     return std::to_wstring(i + 1);
 }
 
-const wchar_t* NormalizationTitle(const Options& o) {
+// The heading of step 1, naming the normalisation.
+const wchar_t* NormalizationStep(const Options& o) {
     switch (o.normalization) {
-    case Normalization::None: return L"不做无量纲化";
-    case Normalization::Initial: return L"初值化";
-    case Normalization::Mean: return L"均值化";
-    case Normalization::Interval: return L"区间值化";
-    default: return L"总和化";
+    case Normalization::None: return L"\r\n1.使序列无量纲化——不做无量纲化";
+    case Normalization::Initial: return L"\r\n1.使序列无量纲化——初值化";
+    case Normalization::Mean: return L"\r\n1.使序列无量纲化——均值化";
+    case Normalization::Interval: return L"\r\n1.使序列无量纲化——区间值化";
+    default: return L"\r\n1.使序列无量纲化——总和化";
     }
 }
 
@@ -47,7 +50,7 @@ const wchar_t* NormalizationTitle(const Options& o) {
 bool Listed(CString& r, int listed, int total, int maxRows) {
     if (maxRows < 0) return false;
     if (maxRows == 0 || listed < maxRows) return true;
-    if (listed == maxRows) r.AppendFormat(L"\r\n……(共 %d 个序列，只列出前 %d 个)", total, maxRows);
+    if (listed == maxRows) r.AppendFormat(Tr(L"\r\n……(共 %d 个序列，只列出前 %d 个)"), total, maxRows);
     return false;
 }
 
@@ -63,7 +66,7 @@ void Spill(CString& r, const ReportSink* put) {
 // The table as typed; `maxRows` > 0 lists at most that many of its rows.
 void AppendTable(CString& r, const Table& t, int maxRows, const ReportSink* put) {
     const bool labels = !t.rowLabels.empty() || !t.colLabels.empty();
-    r += L"\r\n****表格数据****";
+    r += Tr(L"\r\n****表格数据****");
     if (labels) {
         r += L"\r\n";
         r.AppendFormat(L"%-22s\t", std::wstring());
@@ -74,7 +77,7 @@ void AppendTable(CString& r, const Table& t, int maxRows, const ReportSink* put)
     }
     for (int row = 0; row < t.rows; ++row) {
         if (maxRows > 0 && row == maxRows) {
-            r.AppendFormat(L"\r\n……(表格共 %d 行，只列出前 %d 行)", t.rows, maxRows);
+            r.AppendFormat(Tr(L"\r\n……(表格共 %d 行，只列出前 %d 行)"), t.rows, maxRows);
             break;
         }
         r += L"\r\n";
@@ -101,21 +104,22 @@ void Compose(const Table& t, const Options& o, const Result& res, int maxRows, b
     if (matrices) {
         AppendTable(r, t, maxRows, put);
     } else {
-        r.AppendFormat(
-            L"\r\n****表格数据****\r\n(表格共 %d 行 %d 列，超过 %d 个数据：表格数据、无量纲化的序列、"
-            L"差序列和灰关联系数未列出，加 --full-report 列出)\r\n",
-            t.rows, t.cols, static_cast<int>(kFullReportCells));
+        r.AppendFormat(Tr(L"\r\n****表格数据****\r\n(表格共 %d 行 %d 列，超过 %d 个数据：表格数据、无量纲化的序列、"
+                          L"差序列和灰关联系数未列出，加 --full-report 列出)\r\n"),
+                       t.rows, t.cols, static_cast<int>(kFullReportCells));
     }
     const int cellRows = matrices ? maxRows : -1;  // -1: none of the per-cell rows
-    r += L"\r\n****计算过程****";
-    r.AppendFormat(L"\r\n比较的序列：表格的各%s，共 %d 个序列，每个序列 %d 个指标",
-                   o.orientation == Orientation::Rows ? L"行" : L"列", m, n);
+    r += Tr(L"\r\n****计算过程****");
+    r.AppendFormat(
+        Tr(o.orientation == Orientation::Rows ? L"\r\n比较的序列：表格的各行，共 %d 个序列，每个序列 %d 个指标"
+                                              : L"\r\n比较的序列：表格的各列，共 %d 个序列，每个序列 %d 个指标"),
+        m, n);
 
-    r.AppendFormat(L"\r\n1.使序列无量纲化——%s", NormalizationTitle(o));
+    r += Tr(NormalizationStep(o));
     if (o.normalization != Normalization::None)
-        r += o.along == Along::Sequences ? L"(各序列按自身的值)" : L"(各指标按各序列的值)";
+        r += Tr(o.along == Along::Sequences ? L"(各序列按自身的值)" : L"(各指标按各序列的值)");
     if (!o.cost.empty()) {
-        r += L"\r\n成本型指标：";
+        r += Tr(L"\r\n成本型指标：");
         for (std::size_t j = 0; j < o.cost.size(); ++j)
             r.AppendFormat(j + 1 < o.cost.size() ? L"%s, " : L"%s", IndicatorName(res, o.cost[j]));
     }
@@ -126,12 +130,12 @@ void Compose(const Table& t, const Options& o, const Result& res, int maxRows, b
         spill();
     }
 
-    if (o.reference == Options::kIdeal) r += L"\r\n\r\n2.确定参考序列——理想序列(各指标的最大值)";
-    else r.AppendFormat(L"\r\n\r\n2.确定参考序列——%s", SequenceName(res, o.reference));
+    if (o.reference == Options::kIdeal) r += Tr(L"\r\n\r\n2.确定参考序列——理想序列(各指标的最大值)");
+    else r.AppendFormat(Tr(L"\r\n\r\n2.确定参考序列——%s"), SequenceName(res, o.reference));
     r += L"\r\nX(0)=(\t";
     AppendRow(r, res.reference.data(), n);
 
-    r += L"\r\n\r\n3.求各差序列的绝对值";
+    r += Tr(L"\r\n\r\n3.求各差序列的绝对值");
     std::vector<double> row(static_cast<std::size_t>(n));
     for (int s = 0; s < c; ++s) {
         if (!Listed(r, s, c, cellRows)) break;
@@ -143,7 +147,7 @@ void Compose(const Table& t, const Options& o, const Result& res, int maxRows, b
     r.AppendFormat(L"\r\n\r\nΔmin=Min(i)Min(k) |X(0)(k)-X(i)(k)| =%lf", res.deltaMin);
     r.AppendFormat(L"\r\nΔmax=Max(i)Max(k) |X(0)(k)-X(i)(k)| =%lf", res.deltaMax);
 
-    r += L"\r\n\r\n4.求各点的灰关联系数";
+    r += Tr(L"\r\n\r\n4.求各点的灰关联系数");
     r.AppendFormat(L"\r\nρ=%s", NumberText(o.rho));
     for (int s = 0; s < c; ++s) {
         if (!Listed(r, s, c, cellRows)) break;
@@ -153,29 +157,29 @@ void Compose(const Table& t, const Options& o, const Result& res, int maxRows, b
     }
 
     if (o.weighting == Weighting::Equal) {
-        r += L"\r\n\r\n5.确定各指标的权重——等权";
+        r += Tr(L"\r\n\r\n5.确定各指标的权重——等权");
         r.AppendFormat(L"\r\nw(k)=1/%d=%lf", n, n > 0 ? 1.0 / n : 0.0);
     } else if (o.weighting == Weighting::Entropy) {
-        r += L"\r\n\r\n5.确定各指标的权重——熵权法";
+        r += Tr(L"\r\n\r\n5.确定各指标的权重——熵权法");
         for (int k = 0; k < n; ++k)
             r.AppendFormat(L"\r\ne(%s)=%lf  \tw(%s)=%lf", IndicatorName(res, k),
                            res.entropy[static_cast<std::size_t>(k)], IndicatorName(res, k),
                            res.weights[static_cast<std::size_t>(k)]);
     } else {
-        r += L"\r\n\r\n5.确定各指标的权重——给定权重(归一化)";
+        r += Tr(L"\r\n\r\n5.确定各指标的权重——给定权重(归一化)");
         for (int k = 0; k < n; ++k)
             r.AppendFormat(L"\r\nw(%s)=%lf", IndicatorName(res, k), res.weights[static_cast<std::size_t>(k)]);
     }
 
-    r += L"\r\n\r\n6.求各序列的关联度\r\n";
+    r += Tr(L"\r\n\r\n6.求各序列的关联度\r\n");
     for (int s = 0; s < c; ++s) {
         r.AppendFormat(L"R(%s)=%lf  \t", Tag(res, res.compared[static_cast<std::size_t>(s)]),
                        res.degrees[static_cast<std::size_t>(s)]);
         if ((s + 1) % 5 == 0) r += L"\r\n";
     }
 
-    r += L"\r\n\r\n7.结果分析\r\n";
-    r += L"由以上计算结果可知：(内部计算精度达16位小数,但只四舍五入显示6位)\r\n";
+    r += Tr(L"\r\n\r\n7.结果分析\r\n");
+    r += Tr(L"由以上计算结果可知：(内部计算精度达16位小数,但只四舍五入显示6位)\r\n");
     for (int p = 0; p < c; ++p) {
         const int s = res.ranking[static_cast<std::size_t>(p)];
         if (p > 0)
@@ -185,7 +189,7 @@ void Compose(const Table& t, const Options& o, const Result& res, int maxRows, b
                      : L">";
         r.AppendFormat(L"R(%s)", Tag(res, res.compared[static_cast<std::size_t>(s)]));
     }
-    r += L"\r\n名次\t序列\t关联度";
+    r += Tr(L"\r\n名次\t序列\t关联度");
     for (int p = 0; p < c; ++p) {
         if (!Listed(r, p, c, maxRows)) break;
         const int s = res.ranking[static_cast<std::size_t>(p)];
@@ -205,14 +209,14 @@ std::wstring Report(const Table& t, const Options& o, const Result& res, int max
 }
 
 void WriteReport(const Table& t, const Options& o, const Result& res, const ReportSink& put) {
-    CString r(L"灰色关联分析\r\n");
+    CString r(Tr(L"灰色关联分析\r\n"));
     Compose(t, o, res, 0, true, &put, r);
-    r += L"\r\n****计算结束****";
+    r += Tr(L"\r\n****计算结束****");
     put(r.str());
 }
 
 std::wstring ComposeReport(const std::wstring& report) {
-    return L"灰色关联分析\r\n" + report + L"\r\n****计算结束****";
+    return Tr(L"灰色关联分析\r\n") + report + Tr(L"\r\n****计算结束****");
 }
 
 }  // namespace gra

@@ -1,6 +1,7 @@
 // gra's options, its run and its result's fields (see gra_run.h).
 #include "gra_run.h"
 
+#include "catalogue.h"
 #include "cstring.h"
 #include "gra_analysis.h"
 #include "gra_lists.h"
@@ -128,6 +129,22 @@ void Run(const AnalysisArgs& args, const std::wstring& text, AnalysisRun& out) {
     out.result = std::move(result);
 }
 
+// A caption, heading or note of the tables in the thread's language.
+std::string Caption(const wchar_t* text) { return TableUtf8(Tr(text)); }
+
+// The headings of a table, given as one text with tabs between them (so that
+// a heading such as 关联度 has the meaning it has here).
+std::vector<std::string> Headings(const wchar_t* texts) {
+    std::vector<std::string> headings;
+    const std::wstring all = Tr(texts);
+    std::size_t start = 0;
+    for (std::size_t tab = all.find(L'\t');; tab = all.find(L'\t', start)) {
+        headings.push_back(TableUtf8(all.substr(start, tab == std::wstring::npos ? std::wstring::npos : tab - start)));
+        if (tab == std::wstring::npos) return headings;
+        start = tab + 1;
+    }
+}
+
 }  // namespace
 
 const AnalysisDef kAnalysis = {
@@ -168,19 +185,17 @@ std::shared_ptr<const AnalysisResult> Result::Copy() const { return std::make_sh
 // The ranking, the weights and (unless left out) the coefficients.
 ResultTables Result::Tables() const {
     ResultTable ranked;
-    ranked.title = "灰色关联度排序";
-    ranked.headers = {"名次", "序列", "关联度"};
+    ranked.title = Caption(L"灰色关联度排序");
+    ranked.headers = Headings(L"名次\t序列\t关联度");
     for (int p : ranking) {
         const std::size_t c = static_cast<std::size_t>(p);
         ranked.rows.push_back({TableCell::Count(ranks[c]), TableCell::Text(SequenceName(*this, compared[c])),
                                TableCell::Number(degrees[c])});
     }
-    ranked.note = "注：关联度为各指标关联系数按权重的加权和，名次相同者关联度相等";
+    ranked.note = Caption(L"注：关联度为各指标关联系数按权重的加权和，名次相同者关联度相等");
     ResultTable weighed;
-    weighed.title = entropy.empty() ? "指标权重" : "指标权重（熵权法）";
-    weighed.headers = {"指标"};
-    if (!entropy.empty()) weighed.headers.push_back("熵值 e");
-    weighed.headers.push_back("权重 w");
+    weighed.title = Caption(entropy.empty() ? L"指标权重" : L"指标权重（熵权法）");
+    weighed.headers = Headings(entropy.empty() ? L"指标\t权重 w" : L"指标\t熵值 e\t权重 w");
     for (int k = 0; k < positions; ++k) {
         std::vector<TableCell> row = {TableCell::Text(IndicatorName(*this, k))};
         if (!entropy.empty()) row.push_back(TableCell::Number(entropy[static_cast<std::size_t>(k)]));
@@ -191,8 +206,8 @@ ResultTables Result::Tables() const {
     // The coefficients past the size a report lists by default are left to the JSON and the report.
     if (matricesLeftOut || static_cast<long long>(compared.size()) * positions > kFullReportCells) return tables;
     ResultTable coefficient;
-    coefficient.title = "灰色关联系数 ξ";
-    coefficient.headers = {"序列"};
+    coefficient.title = Caption(L"灰色关联系数 ξ");
+    coefficient.headers = Headings(L"序列");
     for (int k = 0; k < positions; ++k) coefficient.headers.push_back(TableUtf8(IndicatorName(*this, k)));
     for (std::size_t c = 0; c < compared.size(); ++c) {
         std::vector<TableCell> row = {TableCell::Text(SequenceName(*this, compared[c]))};

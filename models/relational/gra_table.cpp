@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue.h"
 #include "cstring.h"
 
 namespace gra {
@@ -41,7 +42,7 @@ bool ViewNumber(std::wstring_view t, double& value) {
 
 std::wstring CellMessage(const wchar_t* format, int row, int col) {
     CString text;
-    text.Format(format, row, col);
+    text.Format(Tr(format), row, col);
     return text.str();
 }
 
@@ -88,7 +89,7 @@ bool ParseTable(const std::wstring& text, bool labels, Table& table, std::wstrin
     const int dataCols = width - first;
     if (dataRows > kMaxRows || dataCols > kMaxCols) {
         CString text2;
-        text2.Format(L"表格最多 %d 行、%d 列数据，请减少数据！", kMaxRows, kMaxCols);
+        text2.Format(Tr(L"表格最多 %d 行、%d 列数据，请减少数据！"), kMaxRows, kMaxCols);
         message = text2.str();
         return false;
     }

@@ -20,13 +20,13 @@ std::string Order(char letter, const std::vector<int>& labels) {
 }
 
 struct MatrixKind {
-    const char* title;
+    const wchar_t* title;
     const char* symbol;
     const SuperiorityMatrix SuperiorityResult::*matrix;
 };
-const MatrixKind kMatrices[] = {{"绝对关联矩阵", "ε", &SuperiorityResult::absolute},
-                                {"相对关联矩阵", "r", &SuperiorityResult::relative},
-                                {"综合关联矩阵", "Q", &SuperiorityResult::synthetic}};
+const MatrixKind kMatrices[] = {{L"绝对关联矩阵", "ε", &SuperiorityResult::absolute},
+                                {L"相对关联矩阵", "r", &SuperiorityResult::relative},
+                                {L"综合关联矩阵", "Q", &SuperiorityResult::synthetic}};
 
 }  // namespace
 
@@ -44,13 +44,13 @@ ResultTables RelationalTables(const ModelEntry&, const ResultView& result) {
     if (!p || !*p) return {};
     const RelationalResult& r = **p;
     ResultTable t;
-    t.title = "灰色关联度及其排序";
-    t.headers = {"排序", "比较序列", "关联度 R"};
+    t.title = TableText(L"灰色关联度及其排序");
+    t.headers = {TableText(L"排序"), TableText(L"比较序列"), TableText(L"关联度 R")};
     int rank = 0;
     for (int label : r.ranking)
         t.rows.push_back({TableCell::Count(++rank), TableCell::Text(Label('X', label)),
                           TableCell::Number(ValueOf(r.degrees, label))});
-    t.note = "注：分辨系数 ρ = " + NoteNumber(r.rho);
+    t.note = TableText(L"注：分辨系数 ρ = ") + NoteNumber(r.rho);
     return {t};
 }
 
@@ -59,14 +59,15 @@ ResultTables IncidenceTables(const ModelEntry&, const ResultView& result) {
     if (!p || !*p) return {};
     const IncidenceResult& r = **p;
     ResultTable t;
-    t.title = "绝对、相对与综合关联度";
-    t.headers = {"排序", "比较序列", "绝对关联度 ε", "相对关联度 r", "综合关联度 θ"};
+    t.title = TableText(L"绝对、相对与综合关联度");
+    t.headers = {TableText(L"排序"), TableText(L"比较序列"), TableText(L"绝对关联度 ε"), TableText(L"相对关联度 r"),
+                 TableText(L"综合关联度 θ")};
     int rank = 0;
     for (int label : r.ranking)
         t.rows.push_back({TableCell::Count(++rank), TableCell::Text(Label('X', label)),
                           TableCell::Number(ValueOf(r.absolute, label)), TableCell::Number(ValueOf(r.relative, label)),
                           TableCell::Number(ValueOf(r.synthetic, label))});
-    t.note = "注：θ = ρε + (1 − ρ)r，ρ = " + NoteNumber(r.rho) + "；按综合关联度排序";
+    t.note = TableText(L"注：θ = ρε + (1 − ρ)r，ρ = ") + NoteNumber(r.rho) + TableText(L"；按综合关联度排序");
     return {t};
 }
 
@@ -77,11 +78,11 @@ ResultTables SuperiorityTables(const ModelEntry&, const ResultView& result) {
     for (const MatrixKind& kind : kMatrices) {
         const SuperiorityMatrix& m = (*p)->*kind.matrix;
         ResultTable t;
-        t.title = std::string(kind.title) + " " + kind.symbol;
+        t.title = TableText(kind.title) + " " + kind.symbol;
         const std::size_t cols = m.matrix.empty() ? 0 : m.matrix[0].size();
-        t.headers = {"母序列"};
+        t.headers = {TableText(L"母序列")};
         for (std::size_t j = 0; j < cols; ++j) t.headers.push_back(Label('X', static_cast<int>(j) + 1));
-        t.headers.push_back("行和");
+        t.headers.push_back(TableText(L"行和"));
         std::vector<double> columnSums(cols, 0.0);
         for (std::size_t i = 0; i < m.matrix.size(); ++i) {
             std::vector<TableCell> row = {TableCell::Text(Label('Y', static_cast<int>(i) + 1))};
@@ -94,12 +95,12 @@ ResultTables SuperiorityTables(const ModelEntry&, const ResultView& result) {
             row.push_back(TableCell::Number(sum));
             t.rows.push_back(std::move(row));
         }
-        std::vector<TableCell> sums = {TableCell::Text(std::string("列和"))};
+        std::vector<TableCell> sums = {TableCell::Text(TableText(L"列和"))};
         for (double s : columnSums) sums.push_back(TableCell::Number(s));
         sums.push_back(TableCell::Text(std::string()));
         t.rows.push_back(std::move(sums));
-        t.note = "注：ρ = " + NoteNumber((*p)->rho) + "；行和排序 " + Order('Y', m.rowRanking) + "，列和排序 " +
-                 Order('X', m.columnRanking);
+        t.note = TableText(L"注：ρ = ") + NoteNumber((*p)->rho) + TableText(L"；行和排序 ") + Order('Y', m.rowRanking) +
+                 TableText(L"，列和排序 ") + Order('X', m.columnRanking);
         tables.push_back(std::move(t));
     }
     return tables;

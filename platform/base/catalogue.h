@@ -53,5 +53,9 @@ struct CatalogueEntry {
 std::span<const CatalogueEntry> EnglishCatalogue();
 // The entries of the accuracy checks and the single-series models (catalogue_en_series.cpp).
 std::span<const CatalogueEntry> SeriesCatalogue();
+// The entries of the whole-table analyses and the buffer command (catalogue_en_analysis.cpp).
+std::span<const CatalogueEntry> AnalysisCatalogue();
+// The entries of the result tables and the table readers (catalogue_en_tables.cpp).
+std::span<const CatalogueEntry> TablesCatalogue();
 // The entries of the analysis windows' own messages (catalogue_en_evaluation.cpp).
 std::span<const CatalogueEntry> EvaluationCatalogue();

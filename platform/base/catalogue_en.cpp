@@ -274,6 +274,8 @@ std::span<const CatalogueEntry> EnglishCatalogue() {
         std::vector<CatalogueEntry> entries(std::begin(kEntries), std::end(kEntries));
         const std::span<const CatalogueEntry> series = SeriesCatalogue();
         entries.insert(entries.end(), series.begin(), series.end());
+        for (const CatalogueEntry& entry : AnalysisCatalogue()) entries.push_back(entry);
+        entries.insert(entries.end(), TablesCatalogue().begin(), TablesCatalogue().end());
         for (const CatalogueEntry& entry : EvaluationCatalogue()) entries.push_back(entry);
         return entries;
     }();

@@ -1,6 +1,9 @@
 // Clipboard text to grid cells (see paste_text.h).
 #include "paste_text.h"
 
+#include "catalogue.h"
+#include "cstring.h"
+
 bool IsPasteBlank(char32_t c) {
     switch (c) {
     case U' ':
@@ -22,8 +25,10 @@ bool IsPasteBlank(char32_t c) {
 }
 
 std::wstring PasteOverflowText(const PasteOverflow& overflow) {
-    return L"粘贴的 " + std::to_wstring(overflow.kept + overflow.dropped) + L" 个数值中有 " +
-           std::to_wstring(overflow.dropped) + L" 个超出表格，未放入；计算只用表格中的数据。";
+    CString text;
+    text.Format(Tr(L"粘贴的 %d 个数值中有 %d 个超出表格，未放入；计算只用表格中的数据。"),
+                overflow.kept + overflow.dropped, overflow.dropped);
+    return text.str();
 }
 
 PasteBlock PasteText(std::wstring_view text, int startCol, int startRow, int cols, int rows,

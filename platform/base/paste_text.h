@@ -24,8 +24,9 @@ struct PasteOverflow {
 // Whether `c` is white space (a field of nothing else is blank and is not counted as a value).
 bool IsPasteBlank(char32_t c);
 
-// The notice about values a paste left out, in the window's words and the
-// command line's: "粘贴的 30 个数值中有 15 个超出表格，未放入；计算只用表格中的数据。"
+// The notice about values a paste left out (in this thread's language), in
+// the window's words and the command line's:
+// "粘贴的 30 个数值中有 15 个超出表格，未放入；计算只用表格中的数据。"
 std::wstring PasteOverflowText(const PasteOverflow& overflow);
 
 // Calls setCell(col, row, text) for every field that lands inside a grid of

@@ -156,6 +156,12 @@ void CheckResult(const std::string& model, const json& r, const json& doc, const
         double sum = 0;
         for (const json& w : r["weights"]) sum += w.get<double>();
         EXPECT_NEAR(sum, 1.0, 1e-12);
+    } else if (model == "buffer") {
+        // Every buffered value as the report's last series prints it.
+        const std::size_t last = report.rfind(" = (");
+        ASSERT_NE(last, std::string::npos);
+        for (const json& v : r["buffered"]) EXPECT_TRUE(Printed(report.substr(last), "%f", v));
+        EXPECT_EQ(r["raw"].size(), r["buffered"].size());
     } else if (model == "cluster") {
         // Every σ and δ as the report prints it; each object's class has the
         // largest σ (0 when every σ is 0, its δ then null).
@@ -229,7 +235,7 @@ TEST_P(JsonCase, MirrorsTheReportRun) {
     }
     EXPECT_EQ(boxes, run.err);
     const bool forecasting = model != "compare" && FindModel(model) && FindModel(model)->IsForecasting();
-    if (model != "compare") {
+    if (model != "compare" && model != "buffer") {  // the two commands without a registry row
         ASSERT_NE(FindModel(model), nullptr);
     }
     EXPECT_EQ(doc.contains("checks"), forecasting);

@@ -1,13 +1,17 @@
-// quorvant-cli --lang and QUORVANT_LANG: every page, single-series and compare run of the reference runs
-// again in English (no Chinese left but the user's data, the same numbers,
-// the same messages and answers), the option's refusals, the commands that
-// still write Chinese, the environment setting and the unchanged JSON fields.
+// quorvant-cli --lang and QUORVANT_LANG: every Chinese reference run again in
+// English, result tables included (no Chinese left but the user's data, the
+// same numbers, the same messages and answers), the same runs with --lang zh
+// byte for byte, the option's refusals, the environment setting, the
+// unchanged JSON fields and the notes of the whole-table analyses on tables
+// too large to list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <regex>
 #include <set>
 #include <string>
@@ -45,17 +49,10 @@ std::string Answers(const std::string& err) {
     return answers;
 }
 
-// The runs that write English: the page models, the single-series models
-// with their accuracy checks and compare, but not their result tables yet.
+// The runs that write English: every command of the registry, compare and
+// buffer, their result tables included.
 bool IsEnglishRun(const std::vector<std::string>& args) {
-    const ModelEntry* row = args.empty() ? nullptr : FindModel(args[0]);
-    if (!args.empty() && args[0] == "compare") return true;
-    return row && (PageOf(*row) || row->cliRun == CliRun::OneSeries);
-}
-
-bool HasTables(const std::vector<std::string>& args) {
-    return std::find(args.begin(), args.end(), "--tables") != args.end() ||
-           std::find(args.begin(), args.end(), "--xlsx") != args.end();
+    return !args.empty() && (FindModel(args[0]) || args[0] == "compare" || args[0] == "buffer");
 }
 
 TEST(LangCli, EveryChineseModelRunReadsInEnglishWithTheSameNumbersAndAnswers) {
@@ -63,7 +60,7 @@ TEST(LangCli, EveryChineseModelRunReadsInEnglishWithTheSameNumbersAndAnswers) {
     for (const ReferenceRun& run : ReferenceRuns()) {
         std::vector<std::string> args = ReferenceArgLines(run.dir);
         const ReferenceArgs meaning = ReadReferenceArgs(run.dir);
-        if (!IsEnglishRun(args) || HasTables(args) || meaning.lang != "zh") continue;
+        if (!IsEnglishRun(args) || meaning.lang != "zh") continue;
         SCOPED_TRACE(run.name);
         ++runs;
         std::set<wchar_t> data;  // what the tables themselves hold may stay
@@ -86,23 +83,35 @@ TEST(LangCli, EveryChineseModelRunReadsInEnglishWithTheSameNumbersAndAnswers) {
         EXPECT_EQ(std::count(english.err.begin(), english.err.end(), '\n'), std::count(err.begin(), err.end(), '\n'));
         EXPECT_EQ(Answers(english.err), Answers(err));
     }
-    EXPECT_GE(runs, 40);
+    EXPECT_GE(runs, 60);
+    // gra, cluster and buffer among them, each with a run that is refused.
+    for (const char* command : {"gra", "cluster", "buffer"}) {
+        int done = 0, refused = 0;
+        for (const ReferenceRun& run : ReferenceRuns()) {
+            const std::vector<std::string> args = ReferenceArgLines(run.dir);
+            if (args.empty() || args[0] != command || ReadReferenceArgs(run.dir).lang != "zh")
+                continue;
+            (std::atoi(ReadWholeFile((run.dir / "expected.exit").string()).c_str()) == 0 ? done : refused) += 1;
+        }
+        EXPECT_GE(done, 1) << command;
+        EXPECT_GE(refused, 1) << command;
+    }
 }
 
-TEST(LangCli, CommandsNotYetInEnglishTakeTheOptionAndWriteAsBefore) {
+TEST(LangCli, ChineseByTheOptionIsEveryRecordedRunByteForByte) {
     int runs = 0;
     for (const ReferenceRun& run : ReferenceRuns()) {
         std::vector<std::string> args = ReferenceArgLines(run.dir);
-        if (args.empty() || IsEnglishRun(args) || run.name.rfind("shared/", 0) == 0) continue;
+        if (args.empty() || ReadReferenceArgs(run.dir).lang != "zh" || run.name.rfind("shared/", 0) == 0) continue;
         SCOPED_TRACE(run.name);
         ++runs;
         args.push_back("--lang");
-        args.push_back("en");
-        const ProcessResult english = RunProcess(CliPath(), args, run.dir.string());
-        EXPECT_EQ(english.out, ReadWholeFile((run.dir / "expected.out").string()));
-        EXPECT_EQ(english.err, ReadWholeFile((run.dir / "expected.err").string()));
+        args.push_back("zh");
+        const ProcessResult chinese = RunProcess(CliPath(), args, run.dir.string());
+        EXPECT_EQ(chinese.out, ReadWholeFile((run.dir / "expected.out").string()));
+        EXPECT_EQ(chinese.err, ReadWholeFile((run.dir / "expected.err").string()));
     }
-    EXPECT_GE(runs, 10);
+    EXPECT_GE(runs, 70);
 }
 
 TEST(LangCli, RefusesAnUnknownOrMissingOrRepeatedLanguage) {
@@ -147,11 +156,13 @@ TEST(LangCli, TheEnvironmentChoosesEnglishAndTheOptionWins) {
 }
 
 TEST(LangCli, JsonKeepsItsFieldsAndNumbersInEnglish) {
-    for (const char* name : {"gm11-textbook", "superiority-detailed", "gm11-hole-no"}) {
+    for (const char* name :
+         {"gm11-textbook", "superiority-detailed", "gm11-hole-no", "gra-suppliers", "cluster-hand-worked",
+          "cluster-bad-weights-json", "buffer-wawbo-twice-json", "buffer-needs-weights-json"}) {
         SCOPED_TRACE(name);
         const fs::path dir = ReferenceRunDir(name);
         std::vector<std::string> args = ReferenceArgLines(dir);
-        args.insert(args.begin() + 1, "--json");
+        if (std::find(args.begin(), args.end(), "--json") == args.end()) args.insert(args.begin() + 1, "--json");
         ProcessResult zh = RunProcess(CliPath(), args, dir.string());
         args.insert(args.begin() + 1, {"--lang", "en"});
         ProcessResult en = RunProcess(CliPath(), args, dir.string());
@@ -163,6 +174,39 @@ TEST(LangCli, JsonKeepsItsFieldsAndNumbersInEnglish) {
         }
         EXPECT_EQ(a, b);
     }
+}
+
+// A table past the size a report lists: gra and cluster say in English what
+// they left out, and nothing else of their reports is Chinese.
+TEST(LangCli, TheAnalysesSayInEnglishWhatALargeTableLeavesOut) {
+    const fs::path dir = fs::temp_directory_path() / ("qv-lang-large-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir);
+    {
+        std::ofstream gra(dir / "gra.tsv");  // 400 x 251 values, past the 100000 a report lists
+        for (int i = 0; i < 400; ++i)
+            for (int k = 0; k < 251; ++k) gra << (i + 1) * (k + 2) % 97 + 1 << (k + 1 < 251 ? '\t' : '\n');
+        std::ofstream objects(dir / "objects.tsv");  // 5000 objects x 11 indicators x 2 classes
+        for (int i = 0; i < 5000; ++i)
+            for (int j = 0; j < 11; ++j) objects << i % (j + 3) << (j + 1 < 11 ? '\t' : '\n');
+        std::ofstream functions(dir / "functions.tsv");
+        for (const char* row : {"high\t", "low\t"})
+            for (int j = 0; j < 11; ++j)
+                functions << (j == 0 ? row : "") << (row[0] == 'h' ? "1,4,-,-" : "-,-,1,4")
+                          << (j + 1 < 11 ? '\t' : '\n');
+    }
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"gra", "--lang", "en", "gra.tsv"}, "(The table has 400 rows and 251 columns, more than 100000 values"},
+        {{"cluster", "--lang", "en", "objects.tsv", "functions.tsv"}, "… (110000 function values, more than 100000"},
+    };
+    for (const auto& [args, note] : cases) {
+        SCOPED_TRACE(args[0]);
+        const ProcessResult run = RunProcess(CliPath(), args, dir.string());
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find(note), std::string::npos);
+        const CString wide = CString::FromUtf8(run.out);
+        EXPECT_TRUE(std::none_of(wide.str().begin(), wide.str().end(), IsChinese));
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -39,13 +39,16 @@ std::vector<ReferenceRun> ComputedRuns() {
     return runs;
 }
 
-// Each table of the JSON member well formed: caption "表 N …", rows as long as the headers.
-void ExpectTablesMember(const json& tables) {
+// The word a caption starts with in the run's language: "表 N …" or "Table N …".
+std::string CaptionWord(const fs::path& dir) { return ReadReferenceArgs(dir).lang == "en" ? "Table " : "表 "; }
+
+// Each table of the JSON member well formed: caption "表 N …" (`word` N …), rows as long as the headers.
+void ExpectTablesMember(const json& tables, const std::string& word) {
     ASSERT_TRUE(tables.is_array());
     ASSERT_FALSE(tables.empty());
     for (std::size_t i = 0; i < tables.size(); ++i) {
         const json& t = tables[i];
-        EXPECT_EQ(t["caption"].get<std::string>().rfind("表 " + std::to_string(i + 1) + " ", 0), 0u);
+        EXPECT_EQ(t["caption"].get<std::string>().rfind(word + std::to_string(i + 1) + " ", 0), 0u);
         EXPECT_TRUE(t["note"].is_string());
         for (const json& row : t["rows"]) EXPECT_EQ(row.size(), t["headers"].size());
     }
@@ -64,14 +67,14 @@ TEST(TablesCli, EveryComputedRunKeepsItsOutputAndAddsItsTables) {
         EXPECT_EQ(withTables.err, Golden(ref.dir, "expected.err"));
         if (Has(args, "--json")) {
             json doc = json::parse(withTables.out);
-            ExpectTablesMember(doc["tables"]);
+            ExpectTablesMember(doc["tables"], CaptionWord(ref.dir));
             doc.erase("tables");
             EXPECT_EQ(doc, json::parse(expected));  // the object otherwise unchanged
             continue;
         }
         ASSERT_EQ(withTables.out.substr(0, expected.size()), expected);
         const std::string tables = withTables.out.substr(expected.size());
-        EXPECT_EQ(tables.rfind("\n\n表 1 ", 0), 0u) << tables;
+        EXPECT_EQ(tables.rfind("\n\n" + CaptionWord(ref.dir) + "1 ", 0), 0u) << tables;
         args.insert(args.begin() + 1, "--no-report");
         const ProcessResult alone = RunProcess(CliPath(), args, ref.dir.string());
         EXPECT_EQ(alone.exitCode, 0);

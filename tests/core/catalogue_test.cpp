@@ -3,6 +3,8 @@
 // Chinese left in it, and the lookup follows the thread's language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <thread>
@@ -16,9 +18,13 @@ namespace {
 
 // The sources whose texts have their English form: the six model pages'
 // reading, calculations, reports and messages, the page table, the accuracy
-// checks, the single-series models with the buffer operators, compare, and
-// the analysis windows' own messages.
+// checks, the single-series models with the buffer operators, compare, the
+// whole-table analyses and the buffer command, the result tables with their
+// documents and the table readers, and the analysis windows' own messages.
 const char* const kCoveredSources[] = {
+    "cli/analysis_command.cpp",
+    "cli/buffer_command.cpp",
+    "cli/cli_run.cpp",
     "cli/series_output.cpp",
     "core/grey_core.cpp",
     "core/least_squares.cpp",
@@ -30,13 +36,21 @@ const char* const kCoveredSources[] = {
     "models/common/model_messages.h",
     "models/common/page_logic.cpp",
     "models/common/page_run.cpp",
+    "models/common/result_document.cpp",
+    "models/common/result_document.h",
+    "models/common/result_table.cpp",
+    "models/common/result_table.h",
+    "models/common/table_html.cpp",
     "models/common/table_reading.cpp",
+    "models/common/table_render.h",
     "models/forecasting/buffer_operators.cpp",
     "models/forecasting/checks_text.cpp",
+    "models/forecasting/compare_tables.cpp",
     "models/forecasting/dgm11.cpp",
     "models/forecasting/dgm21.cpp",
     "models/forecasting/fgm11.cpp",
     "models/forecasting/forecast_report.cpp",
+    "models/forecasting/forecast_tables.cpp",
     "models/forecasting/gm11_model.cpp",
     "models/forecasting/gm11_model.h",
     "models/forecasting/gm11_series.cpp",
@@ -60,18 +74,39 @@ const char* const kCoveredSources[] = {
     "models/forecasting/verhulst_model.h",
     "models/forecasting/verhulst_series.cpp",
     "models/forecasting/work_limit.h",
+    "models/relational/cluster_analysis.cpp",
+    "models/relational/cluster_analysis.h",
+    "models/relational/cluster_report.cpp",
+    "models/relational/cluster_run.cpp",
+    "models/relational/gra_analysis.cpp",
+    "models/relational/gra_report.cpp",
+    "models/relational/gra_run.cpp",
+    "models/relational/cluster_table.cpp",
+    "models/relational/gra_table.cpp",
     "models/relational/incidence_model.cpp",
     "models/relational/incidence_model.h",
     "models/relational/incidence_report.cpp",
     "models/relational/relational_common.cpp",
     "models/relational/relational_model.cpp",
     "models/relational/relational_model.h",
+    "models/relational/relational_registry.cpp",
     "models/relational/relational_report.cpp",
+    "models/relational/relational_tables.cpp",
     "models/relational/superiority_degrees.cpp",
     "models/relational/superiority_model.cpp",
     "models/relational/superiority_model.h",
     "models/relational/superiority_report.cpp",
+    "platform/base/paste_text.cpp",
+    "platform/base/paste_text.h",
+    "tablefile/table_workbook.cpp",
+    "tablefile/table_workbook.h",
+    "tablefile/table_workbook_unavailable.cpp",
 };
+
+// Texts that stay as they are in every language: a font's own name, and the
+// full-width dash a table of whitenization weight functions may write for an
+// absent point.
+const wchar_t* const kUntranslated[] = {L"宋体", L"－"};
 
 // The kinds of a printf format's conversions in order: d (integers), c, f, s.
 std::string Conversions(const std::wstring& format) {
@@ -102,7 +137,9 @@ TEST(EnglishCatalogue, EveryChineseTextOfTheCoveredSourcesHasAnEntry) {
         const std::wstring src = ReadSourceFile(source);
         ASSERT_FALSE(src.empty()) << source;
         for (const std::wstring& text : SourceLiterals(src)) {
-            if (!HasChinese(text)) continue;
+            if (!HasChinese(text) ||
+                std::find(std::begin(kUntranslated), std::end(kUntranslated), text) != std::end(kUntranslated))
+                continue;
             ++texts;
             EXPECT_TRUE(keys.count(text)) << source << ": no English for \"" << CString(text).ToUtf8() << "\"";
         }
@@ -122,6 +159,8 @@ TEST(EnglishCatalogue, EntriesKeepTheirConversionsAndLeaveNoChinese) {
         // The line breaks that frame a piece of a report frame its English too.
         EXPECT_EQ(zh.rfind(L"\r\n", 0) == 0, en.rfind(L"\r\n", 0) == 0);
         EXPECT_EQ(zh.size() >= 2 && zh.ends_with(L"\r\n"), en.size() >= 2 && en.ends_with(L"\r\n"));
+        // So do the tabs that lay out columns (a report's, or a table's headings looked up together).
+        EXPECT_EQ(std::count(en.begin(), en.end(), L'\t'), std::count(zh.begin(), zh.end(), L'\t'));
     }
 }
 

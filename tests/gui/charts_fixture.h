@@ -46,7 +46,7 @@ protected:
         const ModelEntry* row = FindModel(args.model);
         const PageEntry* pageRow = row ? PageOf(*row) : nullptr;
         const int page = pageRow ? pageRow->index : -1;
-        if (page < 0) return false;
+        if (page < 0 || args.toolOutput) return false;  // a page shows no output of the tool's own
         const QString param = QString::fromStdString(args.param);
         const int button = args.detailed ? IDC_DETAILED : IDC_COMPUTE;
         QStringList files;

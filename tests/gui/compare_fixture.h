@@ -17,6 +17,7 @@
 
 #include "compare_window.h"
 #include "save_dialog.h"
+#include "ui_text.h"
 #include "window_driver.h"
 
 // The textbook series of the GM(1,1) examples, twelve values.
@@ -41,7 +42,8 @@ protected:
     static bool WaitForRun(CompareWindow* window, int seconds = 120) {
         QElapsedTimer clock;
         clock.start();
-        while (window->IsRunning() || window->ButtonByText(QStringLiteral("取消"))->isEnabled()) {
+        QPushButton* cancel = window->ButtonByText(UiText("取消"));
+        while (window->IsRunning() || (cancel && cancel->isEnabled())) {
             if (clock.elapsed() > seconds * 1000) return false;
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         }

@@ -19,6 +19,7 @@
 #include "main_menu.h"
 #include "ngbm11.h"
 #include "report_saving.h"
+#include "source_texts.h"
 
 namespace {
 
@@ -28,16 +29,27 @@ std::vector<double> Values(const QString& text) {
     return values;
 }
 
+// The window after a comparison of the textbook series, and Chinese again after each test.
+class CompareLanguageTest : public CompareTest {
+protected:
+    void TearDown() override {
+        MainMenu::ChooseLanguage(Language::Chinese);
+        CompareTest::TearDown();
+    }
+    CompareWindow* Compared() {
+        CompareWindow* window = Open(kSeries);
+        window->Holdout()->setValue(2);
+        window->ButtonByText(QStringLiteral("比较"))->click();
+        EXPECT_TRUE(WaitForRun(window));
+        return window;
+    }
+    static bool HasChinese(const QString& text) { return ::HasChinese(text.toStdWString()); }
+};
+
 // A change of the language while the window is open shows its buttons, boxes
 // and the shown table's captions in the new language, and back.
-TEST_F(CompareTest, ItsTextsFollowTheLanguage) {
-    struct BackToChinese {
-        ~BackToChinese() { MainMenu::ChooseLanguage(Language::Chinese); }
-    } back;
-    CompareWindow* window = Open(kSeries);
-    window->Holdout()->setValue(2);
-    window->ButtonByText(QStringLiteral("比较"))->click();
-    ASSERT_TRUE(WaitForRun(window));
+TEST_F(CompareLanguageTest, ItsTextsFollowTheLanguage) {
+    CompareWindow* window = Compared();
     auto texts = [window] {
         QStringList all{window->windowTitle(), window->Table()->horizontalHeaderItem(0)->text()};
         for (QPushButton* button : window->findChildren<QPushButton*>()) all << button->text();
@@ -54,6 +66,44 @@ TEST_F(CompareTest, ItsTextsFollowTheLanguage) {
     EXPECT_TRUE(window->ButtonByText(QStringLiteral("Copy Report"))->isEnabled());
     MainMenu::ChooseLanguage(Language::Chinese);
     EXPECT_EQ(texts(), chinese);
+}
+
+// The reports are written in the language of the run: a change of the
+// language runs the shown comparison again from its inputs, keeping the
+// model shown, and a refusal is worded in the window's language.
+TEST_F(CompareLanguageTest, AChangeOfLanguageComputesTheReportsAgain) {
+    CompareWindow* window = Compared();
+    window->Table()->selectRow(1);
+    const std::string shown = window->SelectedModel();
+    const QString chinese = window->ReportView()->toPlainText();
+    ASSERT_TRUE(HasChinese(chinese));
+    // The box no longer holds what was compared: the stored inputs are used.
+    window->SeriesEdit()->setPlainText(QStringLiteral("1 2"));
+    MainMenu::ChooseLanguage(Language::English);
+    ASSERT_TRUE(WaitForRun(window));
+    EXPECT_EQ(window->SelectedModel(), shown);
+    const QString english = window->ReportView()->toPlainText();
+    EXPECT_FALSE(english.isEmpty());
+    EXPECT_FALSE(HasChinese(english)) << english.left(400).toStdString();
+    EXPECT_FALSE(HasChinese(window->Status()->text())) << window->Status()->text().toStdString();
+    MainMenu::ChooseLanguage(Language::Chinese);
+    ASSERT_TRUE(WaitForRun(window));
+    EXPECT_EQ(window->ReportView()->toPlainText(), chinese);
+
+    MainMenu::ChooseLanguage(Language::English);
+    ASSERT_TRUE(WaitForRun(window));
+    QString refusal;
+    SetMessageBoxHook([&refusal](const CString& text, const CString&, unsigned) {
+        refusal = QString::fromStdWString(text.str());
+        return IDOK;
+    });
+    // A hold-out that leaves too few values to fit.
+    window->SeriesEdit()->setPlainText(QStringLiteral("1 2 3 4 5"));
+    window->Holdout()->setValue(2);
+    window->ButtonByText(QStringLiteral("Compare"))->click();
+    SetMessageBoxHook(nullptr);
+    EXPECT_FALSE(refusal.isEmpty());
+    EXPECT_FALSE(HasChinese(refusal)) << refusal.toStdString();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The 语言 / Language menu: the menus, tabs and pages change language at once
 // and back, the choice is remembered, the first start is Chinese, and the
 // report shown is computed again in the new language from the inputs it had,
-// without asking its question again.
+// without asking its question again; its exported tables and the paste
+// notice follow the language too.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSettings>
 #include <QToolButton>
 
@@ -139,6 +141,33 @@ TEST_F(LanguageTest, TheShownReportIsComputedAgainFromItsInputsWithoutAskingAgai
     }
 }
 
+// The results page exports the last report's tables in the window's
+// language, and in Chinese again after a change back.
+TEST_F(LanguageTest, TheResultsPageExportsItsTablesInTheWindowsLanguage) {
+    const auto copied = [this] {
+        QMenu* menu = Results()->CreateResultsMenu();
+        QString html;
+        for (QAction* action : menu->actions())
+            if (action->text() == UiText("导出表格") && action->menu()) {
+                QApplication::clipboard()->clear();
+                action->menu()->actions().front()->trigger();  // 复制为三线表
+                html = QApplication::clipboard()->mimeData()->html();
+            }
+        delete menu;
+        return html;
+    };
+    MainMenu::ChooseLanguage(Language::English);
+    SelectModelPage("gm11");
+    PasteTable(Page("gm11")->Grid(), QStringLiteral("2.874\t3.278\t3.337\t3.390\t3.679"));
+    Click("gm11", IDC_COMPUTE);
+    const QString english = copied();
+    EXPECT_TRUE(english.contains(QStringLiteral(">Table 1 Error check of the GM(1,1) model</p>")))
+        << english.toStdString();
+    EXPECT_FALSE(HasChinese(english));
+    MainMenu::ChooseLanguage(Language::Chinese);
+    EXPECT_TRUE(copied().contains(QStringLiteral(">表 1 GM(1,1) 模型误差检验</p>")));
+}
+
 // The grid's menu is built in the language of the moment it opens; the paste
 // notice's close button follows a change while it exists.
 TEST_F(LanguageTest, TheGridMenuAndPasteNoticeFollowTheLanguage) {
@@ -166,6 +195,9 @@ TEST_F(LanguageTest, TheGridMenuAndPasteNoticeFollowTheLanguage) {
     QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(grid.Notice()->Text().contains(QStringLiteral(">Paste as a Row</a>")))
         << grid.Notice()->Text().toStdString();
+    EXPECT_TRUE(grid.Notice()->Text().startsWith(QStringLiteral("Of the 4 values pasted, 3 lie outside the table")))
+        << grid.Notice()->Text().toStdString();
+    EXPECT_FALSE(HasChinese(grid.Notice()->Text().section(QStringLiteral("&nbsp;"), 0, 0)));
     MainMenu::ChooseLanguage(Language::Chinese);
     EXPECT_EQ(menu(), chinese);
     EXPECT_EQ(close->toolTip(), QStringLiteral("关闭"));

@@ -46,7 +46,7 @@ bool LoadGolden(const ReferenceRun& ref, GoldenRun* run, QString* why) {
     run->fill = args.fill;
     QStringList files;
     for (const std::string& file : args.files) files << QString::fromStdString(file);
-    if (run->page < 0 || files.isEmpty() || run->exit == 2) {
+    if (run->page < 0 || files.isEmpty() || run->exit == 2 || args.toolOutput) {
         *why = QStringLiteral("not a page run");
         return false;
     }
@@ -121,7 +121,8 @@ TEST_F(ModelPagesTest, ReferenceRunsGiveTheSameResultsAndMessagesInTheWindow) {
         GoldenRun run;
         QString why;
         if (!LoadGolden(ref, &run, &why)) {
-            // Runs the window cannot replay (usage errors, standard input) are left out; any other failure to load is a fault.
+            // Runs the window cannot replay (usage errors, standard input, the tool's own output) are left
+            // out; any other failure to load is a fault.
             if (why != QStringLiteral("not a page run")) ADD_FAILURE() << ref.name << ": " << why.toStdString();
             continue;
         }

@@ -128,7 +128,8 @@ inline void ExpectGoldenResult(const std::filesystem::path& dir, const PageLogic
 
 // Calls `play` for every reference run whose folder name starts with one of
 // `prefixes` and whose model (the first argument) is a page's, so that the
-// runs of the models without a page (verhulst-ago-…) are left out (traced by name);
+// runs of the models without a page (verhulst-ago-…) and the runs of the
+// tool's own output (--tables, --json, …) are left out (traced by name);
 // returns how many it played, so that a caller can fail when none was found.
 inline int ForEachGoldenCase(std::initializer_list<const char*> prefixes,
                              const std::function<void(const std::filesystem::path&)>& play) {
@@ -136,15 +137,15 @@ inline int ForEachGoldenCase(std::initializer_list<const char*> prefixes,
     for (const ReferenceRun& run : ReferenceRuns()) {
         const std::string folder = run.dir.filename().string();
         bool wanted = false;
-        const std::string model = ReadReferenceArgs(run.dir).model;
+        const ReferenceArgs args = ReadReferenceArgs(run.dir);
         for (const char* prefix : prefixes) wanted = wanted || folder.rfind(prefix, 0) == 0;
-        const ModelEntry* row = FindModel(model);
-        wanted = wanted && row && PageOf(*row);
+        const ModelEntry* row = FindModel(args.model);
+        wanted = wanted && row && PageOf(*row) && !args.toolOutput;
         if (!wanted) continue;
         SCOPED_TRACE(run.name);
         // The run's report and messages in the language its arguments name.
         Language language = Language::Chinese;
-        ParseLanguage(ReadReferenceArgs(run.dir).lang, &language);
+        ParseLanguage(args.lang, &language);
         const ScopedLanguage scope(language);
         play(run.dir);
         ++cases;

@@ -114,6 +114,31 @@ TEST(SeriesEdges, AnEquationThatOverflowsIsRefused) {
     EXPECT_EQ(tiny.message, kNotFiniteFit);
 }
 
+// A relative error that is a finite ratio but overflows in per cent, as the
+// error table, the checks and the hold-out lines print it (found by
+// fuzz_series: a fitted value near half the largest double against 5).
+TEST(SeriesEdges, ARelativeErrorThatOverflowsInPerCentIsRefused) {
+    const std::vector<double> series = {5, 5, 5, 5.39e307, 5};
+    struct Case {
+        const char* what;
+        int holdout, window, rolling;
+    };
+    for (const Case& c : {Case{"metabolic window", 0, 4, 0}, Case{"whole series", 0, 0, 0}, Case{"hold-out", 1, 0, 0},
+                          Case{"rolling", 0, 0, 4}}) {
+        SCOPED_TRACE(c.what);
+        SeriesOptions o;
+        o.count = 8;
+        o.holdout = c.holdout;
+        o.window = c.window;
+        o.rolling = c.rolling;
+        const SeriesRun run = RunSeriesModel(kDgm11Series, series, o);
+        const std::wstring report = SeriesReport(run).str();
+        EXPECT_EQ(report.find(L"inf"), std::wstring::npos);
+        EXPECT_EQ(report.find(L"nan"), std::wstring::npos);
+        EXPECT_TRUE(run.Ok() || !run.message.empty());
+    }
+}
+
 // The textbook NDGM case has cond(B) about 1.2e3; the QR solution is within
 // 1e-12 of the exact rational solution of the decimal data (the normal
 // equations through the inverse were off by 1.7e-10).

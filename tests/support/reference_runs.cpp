@@ -66,6 +66,11 @@ ReferenceArgs ReadReferenceArgs(const fs::path& dir) {
             (line == "--rho" ? args.rho : args.count) = args.param;
         } else if (line == "--lang" && i + 1 < lines.size()) {
             args.lang = lines[++i];
+        } else if ((line == "--tables" || line == "--decimals" || line == "--xlsx") && i + 1 < lines.size()) {
+            args.toolOutput = true;
+            ++i;
+        } else if (line == "--json" || line == "--check" || line == "--no-report") {
+            args.toolOutput = true;
         } else if (line == "--fill") {
             args.fill = true;
         } else if (line == "--detailed") {

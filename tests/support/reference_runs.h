@@ -39,6 +39,10 @@ struct ReferenceArgs {
     bool fill = false;
     bool detailed = false;
     std::string lang = "zh";  // the value after --lang
+    // --tables, --decimals, --xlsx, --json, --check or --no-report: output
+    // the tool adds to the report or writes instead of it, which a page
+    // replaying the run does not show.
+    bool toolOutput = false;
 };
 ReferenceArgs ReadReferenceArgs(const std::filesystem::path& dir);
 

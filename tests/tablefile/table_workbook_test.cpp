@@ -1,8 +1,8 @@
 // The .xlsx writer of result tables, read back with the project's own
 // workbook reader: one sheet a table (each sheet read by pointing the reader
 // at it), the caption in the first row, numbers stored as numbers, the note
-// under the last row; sheet names within Excel's rules; a failed save leaves
-// the file as it was.
+// under the last row; sheet names within Excel's rules; tables made in English
+// saved in English; a failed save leaves the file as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -58,6 +58,16 @@ TEST_F(TableWorkbook, SheetNamesKeepExcelsRules) {
     EXPECT_EQ(CString::FromUtf8(name).GetLength(), 31);
     t.title = "a[b]:c*d?e/f\\g'";
     EXPECT_EQ(WorkbookSheetName(t), "表12 a_b__c_d_e_f_g");
+
+    // A table made in English: its title when it fits whole, else the number alone, never a cut word.
+    const ScopedLanguage english(Language::English);
+    EXPECT_EQ(WorkbookSheetName(t), "表12 a_b__c_d_e_f_g");  // made in Chinese, named so
+    ResultTable e;
+    e.number = 2;
+    e.title = "Weights";
+    EXPECT_EQ(WorkbookSheetName(e), "Table 2 Weights");
+    e.title = "Accuracy checks of the GM(1,1) model";
+    EXPECT_EQ(WorkbookSheetName(e), "Table 2");
 }
 
 #if defined(QV_HAVE_WORKBOOK) && defined(QV_HAVE_XLSX_WRITER)
@@ -128,6 +138,26 @@ TEST_F(TableWorkbook, OneSheetATableReadBackByTheProjectsReader) {
     EXPECT_NE(styles.find("formatCode=\"0.0000\""), std::string::npos) << styles;
     EXPECT_NE(styles.find("<b/>"), std::string::npos);
     EXPECT_NE(parts.at("xl/worksheets/sheet1.xml").find("<col "), std::string::npos);  // widths set
+}
+
+TEST_F(TableWorkbook, TablesMadeInEnglishAreSavedInEnglishOnAnyThread) {
+    ResultTables tables;
+    {
+        const ScopedLanguage english(Language::English);
+        tables = Sample();
+        tables[0].title = "Error check of the GM(1,1) model";
+        tables[1].title = "Weights";
+    }
+    const fs::path path = m_dir / "english.xlsx";
+    std::string error;
+    ASSERT_TRUE(SaveTablesWorkbook(path.string(), tables, 4, error)) << error;
+    const std::map<std::string, std::string> parts = ZipParts(path);
+    EXPECT_EQ(ReadSheet(parts, 1).front(), std::vector<std::string>{"Table 1 Error check of the GM(1,1) model"});
+    EXPECT_EQ(ReadSheet(parts, 2).front(), std::vector<std::string>{"Table 2 Weights"});
+    // The sheet names: the number alone where the whole title does not fit.
+    const std::string& book = parts.at("xl/workbook.xml");
+    EXPECT_NE(book.find("name=\"Table 1\""), std::string::npos) << book;
+    EXPECT_NE(book.find("name=\"Table 2 Weights\""), std::string::npos) << book;
 }
 
 TEST_F(TableWorkbook, AFailedSaveLeavesTheFileAsItWas) {
