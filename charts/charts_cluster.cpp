@@ -92,11 +92,8 @@ QAbstractTableModel* NewClusterCoefficientModel(std::shared_ptr<const cluster::R
 }
 
 QWidget* BuildClusterDeltaChart(const cluster::Result& r, int maxObjects) {
-    const int shown = std::min(maxObjects, r.objects);
-    QString subtitle = UiText("各对象的归一化聚类系数 δ");
-    if (shown < r.objects) subtitle += UiText("，前 %1 个（共 %2 个）").arg(shown).arg(r.objects);
-    QChart* chart =
-        NewChart(UiText("灰色聚类评估<br><span style=\"font-weight:normal; font-size:small\">%1</span>").arg(subtitle));
+    const int shown = std::min(maxObjects, r.objects), objects = r.objects;
+    QChart* chart = NewChart(QString());
     auto* series = new QStackedBarSeries;
     for (int k = 0; k < r.classCount; ++k) {
         auto* set = new QBarSet(Name(cluster::ClassName(r, k)));
@@ -125,12 +122,19 @@ QWidget* BuildClusterDeltaChart(const cluster::Result& r, int maxObjects) {
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
     series->attachAxis(y);
-    return NewChartView(chart);
+    QChartView* view = NewChartView(chart);
+    FollowUiLanguage(view, [chart, shown, objects] {
+        QString subtitle = UiText("各对象的归一化聚类系数 δ");
+        if (shown < objects) subtitle += UiText("，前 %1 个（共 %2 个）").arg(shown).arg(objects);
+        chart->setTitle(
+            UiText("灰色聚类评估<br><span style=\"font-weight:normal; font-size:small\">%1</span>").arg(subtitle));
+    });
+    return view;
 }
 
 QWidget* BuildClusterFunctionPlot(const std::vector<ClusterCurve>& curves, const QString& indicator) {
     // A small picture: small type, no room spent on margins.
-    QChart* chart = NewChart(UiText("指标 %1").arg(indicator));
+    QChart* chart = NewChart(QString());
     QFont small = QApplication::font();
     small.setPointSizeF(small.pointSizeF() * 0.8);
     chart->setTitleFont(small);
@@ -157,13 +161,15 @@ QWidget* BuildClusterFunctionPlot(const std::vector<ClusterCurve>& curves, const
     y->setLabelsFont(small);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
+    std::vector<std::pair<QLineSeries*, QString>> invalid;  // lines named as not functions
     for (std::size_t k = 0; k < curves.size(); ++k) {
         const ClusterCurve& c = curves[k];
         if (!c.valid && !c.typed) continue;
         auto* line = new QLineSeries;
-        line->setName(c.valid ? c.name : c.name + UiText("（有误）"));
+        line->setName(c.name);
         line->setColor(ClassColor(static_cast<int>(k)));
         if (!c.valid) {
+            invalid.emplace_back(line, c.name);
             chart->addSeries(line);  // a legend entry without a line
             continue;
         }
@@ -177,7 +183,12 @@ QWidget* BuildClusterFunctionPlot(const std::vector<ClusterCurve>& curves, const
         line->attachAxis(x);
         line->attachAxis(y);
     }
-    return NewChartView(chart);
+    QChartView* view = NewChartView(chart);
+    FollowUiLanguage(view, [chart, indicator, invalid] {
+        chart->setTitle(UiText("指标 %1").arg(indicator));
+        for (const auto& [line, name] : invalid) line->setName(name + UiText("（有误）"));
+    });
+    return view;
 }
 
 QString ClusterCoefficientText(const cluster::Result& r) {

@@ -120,8 +120,11 @@ QWidget* ResidualChart(const AccuracyChecks& c) {
 
 QString FigureText(const Figure& v) { return v ? Number(*v) : UiText("无法计算"); }
 QString PercentText(const Figure& v) { return v ? QString::asprintf("%.4f %%", *v * 100) : UiText("无法计算"); }
+// A level's meaning in brackets after a space (its English form) goes on a
+// line of its own, which keeps the column narrow beside the charts.
 QString LevelText(const std::optional<int>& level) {
-    return level ? ToQString(CString(CheckLevelName(*level))) : QString();
+    return level ? ToQString(CString(CheckLevelName(*level))).replace(QStringLiteral(" ("), QStringLiteral("\n("))
+                 : QString();
 }
 
 }  // namespace

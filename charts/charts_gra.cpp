@@ -164,13 +164,9 @@ void HeatLegend::paintEvent(QPaintEvent*) {
 
 QWidget* BuildGraRankingChart(const gra::Result& r, double rho, int maxBars) {
     const int shown = std::min(maxBars, static_cast<int>(r.ranking.size()));
-    QString title = UiText("灰色关联度排序");
-    QString subtitle = QStringLiteral("ρ = %1").arg(QString::number(rho, 'g', 6));
-    if (shown < static_cast<int>(r.ranking.size()))
-        subtitle += UiText("，前 %1 名（共 %2 个）").arg(shown).arg(r.ranking.size());
-    QChart* chart = NewChart(
-        QStringLiteral("%1<br><span style=\"font-weight:normal; font-size:small\">%2</span>").arg(title, subtitle));
-    auto* set = new QBarSet(UiText("关联度"));
+    const int total = static_cast<int>(r.ranking.size());
+    QChart* chart = NewChart(QString());
+    auto* set = new QBarSet(QString());
     set->setColor(QColor(31, 119, 180));
     set->setLabelColor(Qt::black);
     set->setLabelFont(QApplication::font());
@@ -201,7 +197,6 @@ QWidget* BuildGraRankingChart(const gra::Result& r, double rho, int maxBars) {
     x->setRange(0.0, hi > 0 ? std::min(1.0, hi) * 1.15 : 1.0);
     x->applyNiceNumbers();
     x->setLabelFormat(QStringLiteral("%.2f"));
-    x->setTitleText(UiText("关联度"));
     UseInterfaceFont(x);
     chart->addAxis(y, Qt::AlignLeft);
     chart->addAxis(x, Qt::AlignBottom);
@@ -209,6 +204,14 @@ QWidget* BuildGraRankingChart(const gra::Result& r, double rho, int maxBars) {
     series->attachAxis(x);
     chart->legend()->hide();
     QChartView* view = NewChartView(chart);
+    FollowUiLanguage(view, [chart, set, x, rho, shown, total] {
+        QString subtitle = QStringLiteral("ρ = %1").arg(QString::number(rho, 'g', 6));
+        if (shown < total) subtitle += UiText("，前 %1 名（共 %2 个）").arg(shown).arg(total);
+        chart->setTitle(QStringLiteral("%1<br><span style=\"font-weight:normal; font-size:small\">%2</span>")
+                            .arg(UiText("灰色关联度排序"), subtitle));
+        set->setLabel(UiText("关联度"));
+        x->setTitleText(UiText("关联度"));
+    });
     // Every bar keeps room for its label: Qt Charts writes "…" for a label
     // whose share of the axis is less than its text with the text item's
     // margins and the label padding. A pane too short for them scrolls.

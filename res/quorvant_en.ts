@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>绝对关联度</source>
-        <translation>Absolute degree of grey incidence</translation>
+        <translation>Degree of grey incidence</translation>
     </message>
     <message>
         <source>总精度等级</source>
@@ -795,7 +795,7 @@
     </message>
     <message>
         <source>绝对、相对与综合关联度（按综合关联度排序）</source>
-        <translation>Absolute, relative and synthetic degrees of grey incidence, ranked by the synthetic degree</translation>
+        <translation>Degrees of grey incidence, ranked by θ</translation>
     </message>
     <message>
         <source>绝对关联度 ε</source>

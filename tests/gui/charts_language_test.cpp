@@ -8,6 +8,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QChartView>
 #include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
@@ -16,10 +17,15 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "charts_cluster.h"
 #include "charts_fixture.h"
+#include "charts_gra.h"
+#include "cluster_table.h"
+#include "gra_table.h"
 #include "main_menu.h"
 #include "picture_size_answer.h"
 
@@ -137,8 +143,8 @@ TEST_F(ChartsLanguageTest, ChartsAndChecksUseTheFieldsEnglishTerms) {
     ChartsWindow* window = OpenWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Charts and Checks - GM(1,1)"));
-    for (const char* button : {"Copy Picture", "Save Picture…", "Copy Data", "Copy Checks", "Export Tables",
-                               "Compare Models…"})
+    for (const char* button :
+         {"Copy Picture", "Save Picture…", "Copy Data", "Copy Checks", "Export Tables", "Compare Models…"})
         EXPECT_NE(window->ButtonByText(QString::fromUtf8(button)), nullptr) << button;
     const QList<QChart*> charts = window->Charts();
     ASSERT_EQ(charts.size(), 2);
@@ -164,8 +170,7 @@ TEST_F(ChartsLanguageTest, ChartsAndChecksUseTheFieldsEnglishTerms) {
     } bars[] = {
         {"relational-three-rows", QStringLiteral("Ranking of grey relational grades"),
          QStringLiteral("Grey relational grade")},
-        {"incidence-textbook",
-         QStringLiteral("Absolute, relative and synthetic degrees of grey incidence, ranked by the synthetic degree"),
+        {"incidence-textbook", QStringLiteral("Degrees of grey incidence, ranked by θ"),
          QStringLiteral("Degree of grey incidence")},
     };
     for (const auto& b : bars) {
@@ -203,7 +208,8 @@ TEST_F(ChartsLanguageTest, PicturesAndCopiesAreInTheLanguageShown) {
     // A text drawn in two fonts (ε falls back to another) is split at the change.
     for (const char* label : {"<title>GM(1,1) Charts</title>", "Actual Data", "Simulated Data", ">Residuals "})
         EXPECT_TRUE(text.contains(QString::fromUtf8(label))) << label;
-    for (const char* label : {"实际数据", "模拟数据", "残差"}) EXPECT_FALSE(text.contains(QString::fromUtf8(label))) << label;
+    for (const char* label : {"实际数据", "模拟数据", "残差"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(label))) << label;
 #endif
     window->ButtonByText(QStringLiteral("Copy Data"))->click();
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("k\tActual\t")));
@@ -211,6 +217,65 @@ TEST_F(ChartsLanguageTest, PicturesAndCopiesAreInTheLanguageShown) {
     EXPECT_FALSE(HasChinese(QApplication::clipboard()->text()));
     EXPECT_EQ(window->Document().title, QStringLiteral("GM(1,1) Results"));
     EXPECT_FALSE(HasChinese(window->Document().report));
+}
+
+// The views the analysis windows take from the chart library set their own
+// texts again: the table models' headers (with a signal for the views) and
+// the charts' titles, axes and legends.
+TEST_F(ChartsLanguageTest, TheAnalysesViewsFollowTheLanguageByThemselves) {
+    std::wstring message;
+    gra::Table graTable;
+    auto gra = std::make_shared<gra::Result>();
+    ASSERT_TRUE(gra::ParseTable(L"1\t2\t3\n1\t3\t2\n2\t2\t2\n", false, graTable, message) &&
+                gra::Analyse(graTable, gra::Options{}, *gra, message));
+    cluster::Table clusterTable;
+    cluster::Functions functions;
+    auto clusters = std::make_shared<cluster::Result>();
+    ASSERT_TRUE(cluster::ParseTable(L"12\t8\t15\n3\t4\t5\n", false, clusterTable, message) &&
+                cluster::ParseFunctions(L"good\t5,10,-,-\t6,10,-,-\t10,20,-,-\n"
+                                        L"poor\t-,-,2,5\t-,-,3,6\t-,-,5,10\n",
+                                        clusterTable, functions, message) &&
+                cluster::Analyse(clusterTable, functions, {}, *clusters, message));
+
+    std::unique_ptr<QAbstractTableModel> ranking(NewGraRankingModel(gra, nullptr));
+    std::unique_ptr<QAbstractTableModel> coefficients(NewClusterCoefficientModel(clusters, nullptr));
+    std::unique_ptr<QWidget> bars(BuildGraRankingChart(*gra, 0.5, 1));
+    std::unique_ptr<QWidget> deltas(BuildClusterDeltaChart(*clusters, 1));
+    std::vector<ClusterCurve> curves(2);
+    curves[0] = {QStringLiteral("good"), true, true, functions.At(0, 0)};
+    curves[1] = {QStringLiteral("poor"), false, true, {}};
+    std::unique_ptr<QWidget> plot(BuildClusterFunctionPlot(curves, QStringLiteral("1")));
+    auto headers = [](QAbstractTableModel* model) {
+        QStringList texts;
+        for (int c = 0; c < model->columnCount(); ++c) texts << model->headerData(c, Qt::Horizontal).toString();
+        return texts;
+    };
+    auto chartTexts = [&] {
+        QStringList texts;
+        for (QWidget* w : {bars.get(), deltas.get(), plot.get()})
+            texts << ChartTexts(qobject_cast<QChartView*>(w)->chart());
+        return texts;
+    };
+    const QStringList chineseCharts = chartTexts();
+    EXPECT_EQ(headers(ranking.get()), (QStringList{"名次", "序列", "关联度"}));
+    QSignalSpy rankingHeaders(ranking.get(), &QAbstractItemModel::headerDataChanged);
+    QSignalSpy coefficientHeaders(coefficients.get(), &QAbstractItemModel::headerDataChanged);
+
+    MainMenu::ChooseLanguage(Language::English);
+    EXPECT_EQ(headers(ranking.get()), (QStringList{"Rank", "Sequence", "Grey relational grade"}));
+    EXPECT_EQ(headers(coefficients.get()).front(), QStringLiteral("Object"));
+    EXPECT_EQ(headers(coefficients.get()).back(), QStringLiteral("Grey class"));
+    EXPECT_EQ(rankingHeaders.count(), 1);
+    EXPECT_EQ(coefficientHeaders.count(), 1);
+    const QStringList english = chartTexts();
+    for (const QString& text : english) EXPECT_FALSE(HasChinese(text)) << text.toStdString();
+    EXPECT_TRUE(english.contains(QStringLiteral("poor (invalid)"))) << english.join('|').toStdString();
+    EXPECT_TRUE(english.filter(QStringLiteral("top 1 of 2")).size() == 1) << english.join('|').toStdString();
+    EXPECT_FALSE(HasChinese(GraRankingText(*gra) + ClusterCoefficientText(*clusters)));
+
+    MainMenu::ChooseLanguage(Language::Chinese);
+    EXPECT_EQ(chartTexts(), chineseCharts);
+    EXPECT_EQ(headers(ranking.get()), (QStringList{"名次", "序列", "关联度"}));
 }
 
 }  // namespace
