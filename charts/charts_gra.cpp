@@ -26,7 +26,7 @@ namespace {
 QString Name(const gra::Result& r, int sequence) { return QString::fromStdWString(gra::SequenceName(r, sequence)); }
 
 // A model's headers are shown again in the window's new language.
-void FollowLanguage(QAbstractTableModel* model) {
+void HeadersFollowLanguage(QAbstractTableModel* model) {
     OnUiLanguageChanged(model, [model] {
         if (model->columnCount() > 0) emit model->headerDataChanged(Qt::Horizontal, 0, model->columnCount() - 1);
     });
@@ -40,7 +40,7 @@ class RankingModel : public QAbstractTableModel {
 public:
     RankingModel(std::shared_ptr<const gra::Result> r, QObject* parent)
         : QAbstractTableModel(parent), m_keep(std::move(r)), m_r(*m_keep) {
-        FollowLanguage(this);
+        HeadersFollowLanguage(this);
     }
     int rowCount(const QModelIndex& parent) const override {
         return parent.isValid() ? 0 : static_cast<int>(m_r.ranking.size());
