@@ -1,5 +1,6 @@
 // Zooming and panning a chart's x axis (see chart_zoom.h).
 #include "chart_zoom.h"
+#include "ui_text.h"
 
 #include <QMouseEvent>
 #include <QValueAxis>
@@ -12,7 +13,9 @@ ZoomChartView::ZoomChartView(QChart* chart, QValueAxis* x, double lo, double hi,
     : QChartView(chart, parent), m_x(x), m_lo(lo), m_hi(hi), m_minSpan(std::min(minSpan, hi - lo)) {
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(320, 180);
-    setToolTip(QStringLiteral("滚动鼠标滚轮缩放，按住左键拖动平移，双击显示全部"));
+    auto tip = [this] { setToolTip(UiText("滚动鼠标滚轮缩放，按住左键拖动平移，双击显示全部")); };
+    tip();
+    OnUiLanguageChanged(this, tip);
 }
 
 void ZoomChartView::ShowRange(double lo, double hi) {

@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "charts_common.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -34,7 +35,15 @@ QColor ClassColor(int k) {
 class CoefficientModel : public QAbstractTableModel {
 public:
     CoefficientModel(std::shared_ptr<const cluster::Result> r, QObject* parent)
-        : QAbstractTableModel(parent), m_keep(std::move(r)), m_r(*m_keep) {}
+        : QAbstractTableModel(parent), m_keep(std::move(r)), m_r(*m_keep) {
+        // Headers and class texts are shown again in the window's new language.
+        OnUiLanguageChanged(this, [this] {
+            const int columns = columnCount({});
+            if (columns == 0) return;
+            emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+            if (rowCount({}) > 0) emit dataChanged(index(0, 0), index(rowCount({}) - 1, columns - 1));
+        });
+    }
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : m_r.objects; }
     int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 2 * m_r.classCount + 2; }
     QVariant data(const QModelIndex& index, int role) const override {
@@ -60,15 +69,15 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
         const int s = m_r.classCount;
-        if (section == 0) return QStringLiteral("对象");
+        if (section == 0) return UiText("对象");
         if (section <= s) return QStringLiteral("σ %1").arg(Name(cluster::ClassName(m_r, section - 1)));
         if (section <= 2 * s) return QStringLiteral("δ %1").arg(Name(cluster::ClassName(m_r, section - s - 1)));
-        return QStringLiteral("灰类");
+        return UiText("灰类");
     }
     QString ClassText(int i) const {
         QStringList names;
         for (int k : cluster::TopClasses(m_r, i)) names << Name(cluster::ClassName(m_r, k));
-        return names.isEmpty() ? QStringLiteral("无") : names.join(QStringLiteral("、"));
+        return names.isEmpty() ? UiText("无") : names.join(UiText("、"));
     }
 
 private:
@@ -83,11 +92,8 @@ QAbstractTableModel* NewClusterCoefficientModel(std::shared_ptr<const cluster::R
 }
 
 QWidget* BuildClusterDeltaChart(const cluster::Result& r, int maxObjects) {
-    const int shown = std::min(maxObjects, r.objects);
-    QString subtitle = QStringLiteral("各对象的归一化聚类系数 δ");
-    if (shown < r.objects) subtitle += QStringLiteral("，前 %1 个（共 %2 个）").arg(shown).arg(r.objects);
-    QChart* chart = NewChart(
-        QStringLiteral("灰色聚类评估<br><span style=\"font-weight:normal; font-size:small\">%1</span>").arg(subtitle));
+    const int shown = std::min(maxObjects, r.objects), objects = r.objects;
+    QChart* chart = NewChart(QString());
     auto* series = new QStackedBarSeries;
     for (int k = 0; k < r.classCount; ++k) {
         auto* set = new QBarSet(Name(cluster::ClassName(r, k)));
@@ -116,12 +122,19 @@ QWidget* BuildClusterDeltaChart(const cluster::Result& r, int maxObjects) {
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
     series->attachAxis(y);
-    return NewChartView(chart);
+    QChartView* view = NewChartView(chart);
+    FollowUiLanguage(view, [chart, shown, objects] {
+        QString subtitle = UiText("各对象的归一化聚类系数 δ");
+        if (shown < objects) subtitle += UiText("，前 %1 个（共 %2 个）").arg(shown).arg(objects);
+        chart->setTitle(
+            UiText("灰色聚类评估<br><span style=\"font-weight:normal; font-size:small\">%1</span>").arg(subtitle));
+    });
+    return view;
 }
 
 QWidget* BuildClusterFunctionPlot(const std::vector<ClusterCurve>& curves, const QString& indicator) {
     // A small picture: small type, no room spent on margins.
-    QChart* chart = NewChart(QStringLiteral("指标 %1").arg(indicator));
+    QChart* chart = NewChart(QString());
     QFont small = QApplication::font();
     small.setPointSizeF(small.pointSizeF() * 0.8);
     chart->setTitleFont(small);
@@ -148,13 +161,15 @@ QWidget* BuildClusterFunctionPlot(const std::vector<ClusterCurve>& curves, const
     y->setLabelsFont(small);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
+    std::vector<std::pair<QLineSeries*, QString>> invalid;  // lines named as not functions
     for (std::size_t k = 0; k < curves.size(); ++k) {
         const ClusterCurve& c = curves[k];
         if (!c.valid && !c.typed) continue;
         auto* line = new QLineSeries;
-        line->setName(c.valid ? c.name : c.name + QStringLiteral("（有误）"));
+        line->setName(c.name);
         line->setColor(ClassColor(static_cast<int>(k)));
         if (!c.valid) {
+            invalid.emplace_back(line, c.name);
             chart->addSeries(line);  // a legend entry without a line
             continue;
         }
@@ -168,7 +183,12 @@ QWidget* BuildClusterFunctionPlot(const std::vector<ClusterCurve>& curves, const
         line->attachAxis(x);
         line->attachAxis(y);
     }
-    return NewChartView(chart);
+    QChartView* view = NewChartView(chart);
+    FollowUiLanguage(view, [chart, indicator, invalid] {
+        chart->setTitle(UiText("指标 %1").arg(indicator));
+        for (const auto& [line, name] : invalid) line->setName(name + UiText("（有误）"));
+    });
+    return view;
 }
 
 QString ClusterCoefficientText(const cluster::Result& r) {

@@ -9,6 +9,8 @@
 #include <QLegend>
 #include <QTableWidget>
 
+#include "ui_language.h"
+
 QChart* NewChart(const QString& title) {
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -21,6 +23,11 @@ QChart* NewChart(const QString& title) {
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
     return chart;
+}
+
+void FollowUiLanguage(QObject* owner, std::function<void()> show) {
+    show();
+    OnUiLanguageChanged(owner, std::move(show));
 }
 
 QChartView* NewChartView(QChart* chart, QWidget* parent) {

@@ -4,15 +4,21 @@
 
 #include <QString>
 
+#include <functional>
+
 class QAbstractAxis;
 class QChart;
 class QChartView;
+class QObject;
 class QTableWidget;
 class QWidget;
 
 // A chart titled `title` (rich text: a second line can carry a subtitle),
 // legend below, no animation, every text in the interface font.
 QChart* NewChart(const QString& title);
+// Calls `show` now and after every change of the window's language, for as
+// long as `owner` lives: a chart's texts set again in the new language.
+void FollowUiLanguage(QObject* owner, std::function<void()> show);
 // A view of `chart` that owns it, drawn with antialiasing.
 QChartView* NewChartView(QChart* chart, QWidget* parent = nullptr);
 // Applies the interface font to an axis's labels and title.

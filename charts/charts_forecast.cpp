@@ -17,6 +17,7 @@
 #include "chart_labels.h"
 #include "charts_common.h"
 #include "qt_string.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -42,12 +43,12 @@ QValueAxis* NiceAxis(double lo, double hi) {
 QWidget* SeriesChart(const ForecastResult& r) {
     const int n = static_cast<int>(std::min(r.actual.size(), r.fitted.size()));
     const int m = static_cast<int>(r.forecast.size());
-    QChart* chart = NewChart(QStringLiteral("实际数据、模拟数据与预测数据"));
-    QLineSeries* actual = AddLine(chart, QStringLiteral("实际数据"), QColor(31, 119, 180), Qt::SolidLine);
+    QChart* chart = NewChart(UiText("实际数据、模拟数据与预测数据"));
+    QLineSeries* actual = AddLine(chart, UiText("实际数据"), QColor(31, 119, 180), Qt::SolidLine);
     actual->setPointsVisible(true);
     actual->setMarkerSize(7.0);
-    QLineSeries* fitted = AddLine(chart, QStringLiteral("模拟数据"), QColor(214, 39, 40), Qt::SolidLine);
-    QLineSeries* forecast = AddLine(chart, QStringLiteral("预测数据"), QColor(255, 127, 14), Qt::DashLine);
+    QLineSeries* fitted = AddLine(chart, UiText("模拟数据"), QColor(214, 39, 40), Qt::SolidLine);
+    QLineSeries* forecast = AddLine(chart, UiText("预测数据"), QColor(255, 127, 14), Qt::DashLine);
 
     double lo = 0.0, hi = 0.0;
     bool any = false;
@@ -89,8 +90,8 @@ QWidget* SeriesChart(const ForecastResult& r) {
 }
 
 QWidget* ResidualChart(const AccuracyChecks& c) {
-    QChart* chart = NewChart(QStringLiteral("残差 ε(k)"));
-    auto* set = new QBarSet(QStringLiteral("残差 ε(k) = 实际数据 - 模拟数据"));
+    QChart* chart = NewChart(UiText("残差 ε(k)"));
+    auto* set = new QBarSet(UiText("残差 ε(k) = 实际数据 - 模拟数据"));
     set->setColor(QColor(44, 160, 44));
     QStringList categories;
     double lo = 0.0, hi = 0.0;
@@ -117,10 +118,13 @@ QWidget* ResidualChart(const AccuracyChecks& c) {
     return NewChartView(chart);
 }
 
-QString FigureText(const Figure& v) { return v ? Number(*v) : QStringLiteral("无法计算"); }
-QString PercentText(const Figure& v) { return v ? QString::asprintf("%.4f %%", *v * 100) : QStringLiteral("无法计算"); }
+QString FigureText(const Figure& v) { return v ? Number(*v) : UiText("无法计算"); }
+QString PercentText(const Figure& v) { return v ? QString::asprintf("%.4f %%", *v * 100) : UiText("无法计算"); }
+// A level's meaning in brackets after a space (its English form) goes on a
+// line of its own, which keeps the column narrow beside the charts.
 QString LevelText(const std::optional<int>& level) {
-    return level ? ToQString(CString(CheckLevelName(*level))) : QString();
+    return level ? ToQString(CString(CheckLevelName(*level))).replace(QStringLiteral(" ("), QStringLiteral("\n("))
+                 : QString();
 }
 
 }  // namespace
@@ -144,35 +148,28 @@ QTableWidget* BuildChecksTable(const AccuracyChecks& c) {
     std::vector<Row> rows;
     if (c.classRatio) {
         const ClassRatioCheck& r = *c.classRatio;
-        rows.push_back(
-            {QStringLiteral("可容覆盖区间"), QStringLiteral("(%1, %2)").arg(Number(r.lower), Number(r.upper)), {}});
+        rows.push_back({UiText("可容覆盖区间"), QStringLiteral("(%1, %2)").arg(Number(r.lower), Number(r.upper)), {}});
         // Three ratios a line: the cell grows downwards instead of being cut.
         QString ratios;
         for (std::size_t i = 0; i < r.ratios.size(); ++i)
-            ratios += (i == 0       ? QString()
-                       : i % 3 == 0 ? QStringLiteral("、\n")
-                                    : QStringLiteral("、")) +
-                      FigureText(r.ratios[i]);
-        rows.push_back({QStringLiteral("级比 λ(k)"), ratios, {}});
-        rows.push_back({QStringLiteral("级比检验"), r.pass ? QStringLiteral("通过") : QStringLiteral("未通过"), {}});
+            ratios += (i == 0 ? QString() : i % 3 == 0 ? UiText("、\n") : UiText("、")) + FigureText(r.ratios[i]);
+        rows.push_back({UiText("级比 λ(k)"), ratios, {}});
+        rows.push_back({UiText("级比检验"), r.pass ? UiText("通过") : UiText("未通过"), {}});
         if (!r.pass)
-            rows.push_back({QStringLiteral("平移变换常数 c"),
-                            r.shift ? QString::number(*r.shift) : QStringLiteral("无法计算"),
-                            {}});
+            rows.push_back({UiText("平移变换常数 c"), r.shift ? QString::number(*r.shift) : UiText("无法计算"), {}});
     }
-    rows.push_back(
-        {QStringLiteral("平均相对误差 Δ̄"), PercentText(c.meanRelativeError), LevelText(c.levels.relativeError)});
-    rows.push_back({QStringLiteral("平均绝对误差 MAE"), FigureText(c.mae), {}});
-    rows.push_back({QStringLiteral("均方根误差 RMSE"), FigureText(c.rmse), {}});
-    rows.push_back({QStringLiteral("实际数据标准差 S1"), FigureText(c.s1), {}});
-    rows.push_back({QStringLiteral("残差标准差 S2"), FigureText(c.s2), {}});
-    rows.push_back({QStringLiteral("后验差比值 C"), FigureText(c.c), LevelText(c.levels.c)});
-    rows.push_back({QStringLiteral("小误差概率 P"), FigureText(c.p), LevelText(c.levels.p)});
-    rows.push_back({QStringLiteral("绝对关联度"), FigureText(c.incidence), LevelText(c.levels.incidence)});
-    rows.push_back({QStringLiteral("总精度等级"), {}, c.level ? LevelText(c.level) : QStringLiteral("无法计算")});
+    rows.push_back({UiText("平均相对误差 Δ̄"), PercentText(c.meanRelativeError), LevelText(c.levels.relativeError)});
+    rows.push_back({UiText("平均绝对误差 MAE"), FigureText(c.mae), {}});
+    rows.push_back({UiText("均方根误差 RMSE"), FigureText(c.rmse), {}});
+    rows.push_back({UiText("实际数据标准差 S1"), FigureText(c.s1), {}});
+    rows.push_back({UiText("残差标准差 S2"), FigureText(c.s2), {}});
+    rows.push_back({UiText("后验差比值 C"), FigureText(c.c), LevelText(c.levels.c)});
+    rows.push_back({UiText("小误差概率 P"), FigureText(c.p), LevelText(c.levels.p)});
+    rows.push_back({UiText("绝对关联度"), FigureText(c.incidence), LevelText(c.levels.incidence)});
+    rows.push_back({UiText("总精度等级"), {}, c.level ? LevelText(c.level) : UiText("无法计算")});
 
     auto* table = new QTableWidget(static_cast<int>(rows.size()), 3);
-    table->setHorizontalHeaderLabels({QStringLiteral("检验指标"), QStringLiteral("数值"), QStringLiteral("精度等级")});
+    table->setHorizontalHeaderLabels({UiText("检验指标"), UiText("数值"), UiText("精度等级")});
     table->verticalHeader()->hide();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int r = static_cast<int>(i);
@@ -194,7 +191,7 @@ QTableWidget* BuildChecksTable(const AccuracyChecks& c) {
 }
 
 QString ForecastDataText(const ForecastResult& r, const AccuracyChecks& c) {
-    QString text = QStringLiteral("k\t实际数据\t模拟数据\t残差\t相对误差(%)\t预测数据\n");
+    QString text = UiText("k\t实际数据\t模拟数据\t残差\t相对误差(%)\t预测数据\n");
     const std::size_t n = std::min(r.actual.size(), r.fitted.size());
     for (std::size_t k = 1; k <= n; ++k) {
         text += QString::number(k) + QLatin1Char('\t') + Number(r.actual[k - 1]) + QLatin1Char('\t') +

@@ -19,10 +19,18 @@
 #include <tuple>
 
 #include "charts_common.h"
+#include "ui_text.h"
 
 namespace {
 
 QString Name(const gra::Result& r, int sequence) { return QString::fromStdWString(gra::SequenceName(r, sequence)); }
+
+// A model's headers are shown again in the window's new language.
+void HeadersFollowLanguage(QAbstractTableModel* model) {
+    OnUiLanguageChanged(model, [model] {
+        if (model->columnCount() > 0) emit model->headerDataChanged(Qt::Horizontal, 0, model->columnCount() - 1);
+    });
+}
 
 // Compared sequence c (0-based) at ranking place p.
 int AtPlace(const gra::Result& r, int p) { return r.ranking[static_cast<std::size_t>(p)]; }
@@ -31,7 +39,9 @@ int AtPlace(const gra::Result& r, int p) { return r.ranking[static_cast<std::siz
 class RankingModel : public QAbstractTableModel {
 public:
     RankingModel(std::shared_ptr<const gra::Result> r, QObject* parent)
-        : QAbstractTableModel(parent), m_keep(std::move(r)), m_r(*m_keep) {}
+        : QAbstractTableModel(parent), m_keep(std::move(r)), m_r(*m_keep) {
+        HeadersFollowLanguage(this);
+    }
     int rowCount(const QModelIndex& parent) const override {
         return parent.isValid() ? 0 : static_cast<int>(m_r.ranking.size());
     }
@@ -52,7 +62,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
         static const char* const titles[] = {"名次", "序列", "关联度"};
-        return QString::fromUtf8(titles[section]);
+        return UiText(titles[section]);
     }
 
 private:
@@ -105,7 +115,14 @@ std::pair<double, double> CoefficientRange(const gra::Result& r) {
     return {*lo, *hi};
 }
 
-HeatLegend::HeatLegend(QWidget* parent) : QWidget(parent) { setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed); }
+HeatLegend::HeatLegend(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Its caption is drawn in the window's language.
+    OnUiLanguageChanged(this, [this] {
+        updateGeometry();
+        update();
+    });
+}
 
 void HeatLegend::SetRange(double lo, double hi) {
     m_lo = lo;
@@ -115,14 +132,13 @@ void HeatLegend::SetRange(double lo, double hi) {
 
 QSize HeatLegend::sizeHint() const {
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(QStringLiteral("关联系数 ξ：0.000000 … 0.000000")) + 40,
-            metrics.height() * 2 + 14};
+    return {metrics.horizontalAdvance(UiText("关联系数 ξ：0.000000 … 0.000000")) + 40, metrics.height() * 2 + 14};
 }
 
 void HeatLegend::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
-    const QString caption = QStringLiteral("关联系数 ξ：");
+    const QString caption = UiText("关联系数 ξ：");
     const int left = metrics.horizontalAdvance(caption) + 8;
     const int right = width() - metrics.horizontalAdvance(Number(m_hi)) / 2 - 8;
     const int barHeight = metrics.height();
@@ -148,13 +164,9 @@ void HeatLegend::paintEvent(QPaintEvent*) {
 
 QWidget* BuildGraRankingChart(const gra::Result& r, double rho, int maxBars) {
     const int shown = std::min(maxBars, static_cast<int>(r.ranking.size()));
-    QString title = QStringLiteral("灰色关联度排序");
-    QString subtitle = QStringLiteral("ρ = %1").arg(QString::number(rho, 'g', 6));
-    if (shown < static_cast<int>(r.ranking.size()))
-        subtitle += QStringLiteral("，前 %1 名（共 %2 个）").arg(shown).arg(r.ranking.size());
-    QChart* chart = NewChart(
-        QStringLiteral("%1<br><span style=\"font-weight:normal; font-size:small\">%2</span>").arg(title, subtitle));
-    auto* set = new QBarSet(QStringLiteral("关联度"));
+    const int total = static_cast<int>(r.ranking.size());
+    QChart* chart = NewChart(QString());
+    auto* set = new QBarSet(QString());
     set->setColor(QColor(31, 119, 180));
     set->setLabelColor(Qt::black);
     set->setLabelFont(QApplication::font());
@@ -185,7 +197,6 @@ QWidget* BuildGraRankingChart(const gra::Result& r, double rho, int maxBars) {
     x->setRange(0.0, hi > 0 ? std::min(1.0, hi) * 1.15 : 1.0);
     x->applyNiceNumbers();
     x->setLabelFormat(QStringLiteral("%.2f"));
-    x->setTitleText(QStringLiteral("关联度"));
     UseInterfaceFont(x);
     chart->addAxis(y, Qt::AlignLeft);
     chart->addAxis(x, Qt::AlignBottom);
@@ -193,6 +204,14 @@ QWidget* BuildGraRankingChart(const gra::Result& r, double rho, int maxBars) {
     series->attachAxis(x);
     chart->legend()->hide();
     QChartView* view = NewChartView(chart);
+    FollowUiLanguage(view, [chart, set, x, rho, shown, total] {
+        QString subtitle = QStringLiteral("ρ = %1").arg(QString::number(rho, 'g', 6));
+        if (shown < total) subtitle += UiText("，前 %1 名（共 %2 个）").arg(shown).arg(total);
+        chart->setTitle(QStringLiteral("%1<br><span style=\"font-weight:normal; font-size:small\">%2</span>")
+                            .arg(UiText("灰色关联度排序"), subtitle));
+        set->setLabel(UiText("关联度"));
+        x->setTitleText(UiText("关联度"));
+    });
     // Every bar keeps room for its label: Qt Charts writes "…" for a label
     // whose share of the axis is less than its text with the text item's
     // margins and the label padding. A pane too short for them scrolls.
@@ -209,7 +228,7 @@ QAbstractTableModel* NewGraHeatModel(std::shared_ptr<const gra::Result> r, QObje
 }
 
 QString GraRankingText(const gra::Result& r) {
-    QString text = QStringLiteral("名次\t序列\t关联度\n");
+    QString text = UiText("名次\t序列\t关联度\n");
     for (int p = 0; p < static_cast<int>(r.ranking.size()); ++p) {
         const int c = AtPlace(r, p);
         text +=
@@ -221,7 +240,7 @@ QString GraRankingText(const gra::Result& r) {
 }
 
 QString GraCoefficientText(const gra::Result& r) {
-    QString text = QStringLiteral("序列");
+    QString text = UiText("序列");
     for (int k = 0; k < r.positions; ++k) text += QLatin1Char('\t') + QString::fromStdWString(gra::IndicatorName(r, k));
     text += QLatin1Char('\n');
     for (int c = 0; c < static_cast<int>(r.compared.size()); ++c) {

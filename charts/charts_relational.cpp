@@ -14,6 +14,7 @@
 
 #include "chart_labels.h"
 #include "charts_common.h"
+#include "ui_text.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ QValueAxis* DegreeAxis(double lo, double hi) {
 }  // namespace
 
 QWidget* BuildRelationalChart(const RelationalResult& r) {
-    QChart* chart = NewChart(RhoSubtitle(QStringLiteral("灰色关联度排序"), r.rho));
-    auto* set = new QBarSet(QStringLiteral("关联度 R(i)"));
+    QChart* chart = NewChart(RhoSubtitle(UiText("灰色关联度排序"), r.rho));
+    auto* set = new QBarSet(UiText("关联度 R(i)"));
     set->setColor(QColor(31, 119, 180));
     set->setLabelColor(Qt::black);
     set->setLabelFont(QApplication::font());
@@ -62,7 +63,7 @@ QWidget* BuildRelationalChart(const RelationalResult& r) {
     y->append(categories);
     UseInterfaceFont(y);
     QValueAxis* x = DegreeAxis(lo, hi);
-    x->setTitleText(QStringLiteral("关联度"));
+    x->setTitleText(UiText("关联度"));
     chart->addAxis(y, Qt::AlignLeft);
     chart->addAxis(x, Qt::AlignBottom);
     FitNiceStepsToPlotArea(chart);
@@ -74,15 +75,15 @@ QWidget* BuildRelationalChart(const RelationalResult& r) {
 }
 
 QWidget* BuildIncidenceChart(const IncidenceResult& r) {
-    QChart* chart = NewChart(RhoSubtitle(QStringLiteral("绝对、相对与综合关联度（按综合关联度排序）"), r.rho));
+    QChart* chart = NewChart(RhoSubtitle(UiText("绝对、相对与综合关联度（按综合关联度排序）"), r.rho));
     struct Group {
         QString name;
         const std::vector<double>* values;
         QColor color;
     };
-    const Group groups[] = {{QStringLiteral("绝对关联度 ε"), &r.absolute, QColor(31, 119, 180)},
-                            {QStringLiteral("相对关联度 r"), &r.relative, QColor(255, 127, 14)},
-                            {QStringLiteral("综合关联度 θ"), &r.synthetic, QColor(44, 160, 44)}};
+    const Group groups[] = {{UiText("绝对关联度 ε"), &r.absolute, QColor(31, 119, 180)},
+                            {UiText("相对关联度 r"), &r.relative, QColor(255, 127, 14)},
+                            {UiText("综合关联度 θ"), &r.synthetic, QColor(44, 160, 44)}};
     auto* series = new QBarSeries;
     double lo = 0.0, hi = 0.0;
     for (const Group& g : groups) {
@@ -105,7 +106,8 @@ QWidget* BuildIncidenceChart(const IncidenceResult& r) {
     x->append(categories);
     UseInterfaceFont(x);
     QValueAxis* y = DegreeAxis(lo, hi);
-    y->setTitleText(QStringLiteral("关联度"));
+    // The degrees of grey incidence, which English names apart from the relational grade.
+    y->setTitleText(UiText("关联度", "incidence"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     FitNiceStepsToPlotArea(chart);
@@ -116,7 +118,7 @@ QWidget* BuildIncidenceChart(const IncidenceResult& r) {
 }
 
 QString RelationalDataText(const RelationalResult& r) {
-    QString text = QStringLiteral("排序\t序列\t关联度\n");
+    QString text = UiText("排序\t序列\t关联度\n");
     int rank = 0;
     for (int label : r.ranking)
         text += QStringLiteral("%1\t%2\t%3\n")
@@ -126,7 +128,7 @@ QString RelationalDataText(const RelationalResult& r) {
 }
 
 QString IncidenceDataText(const IncidenceResult& r) {
-    QString text = QStringLiteral("排序\t序列\t绝对关联度 ε\t相对关联度 r\t综合关联度 θ\n");
+    QString text = UiText("排序\t序列\t绝对关联度 ε\t相对关联度 r\t综合关联度 θ\n");
     int rank = 0;
     for (int label : r.ranking)
         text += QStringLiteral("%1\t%2\t%3\t%4\t%5\n")

@@ -9,17 +9,20 @@
 #include <algorithm>
 
 #include "charts_common.h"
+#include "ui_text.h"
 
 namespace {
 
+// `title` is the Chinese text, shown in the window's language; a table is
+// named by it in every language.
 struct MatrixKind {
-    QString title;
+    const char* title;
     const SuperiorityMatrix SuperiorityResult::*matrix;
 };
 
-const MatrixKind kKinds[] = {{QStringLiteral("绝对关联矩阵 ε"), &SuperiorityResult::absolute},
-                             {QStringLiteral("相对关联矩阵 r"), &SuperiorityResult::relative},
-                             {QStringLiteral("综合关联矩阵 Q"), &SuperiorityResult::synthetic}};
+const MatrixKind kKinds[] = {{"绝对关联矩阵 ε", &SuperiorityResult::absolute},
+                             {"相对关联矩阵 r", &SuperiorityResult::relative},
+                             {"综合关联矩阵 Q", &SuperiorityResult::synthetic}};
 
 std::size_t Columns(const SuperiorityMatrix& m) { return m.matrix.empty() ? 0 : m.matrix.front().size(); }
 
@@ -74,8 +77,8 @@ QTableWidget* BuildMatrixTable(const SuperiorityMatrix& m) {
         const QString label = SequenceLabel(QLatin1Char('X'), static_cast<int>(j));
         colLabels << (static_cast<int>(j) == preferredColumn ? Marked(label) : label);
     }
-    rowLabels << QStringLiteral("列和");
-    colLabels << QStringLiteral("行和");
+    rowLabels << UiText("列和");
+    colLabels << UiText("行和");
     table->setVerticalHeaderLabels(rowLabels);
     table->setHorizontalHeaderLabels(colLabels);
 
@@ -112,19 +115,19 @@ QWidget* BuildSuperiorityTables(const SuperiorityResult& r) {
     box->setPalette(QPalette(Qt::white));
     auto* layout = new QVBoxLayout(box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    auto* heading = new QLabel(QStringLiteral("<b>优势分析：灰关联矩阵</b>（ρ = %1；★ 与黄色：准优特征、准优因素）")
+    auto* heading = new QLabel(UiText("<b>优势分析：灰关联矩阵</b>（ρ = %1；★ 与黄色：准优特征、准优因素）")
                                    .arg(QString::number(r.rho, 'g', 6)));
     layout->addWidget(heading);
     for (const MatrixKind& kind : kKinds) {
         const SuperiorityMatrix& m = r.*kind.matrix;
-        QString caption = QStringLiteral("<b>%1</b>").arg(kind.title);
+        QString caption = QStringLiteral("<b>%1</b>").arg(UiText(kind.title));
         if (!m.rowRanking.empty() && !m.columnRanking.empty())
-            caption += QStringLiteral("　准优特征 %1，准优因素 %2")
+            caption += UiText("　准优特征 %1，准优因素 %2")
                            .arg(SequenceLabel(QLatin1Char('Y'), m.rowRanking.front()),
                                 SequenceLabel(QLatin1Char('X'), m.columnRanking.front()));
         layout->addWidget(new QLabel(caption));
         QTableWidget* table = BuildMatrixTable(m);
-        table->setObjectName(kind.title);
+        table->setObjectName(QString::fromUtf8(kind.title));
         layout->addWidget(table);
     }
     return box;
@@ -136,16 +139,16 @@ QString SuperiorityDataText(const SuperiorityResult& r) {
         const SuperiorityMatrix& m = r.*kind.matrix;
         const std::size_t cols = Columns(m);
         if (!text.isEmpty()) text += QLatin1Char('\n');
-        text += kind.title + QLatin1Char('\n');
+        text += UiText(kind.title) + QLatin1Char('\n');
         for (std::size_t j = 1; j <= cols; ++j)
             text += QLatin1Char('\t') + SequenceLabel(QLatin1Char('X'), static_cast<int>(j));
-        text += QStringLiteral("\t行和\n");
+        text += UiText("\t行和\n");
         for (std::size_t i = 0; i < m.matrix.size(); ++i) {
             text += SequenceLabel(QLatin1Char('Y'), static_cast<int>(i + 1));
             for (double v : m.matrix[i]) text += QLatin1Char('\t') + Number(v);
             text += QLatin1Char('\t') + Number(RowSum(m, i)) + QLatin1Char('\n');
         }
-        text += QStringLiteral("列和");
+        text += UiText("列和");
         for (std::size_t j = 0; j < cols; ++j) text += QLatin1Char('\t') + Number(ColumnSum(m, j));
         text += QStringLiteral("\t\n");
     }

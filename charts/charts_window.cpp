@@ -24,6 +24,7 @@
 #include "model_list.h"
 #include "page_catalog.h"
 #include "qt_string.h"
+#include "ui_text.h"
 #include "window_fit.h"
 
 namespace {
@@ -70,19 +71,24 @@ QWidget* BuildViews(ChartKind kind, const ReportSnapshot& snapshot, QWidget*& pi
     return nullptr;
 }
 
+// The page's title in the window's language.
+QString ShownPageTitle(int pageIndex) {
+    const ScopedLanguage language(UiLanguage());
+    return ToQString(CString(Tr(PageTitle(pageIndex))));
+}
+
 }  // namespace
 
 ResultTables SnapshotTables(const ReportSnapshot& snapshot) {
+    const ScopedLanguage language(UiLanguage());
     const ModelEntry* row = snapshot.IsEmpty() ? nullptr : FindModelOfPage(snapshot.pageIndex);
     return row ? TablesOf(*row, ViewOf(snapshot.result)) : ResultTables();
 }
 
-QString ChartsWindowTitle(int pageIndex) {
-    return QStringLiteral("图表与检验 - ") + ToQString(CString(PageTitle(pageIndex)));
-}
+QString ChartsWindowTitle(int pageIndex) { return UiText("图表与检验 - %1").arg(ShownPageTitle(pageIndex)); }
 
 ChartsWindow::ChartsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("图表与检验"));
+    setWindowTitle(UiText("图表与检验"));
     // 1040 x 640 fits a 1366 x 768 laptop screen with room for the task bar;
     // a smaller screen (or a larger scaling) gets nine tenths of its area.
     QSize size(1040, 640);
@@ -107,16 +113,17 @@ ChartsWindow::ChartsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* buttons = new QHBoxLayout(buttonRow);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addStretch(1);
-    auto add = [&](const QString& text, void (ChartsWindow::*slot)()) {
-        auto* button = new QPushButton(text, this);
+    auto add = [&](const char* zh, void (ChartsWindow::*slot)()) {
+        auto* button = new QPushButton(this);
+        SetUiText(button, zh);
         connect(button, &QPushButton::clicked, this, slot);
         buttons->addWidget(button);
         return button;
     };
-    m_copyPicture = add(QStringLiteral("复制图片"), &ChartsWindow::CopyPictureToClipboard);
-    m_savePicture = add(QStringLiteral("保存图片…"), &ChartsWindow::SavePictureToFile);
-    m_copyData = add(QStringLiteral("复制数据"), &ChartsWindow::CopyDataToClipboard);
-    m_copyChecks = add(QStringLiteral("复制检验"), &ChartsWindow::CopyChecksToClipboard);
+    m_copyPicture = add("复制图片", &ChartsWindow::CopyPictureToClipboard);
+    m_savePicture = add("保存图片…", &ChartsWindow::SavePictureToFile);
+    m_copyData = add("复制数据", &ChartsWindow::CopyDataToClipboard);
+    m_copyChecks = add("复制检验", &ChartsWindow::CopyChecksToClipboard);
     m_exportTables = NewTableExportButton(
         this, [this] { return Tables(); }, [this] { return Document(); });
     buttons->addWidget(m_exportTables);
@@ -131,6 +138,11 @@ ChartsWindow::ChartsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(buttonScroll);
     m_buttons = buttons;
     ShowReport(ReportSnapshot{});
+    // The charts' titles, axes, legends and checks are drawn again in the new language.
+    OnUiLanguageChanged(this, [this] {
+        const ReportSnapshot shown = m_snapshot;
+        ShowReport(shown);
+    });
     KeepWindowOnScreen(this);
 }
 
@@ -143,7 +155,9 @@ void ChartsWindow::ShowReport(const ReportSnapshot& snapshot) {
     }
     m_picture = nullptr;
     m_checks = nullptr;
-    setWindowTitle(snapshot.IsEmpty() ? QStringLiteral("图表与检验") : ChartsWindowTitle(snapshot.pageIndex));
+    setWindowTitle(snapshot.IsEmpty() ? UiText("图表与检验") : ChartsWindowTitle(snapshot.pageIndex));
+    // What the views take from the models (level names) in the window's language.
+    const ScopedLanguage language(UiLanguage());
 
     QWidget* shown = nullptr;
     if (const std::optional<ChartKind> kind = ChartOf(snapshot))
@@ -188,8 +202,9 @@ QPushButton* ChartsWindow::ButtonByText(const QString& text) const {
     return nullptr;
 }
 
-QPushButton* ChartsWindow::AddButton(const QString& text) {
-    auto* button = new QPushButton(text, this);
+QPushButton* ChartsWindow::AddButton(const QString& zh) {
+    auto* button = new QPushButton(this);
+    SetUiText(button, zh);
     m_buttons->addWidget(button);
     return button;
 }
@@ -218,17 +233,17 @@ QString ChartsWindow::DataText() const {
 }
 
 QString ChartsWindow::ChecksText() const {
+    const ScopedLanguage language(UiLanguage());
     return m_snapshot.checks ? WithLfBreaks(ToQString(FormatAccuracyChecks(*m_snapshot.checks))) : QString();
 }
 
 PictureSource ChartsWindow::Picture() const {
-    const QString title = ToQString(CString(PageTitle(m_snapshot.pageIndex)));
-    return WidgetPicture(m_picture, title + QStringLiteral(" 图表"));
+    return WidgetPicture(m_picture, UiText("%1 图表").arg(ShownPageTitle(m_snapshot.pageIndex)));
 }
 
 DocumentSource ChartsWindow::Document() const {
     DocumentSource document;
-    document.title = ToQString(CString(PageTitle(m_snapshot.pageIndex))) + QStringLiteral(" 计算结果");
+    document.title = UiText("%1 计算结果").arg(ShownPageTitle(m_snapshot.pageIndex));
     document.report = QString::fromStdWString(m_snapshot.report);
     document.tables = Tables();
     if (m_picture) document.pictures << Picture();

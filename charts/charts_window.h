@@ -1,7 +1,8 @@
 // The non-modal window "图表与检验 - <page title>": the last handed-over
 // report as charts (or heat-map tables) with the accuracy checks, and the
 // buttons that copy or save the picture, the numbers and the checks text.
-// Esc closes it.
+// Everything it shows and gives is in the window's language and drawn again
+// when that changes. Esc closes it.
 #pragma once
 
 #include <QList>
@@ -16,7 +17,8 @@ class QHBoxLayout;
 class QPushButton;
 class QTableWidget;
 
-// The result tables of a snapshot's report, numbered; none before a report.
+// The result tables of a snapshot's report, numbered, in the window's
+// language; none before a report.
 ResultTables SnapshotTables(const ReportSnapshot& snapshot);
 
 class ChartsWindow : public QWidget {
@@ -34,8 +36,9 @@ public:
     // The checks table of a forecasting report, else null.
     QTableWidget* ChecksTable() const { return m_checks; }
     QPushButton* ButtonByText(const QString& text) const;
-    // Adds a button after the four (a way to another window).
-    QPushButton* AddButton(const QString& text);
+    // Adds a button after the four (a way to another window), showing `zh`
+    // in the window's language.
+    QPushButton* AddButton(const QString& zh);
 
     // The numbers behind the charts as tab-separated text ("复制数据").
     QString DataText() const;
@@ -70,5 +73,5 @@ private:
     QHBoxLayout* m_buttons = nullptr;
 };
 
-// "图表与检验 - <page title>".
+// "图表与检验 - <page title>" in the window's language.
 QString ChartsWindowTitle(int pageIndex);

@@ -20,7 +20,9 @@
 #include "cstring.h"
 #include "message_box.h"
 #include "picture_layout.h"
+#include "qt_string.h"
 #include "save_dialog.h"
+#include "ui_text.h"
 #include "winconst.h"
 
 namespace {
@@ -29,7 +31,7 @@ namespace {
 // first is the one a name without a type gets.
 struct PictureFormat {
     const char* suffix;  // lower case, without the dot
-    const char16_t* filter;
+    const char* filter;  // shown in the window's language
     QByteArray (*write)(const PictureSource& source, const PictureSize& size, double pngScale);
 };
 
@@ -43,18 +45,18 @@ QByteArray PngBytes(const QImage& image) {
 
 const PictureFormat kPictureFormats[] = {
     {.suffix = "png",
-     .filter = u"PNG 图片 (*.png)",
+     .filter = "PNG 图片 (*.png)",
      .write =
          [](const PictureSource& source, const PictureSize& size, double pngScale) {
              return size.asShown ? PicturePng(source, pngScale) : PngBytes(RenderSizedPicture(source, size));
          }},
 #if QV_HAVE_SVG
     {.suffix = "svg",
-     .filter = u"SVG 图片 (*.svg)",
+     .filter = "SVG 图片 (*.svg)",
      .write = [](const PictureSource& source, const PictureSize& size, double) { return PictureSvg(source, size); }},
 #endif
     {.suffix = "pdf",
-     .filter = u"PDF 文档 (*.pdf)",
+     .filter = "PDF 文档 (*.pdf)",
      .write = [](const PictureSource& source, const PictureSize& size, double) { return PicturePdf(source, size); }},
 };
 
@@ -96,7 +98,7 @@ const PictureFormat* FormatOf(const QString& path) {
 
 QString PictureFilter() {
     QStringList filters;
-    for (const PictureFormat& format : kPictureFormats) filters << QString::fromUtf16(format.filter);
+    for (const PictureFormat& format : kPictureFormats) filters << UiText(format.filter);
     return filters.join(QStringLiteral(";;"));
 }
 
@@ -105,7 +107,7 @@ QString ProposedName(const QString& title) {
     QString name = title.trimmed();
     for (QChar& c : name)
         if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32) c = QLatin1Char('_');
-    if (name.isEmpty()) name = QStringLiteral("图表");
+    if (name.isEmpty()) name = UiText("图表");
     return name + QLatin1Char('.') + QLatin1String(kPictureFormats[0].suffix);
 }
 
@@ -241,7 +243,7 @@ bool WritePictureFile(const QString& path, const PictureSource& source, double p
     const PictureFormat* format = FormatOf(path);
     const QByteArray bytes = (format ? format : &kPictureFormats[0])->write(source, size, pngScale);
     if (bytes.isEmpty()) {
-        error = QStringLiteral("无法生成图片");
+        error = UiText("无法生成图片");
         return false;
     }
     return WriteFileAtomically(path, bytes, error);
@@ -250,14 +252,14 @@ bool WritePictureFile(const QString& path, const PictureSource& source, double p
 QString SavePicture(QWidget* owner, const PictureSource& source, double pngScale) {
     const std::optional<PictureSize> size = AskPictureSize(owner, source.size);
     if (!size) return QString();
-    QString path = AskSavePath(owner, QStringLiteral("保存图片"), ProposedName(source.title), PictureFilter());
+    QString path = AskSavePath(owner, UiText("保存图片"), ProposedName(source.title), PictureFilter());
     if (path.isEmpty()) return QString();
     // A name without a picture type becomes a PNG file.
     if (!FormatOf(path)) path += QLatin1Char('.') + QLatin1String(kPictureFormats[0].suffix);
     QString error;
     if (!WritePictureFile(path, source, pngScale, error, *size)) {
-        const QString text = QStringLiteral("无法保存图片“%1”：%2").arg(QDir::toNativeSeparators(path), error);
-        ShowMessageBox(owner, CString(text.toStdWString()), L"错误提示", MB_OK | MB_ICONWARNING);
+        const QString text = UiText("无法保存图片“%1”：%2").arg(QDir::toNativeSeparators(path), error);
+        ShowMessageBox(owner, FromQString(text), FromQString(UiText("错误提示")), MB_OK | MB_ICONWARNING);
         return QString();
     }
     return path;

@@ -1,5 +1,6 @@
 // The table exports' binding to the window: the clipboard, the save dialog,
-// the remembered decimals and the message on a failed write.
+// the remembered decimals and the message on a failed write. Tables,
+// documents and menus are in the window's language.
 #include "table_export.h"
 
 #include <QActionGroup>
@@ -78,6 +79,7 @@ void SetTableDecimals(int decimals) {
 }
 
 QMimeData* ThreeLineMimeData(const ResultTables& tables, int decimals) {
+    const ScopedLanguage language(UiLanguage());
     auto* data = new QMimeData;
     data->setHtml(QString::fromStdString(TablesHtml(tables, decimals)));
     data->setText(QString::fromStdString(TablesTsv(tables, decimals)));
@@ -89,6 +91,7 @@ void CopyTablesAsThreeLine(const ResultTables& tables) {
 }
 
 void CopyTablesAsLatex(const ResultTables& tables) {
+    const ScopedLanguage language(UiLanguage());
     if (!tables.empty())
         QGuiApplication::clipboard()->setText(QString::fromStdString(TablesLatex(tables, TableDecimals())));
 }
@@ -101,6 +104,7 @@ QString TablesFilter() {
 }
 
 bool WriteTablesFile(const QString& path, const ResultTables& tables, int decimals, QString& error) {
+    const ScopedLanguage language(UiLanguage());
     const QString suffix = QFileInfo(path).suffix().toLower();
     QByteArray bytes;
     if (suffix == QLatin1String("xlsx") && CanSaveTablesWorkbook()) {
@@ -139,6 +143,7 @@ QString SaveTables(QWidget* owner, const ResultTables& tables, const QString& na
 }
 
 QByteArray ResultDocumentBytes(const DocumentSource& source, int decimals) {
+    const ScopedLanguage language(UiLanguage());
     ResultDocument document;
     document.title = Utf8(source.title);
     document.report = Utf8(source.report);
@@ -171,17 +176,28 @@ QString SaveResultDocument(QWidget* owner, const DocumentSource& source) {
 }
 
 void AddTableExportEntries(QMenu* menu, QWidget* owner, const TablesSource& tables, const DocumentSourceFn& document) {
-    auto name = [tables] {
-        const ResultTables shown = tables();
-        return shown.empty() ? QString() : QString::fromStdString(shown.front().title);
+    // The window asks its tables and document in its own language.
+    auto shown = [tables] {
+        const ScopedLanguage language(UiLanguage());
+        return tables();
     };
-    menu->addAction(UiText("复制为三线表"), owner, [tables] { CopyTablesAsThreeLine(tables()); });
-    menu->addAction(UiText("复制为 LaTeX"), owner, [tables] { CopyTablesAsLatex(tables()); });
-    menu->addAction(UiText("保存表格…"), owner, [owner, tables, name] { SaveTables(owner, tables(), name()); });
+    auto add = [menu, owner](const char* zh, std::function<void()> run) {
+        SetUiText(menu->addAction(QString(), owner, std::move(run)), zh);
+    };
+    add("复制为三线表", [shown] { CopyTablesAsThreeLine(shown()); });
+    add("复制为 LaTeX", [shown] { CopyTablesAsLatex(shown()); });
+    add("保存表格…", [owner, shown] {
+        const ResultTables now = shown();
+        SaveTables(owner, now, now.empty() ? QString() : QString::fromStdString(now.front().title));
+    });
     if (document)
-        menu->addAction(UiText("保存结果文档…"), owner, [owner, document] { SaveResultDocument(owner, document()); });
+        add("保存结果文档…", [owner, document] {
+            const ScopedLanguage language(UiLanguage());
+            SaveResultDocument(owner, document());
+        });
     // The decimals: one choice for every window, shown as it is now each time the menu opens.
-    QMenu* decimals = menu->addMenu(UiText("小数位数"));
+    QMenu* decimals = menu->addMenu(QString());
+    SetUiText(decimals->menuAction(), "小数位数");
     auto* group = new QActionGroup(decimals);
     for (int d = 0; d <= kMaxMenuDecimals; ++d) {
         QAction* action = decimals->addAction(QString::number(d), owner, [d] { SetTableDecimals(d); });

@@ -57,7 +57,7 @@ void AddCompareEntry(QMenu* menu, CTab6* page) {
 }
 
 void AddCompareButton(ChartsWindow* window) {
-    QPushButton* button = window->AddButton(CompareEntryText());
+    QPushButton* button = window->AddButton(QString::fromUtf8(kCompareEntry));
     QObject::connect(button, &QPushButton::clicked, window,
                      [window] { OpenSeeded(window->parentWidget(), ReportSeries(window->Snapshot())); });
 }

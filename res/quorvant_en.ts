@@ -639,6 +639,312 @@
         <source>PNG %1 × %2 像素；PDF 和 SVG 宽 %3。图表按这个宽度重新排版，坐标轴和图例的文字为 %4 磅；表格和色块图按窗口中的样子缩放。</source>
         <translation>PNG %1 × %2 pixels; PDF and SVG %3 wide. The chart is laid out again at this width, with %4 pt text on the axes and legend; tables and heat maps are scaled as shown in the window.</translation>
     </message>
+    <!-- the 图表与检验 window: its charts, checks table, copied numbers, pictures and zoom -->
+    <message>
+        <source>图表与检验</source>
+        <translation>Charts and Checks</translation>
+    </message>
+    <message>
+        <source>图表与检验 - %1</source>
+        <translation>Charts and Checks - %1</translation>
+    </message>
+    <message>
+        <source>复制数据</source>
+        <translation>Copy Data</translation>
+    </message>
+    <message>
+        <source>复制检验</source>
+        <translation>Copy Checks</translation>
+    </message>
+    <message>
+        <source>%1 图表</source>
+        <translation>%1 Charts</translation>
+    </message>
+    <message>
+        <source>%1 计算结果</source>
+        <translation>%1 Results</translation>
+    </message>
+    <message>
+        <source>实际数据、模拟数据与预测数据</source>
+        <translation>Actual, simulated and forecast values</translation>
+    </message>
+    <message>
+        <source>模拟数据</source>
+        <translation>Simulated Data</translation>
+    </message>
+    <message>
+        <source>预测数据</source>
+        <translation>Forecast Data</translation>
+    </message>
+    <message>
+        <source>残差 ε(k)</source>
+        <translation>Residuals ε(k)</translation>
+    </message>
+    <message>
+        <source>残差 ε(k) = 实际数据 - 模拟数据</source>
+        <translation>Residual ε(k) = actual - simulated</translation>
+    </message>
+    <message>
+        <source>检验指标</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>精度等级</source>
+        <translation>Accuracy grade</translation>
+    </message>
+    <message>
+        <source>可容覆盖区间</source>
+        <translation>Admissible interval</translation>
+    </message>
+    <message>
+        <source>级比 λ(k)</source>
+        <translation>Class ratios λ(k)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>、
+</source>
+        <translation>,
+</translation>
+    </message>
+    <message>
+        <source>级比检验</source>
+        <translation>Class ratio test</translation>
+    </message>
+    <message>
+        <source>通过</source>
+        <translation>Passed</translation>
+    </message>
+    <message>
+        <source>未通过</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>平移变换常数 c</source>
+        <translation>Shift constant c</translation>
+    </message>
+    <message>
+        <source>无法计算</source>
+        <translation>n/a</translation>
+    </message>
+    <message>
+        <source>平均相对误差 Δ̄</source>
+        <translation>Mean relative error Δ̄</translation>
+    </message>
+    <message>
+        <source>平均绝对误差 MAE</source>
+        <translation>Mean absolute error MAE</translation>
+    </message>
+    <message>
+        <source>均方根误差 RMSE</source>
+        <translation>Root mean square error RMSE</translation>
+    </message>
+    <message>
+        <source>实际数据标准差 S1</source>
+        <translation>Std. dev. of actual values S1</translation>
+    </message>
+    <message>
+        <source>残差标准差 S2</source>
+        <translation>Std. dev. of residuals S2</translation>
+    </message>
+    <message>
+        <source>后验差比值 C</source>
+        <translation>Posterior error ratio C</translation>
+    </message>
+    <message>
+        <source>小误差概率 P</source>
+        <translation>Small error probability P</translation>
+    </message>
+    <message>
+        <source>绝对关联度</source>
+        <translation>Degree of grey incidence</translation>
+    </message>
+    <message>
+        <source>总精度等级</source>
+        <translation>Overall accuracy grade</translation>
+    </message>
+    <message>
+        <source>k	实际数据	模拟数据	残差	相对误差(%)	预测数据
+</source>
+        <translation>k	Actual	Simulated	Residual	Relative error (%)	Forecast
+</translation>
+    </message>
+    <message>
+        <source>灰色关联度排序</source>
+        <translation>Ranking of grey relational grades</translation>
+    </message>
+    <message>
+        <source>关联度</source>
+        <translation>Grey relational grade</translation>
+    </message>
+    <message>
+        <source>关联度</source>
+        <comment>incidence</comment>
+        <translation>Degree of grey incidence</translation>
+    </message>
+    <message>
+        <source>关联度 R(i)</source>
+        <translation>Grey relational grade R(i)</translation>
+    </message>
+    <message>
+        <source>绝对、相对与综合关联度（按综合关联度排序）</source>
+        <translation>Degrees of grey incidence, ranked by θ</translation>
+    </message>
+    <message>
+        <source>绝对关联度 ε</source>
+        <translation>Absolute degree ε</translation>
+    </message>
+    <message>
+        <source>相对关联度 r</source>
+        <translation>Relative degree r</translation>
+    </message>
+    <message>
+        <source>综合关联度 θ</source>
+        <translation>Synthetic degree θ</translation>
+    </message>
+    <message>
+        <source>排序	序列	关联度
+</source>
+        <translation>Rank	Sequence	Grey relational grade
+</translation>
+    </message>
+    <message>
+        <source>排序	序列	绝对关联度 ε	相对关联度 r	综合关联度 θ
+</source>
+        <translation>Rank	Sequence	Absolute degree ε	Relative degree r	Synthetic degree θ
+</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;优势分析：灰关联矩阵&lt;/b&gt;（ρ = %1；★ 与黄色：准优特征、准优因素）</source>
+        <translation>&lt;b&gt;Superiority analysis: grey incidence matrices&lt;/b&gt; (ρ = %1; ★ and yellow: the quasi-preferred characteristic and factor)</translation>
+    </message>
+    <message>
+        <source>绝对关联矩阵 ε</source>
+        <translation>Absolute incidence matrix ε</translation>
+    </message>
+    <message>
+        <source>相对关联矩阵 r</source>
+        <translation>Relative incidence matrix r</translation>
+    </message>
+    <message>
+        <source>综合关联矩阵 Q</source>
+        <translation>Synthetic incidence matrix Q</translation>
+    </message>
+    <message>
+        <source>　准优特征 %1，准优因素 %2</source>
+        <translation> — quasi-preferred characteristic %1, quasi-preferred factor %2</translation>
+    </message>
+    <message>
+        <source>行和</source>
+        <translation>Row sum</translation>
+    </message>
+    <message>
+        <source>列和</source>
+        <translation>Column sum</translation>
+    </message>
+    <message>
+        <source>	行和
+</source>
+        <translation>	Row sum
+</translation>
+    </message>
+    <message>
+        <source>名次</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>序列</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>关联系数 ξ：</source>
+        <translation>Grey relational coefficient ξ:</translation>
+    </message>
+    <message>
+        <source>关联系数 ξ：0.000000 … 0.000000</source>
+        <translation>Grey relational coefficient ξ: 0.000000 … 0.000000</translation>
+    </message>
+    <message>
+        <source>，前 %1 名（共 %2 个）</source>
+        <translation>, top %1 of %2</translation>
+    </message>
+    <message>
+        <source>名次	序列	关联度
+</source>
+        <translation>Rank	Sequence	Grey relational grade
+</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>灰类</source>
+        <translation>Grey class</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>灰色聚类评估&lt;br&gt;&lt;span style=&quot;font-weight:normal; font-size:small&quot;&gt;%1&lt;/span&gt;</source>
+        <translation>Grey clustering evaluation&lt;br&gt;&lt;span style=&quot;font-weight:normal; font-size:small&quot;&gt;%1&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>各对象的归一化聚类系数 δ</source>
+        <translation>Normalised clustering coefficients δ of the objects</translation>
+    </message>
+    <message>
+        <source>，前 %1 个（共 %2 个）</source>
+        <translation>, first %1 of %2</translation>
+    </message>
+    <message>
+        <source>指标 %1</source>
+        <translation>Indicator %1</translation>
+    </message>
+    <message>
+        <source>（有误）</source>
+        <translation> (invalid)</translation>
+    </message>
+    <message>
+        <source>滚动鼠标滚轮缩放，按住左键拖动平移，双击显示全部</source>
+        <translation>Scroll the mouse wheel to zoom, drag with the left button to pan; a double-click shows all</translation>
+    </message>
+    <message>
+        <source>PNG 图片 (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG 图片 (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF 文档 (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>无法生成图片</source>
+        <translation>cannot create the picture</translation>
+    </message>
+    <message>
+        <source>无法保存图片“%1”：%2</source>
+        <translation>Cannot save the picture “%1”: %2</translation>
+    </message>
     <!-- the 关联分析 and 灰色聚类评估 windows, file reading and I/O reasons, the help window -->
     <message>
         <source>关联分析</source>
@@ -749,10 +1055,6 @@
         <translation>Relational Coefficients</translation>
     </message>
     <message>
-        <source>复制数据</source>
-        <translation>Copy Data</translation>
-    </message>
-    <message>
         <source>关联分析 排序</source>
         <translation>Grey Relational Analysis Ranking</translation>
     </message>
@@ -827,10 +1129,6 @@
     <message>
         <source>聚类系数</source>
         <translation>Clustering Coefficients</translation>
-    </message>
-    <message>
-        <source>图表</source>
-        <translation>Chart</translation>
     </message>
     <message>
         <source>灰色聚类评估 聚类系数</source>
@@ -983,10 +1281,6 @@
     <message>
         <source>使用说明 - Quorvant</source>
         <translation>User Guide - Quorvant</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
     </message>
 </context>
 </TS>

@@ -44,6 +44,9 @@ QTranslator* g_qtChinese = nullptr;  // Qt's own Chinese texts
 
 QString UiText(const char* zh) { return QCoreApplication::translate(kUiContext, zh); }
 QString UiText(const QString& zh) { return UiText(zh.toUtf8().constData()); }
+QString UiText(const char* zh, const char* disambiguation) {
+    return QCoreApplication::translate(kUiContext, zh, disambiguation);
+}
 
 void SetUiText(QObject* target, const QString& zh, const QString& suffix) {
     if (!target) return;

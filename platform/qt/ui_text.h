@@ -14,6 +14,9 @@ inline constexpr const char* kUiContext = "Quorvant";
 // `zh` (UTF-8) in the window's language.
 QString UiText(const char* zh);
 QString UiText(const QString& zh);
+// `zh` where one Chinese text has two English forms: `disambiguation` (ASCII)
+// tells them apart, as the .ts file's comment of the entry does.
+QString UiText(const char* zh, const char* disambiguation);
 // Shows `zh` on `target` now and after every change of the language: an
 // action's text, a button's or label's text, a group box's title, else the
 // window title. `suffix` follows untranslated (a shortcut after a tab).

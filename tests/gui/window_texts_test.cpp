@@ -6,7 +6,8 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
-#include <map>
+#include <set>
+#include <vector>
 
 #include "source_texts.h"
 #include "ui_text.h"
@@ -15,17 +16,30 @@ namespace {
 
 // The window sources whose texts have their English form: the page
 // templates, the menus, the results page and the pages' own boxes and menus,
-// the help window, the companion windows, file reading and I/O reasons.
+// the chart window with its pictures and table exports, the help window, the
+// analysis windows, file reading and I/O reasons.
 const char* const kCoveredSources[] = {
     "res/dialog_templates.cpp",
     "app/main_menu.cpp",
     "app/companion_list.cpp",
     "app/help_window.cpp",
+    "charts/chart_zoom.cpp",
+    "charts/charts_cluster.cpp",
+    "charts/charts_forecast.cpp",
+    "charts/charts_gra.cpp",
+    "charts/charts_relational.cpp",
+    "charts/charts_superiority.cpp",
+    "charts/charts_window.cpp",
+    "charts/picture_output.cpp",
+    "charts/picture_size.cpp",
+    "charts/table_export.cpp",
+    "pages/ctab0.cpp",
     "pages/ctab6.cpp",
     "pages/compare_entry.cpp",
     "pages/plot_picture.cpp",
     "pages/report_saving.cpp",
     "pages/qt_model_page.cpp",
+    "pages/verhulst_plot.cpp",
     "grid/file_paste.cpp",
     "grid/grid_control.cpp",
     "grid/paste_notice.cpp",
@@ -42,23 +56,42 @@ const char* const kCoveredSources[] = {
     "platform/qt/io_reason.cpp",
 };
 // Texts that stay as they are in every language: a language named in its own
-// words, and the separators a typed series may use.
-const wchar_t* const kUntranslated[] = {L"中文", L"[,，;；\\s]+"};
+// words, the separators a typed series may use, and a font's family name.
+const wchar_t* const kUntranslated[] = {L"中文", L"[,，;；\\s]+", L"宋体"};
 
-std::map<QString, QString> EnglishTexts() {
-    std::map<QString, QString> texts;
+// One entry of the translations: a Chinese text, the comment that tells two
+// English forms of it apart (empty for most) and its English form.
+struct Translation {
+    QString zh, disambiguation, en;
+};
+
+std::vector<Translation> EnglishTexts() {
+    std::vector<Translation> texts;
     QFile file(QString::fromStdString(SourcePath("res/quorvant_en.ts")));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
-    QString source;
+    Translation entry;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) continue;
-        if (xml.name() == QLatin1String("source")) source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation")) texts[source] = xml.readElementText();
+        if (xml.name() == QLatin1String("message")) {
+            entry = Translation{};
+        } else if (xml.name() == QLatin1String("source")) {
+            entry.zh = xml.readElementText();
+        } else if (xml.name() == QLatin1String("comment")) {
+            entry.disambiguation = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            entry.en = xml.readElementText();
+            texts.push_back(entry);
+        }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return texts;
+}
+
+QString Shown(const Translation& t) {
+    const QByteArray zh = t.zh.toUtf8(), disambiguation = t.disambiguation.toUtf8();
+    return t.disambiguation.isEmpty() ? UiText(zh.constData()) : UiText(zh.constData(), disambiguation.constData());
 }
 
 QStringList Arguments(const QString& text) {
@@ -70,7 +103,8 @@ QStringList Arguments(const QString& text) {
 }
 
 TEST(WindowTexts, EveryChineseTextOfTheCoveredSourcesHasATranslation) {
-    const std::map<QString, QString> english = EnglishTexts();
+    std::set<QString> english;
+    for (const Translation& t : EnglishTexts()) english.insert(t.zh);
     int texts = 0;
     for (const char* source : kCoveredSources) {
         const std::wstring src = ReadSourceFile(source);
@@ -88,10 +122,13 @@ TEST(WindowTexts, EveryChineseTextOfTheCoveredSourcesHasATranslation) {
 }
 
 TEST(WindowTexts, TranslationsKeepTheirArgumentsAndLeaveNoChinese) {
-    const std::map<QString, QString> english = EnglishTexts();
+    const std::vector<Translation> english = EnglishTexts();
     EXPECT_GT(english.size(), 40u);
-    for (const auto& [zh, en] : english) {
+    std::set<std::pair<QString, QString>> seen;
+    for (const auto& [zh, disambiguation, en] : english) {
         SCOPED_TRACE(zh.toStdString());
+        // One entry for each text (and comment): a second would be shown instead of the first.
+        EXPECT_TRUE(seen.insert({zh, disambiguation}).second) << "entered twice";
         EXPECT_FALSE(en.isEmpty());
         EXPECT_FALSE(HasChinese(en.toStdWString())) << en.toStdString();
         EXPECT_EQ(Arguments(en), Arguments(zh));
@@ -102,10 +139,10 @@ TEST(WindowTexts, TranslationsKeepTheirArgumentsAndLeaveNoChinese) {
 
 TEST(WindowTexts, TheCompiledTranslationsAreTheOnesShown) {
     ApplyUiLanguage(Language::English);
-    const std::map<QString, QString> english = EnglishTexts();
-    for (const auto& [zh, en] : english) EXPECT_EQ(UiText(zh), en) << zh.toStdString();
+    const std::vector<Translation> english = EnglishTexts();
+    for (const Translation& t : english) EXPECT_EQ(Shown(t), t.en) << t.zh.toStdString();
     ApplyUiLanguage(Language::Chinese);
-    for (const auto& [zh, en] : english) EXPECT_EQ(UiText(zh), zh);
+    for (const Translation& t : english) EXPECT_EQ(Shown(t), t.zh);
 }
 
 }  // namespace
