@@ -89,8 +89,7 @@ TEST(LangCli, EveryChineseModelRunReadsInEnglishWithTheSameNumbersAndAnswers) {
         int done = 0, refused = 0;
         for (const ReferenceRun& run : ReferenceRuns()) {
             const std::vector<std::string> args = ReferenceArgLines(run.dir);
-            if (args.empty() || args[0] != command || ReadReferenceArgs(run.dir).lang != "zh")
-                continue;
+            if (args.empty() || args[0] != command || ReadReferenceArgs(run.dir).lang != "zh") continue;
             (std::atoi(ReadWholeFile((run.dir / "expected.exit").string()).c_str()) == 0 ? done : refused) += 1;
         }
         EXPECT_GE(done, 1) << command;
