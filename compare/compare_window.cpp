@@ -56,6 +56,12 @@ void Follow(QObject* owner, std::function<void()> show) {
     OnUiLanguageChanged(owner, std::move(show));
 }
 
+// A text of the models' own (a title, a parameter's caption) in the window's language.
+QString ModelText(const wchar_t* zh) {
+    const ScopedLanguage language(UiLanguage());
+    return QString::fromWCharArray(Tr(zh));
+}
+
 QLabel* UiLabel(const char* zh, QWidget* parent) {
     auto* label = new QLabel(parent);
     SetUiText(label, zh);
@@ -144,7 +150,8 @@ CompareWindow::CompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* grid = new QGridLayout(models);
     int index = 0;
     for (const auto& [name, title] : ComparableModels()) {
-        auto* box = new QCheckBox(QString::fromStdWString(title), models);
+        auto* box = new QCheckBox(models);
+        Follow(box, [box, title = title] { box->setText(ModelText(title.c_str())); });
         box->setChecked(true);
         box->setToolTip(QString::fromStdString(name));
         grid->addWidget(box, index / 5, index % 5);
@@ -312,12 +319,12 @@ void CompareWindow::AddShapeBoxes(QHBoxLayout* row, QWidget* parent) {
         value->setDecimals(2);
         value->setSingleStep(0.01);
         value->setValue(shape->initial);
-        const QString title = QString::fromWCharArray(model->title);
+        const wchar_t* title = model->title;
         QCheckBox* fixed = nullptr;
         if (shape->searched) {
             fixed = new QCheckBox(parent);
-            Follow(this, [fixed, title, shape] {
-                fixed->setText(UiText("%1 %2 固定为").arg(title, QString::fromWCharArray(shape->caption)));
+            Follow(fixed, [fixed, title, shape] {
+                fixed->setText(UiText("%1 %2 固定为").arg(ModelText(title), ModelText(shape->caption)));
                 fixed->setToolTip(UiText("不固定时在 %1 … %2 中搜索")
                                       .arg(shape->Value(0), 0, 'f', 2)
                                       .arg(shape->Value(shape->Steps() - 1), 0, 'f', 2));
@@ -326,8 +333,11 @@ void CompareWindow::AddShapeBoxes(QHBoxLayout* row, QWidget* parent) {
             connect(fixed, &QCheckBox::toggled, value, &QWidget::setEnabled);
             row->addWidget(fixed);
         } else {
-            row->addWidget(
-                new QLabel(QStringLiteral("%1 %2 =").arg(title, QString::fromWCharArray(shape->caption)), parent));
+            auto* label = new QLabel(parent);
+            Follow(label, [label, title, shape] {
+                label->setText(QStringLiteral("%1 %2 =").arg(ModelText(title), ModelText(shape->caption)));
+            });
+            row->addWidget(label);
         }
         row->addWidget(value);
         row->addSpacing(16);

@@ -1,10 +1,11 @@
 // qv_screenshots: pictures of the windows for the documentation: the first
 // page, the results page after a GM(1,1) calculation of a small sample series,
-// and the 模型比较, 关联分析 and 灰色聚类评估 windows opened from the 工具 menu's
-// entries and run on sample data. Usage: qv_screenshots DIR [--all-pages]
-// [--english] writes DIR/screenshot-main.png, -results.png, -compare.png,
-// -gra.png and -cluster.png, with --all-pages also DIR/page-0.png ...
-// page-7.png; --english shows the window in English.
+// its 图表与检验 window, the 模型比较, 关联分析 and 灰色聚类评估 windows opened from
+// the 工具 menu's entries and run on sample data, and the help page. Usage:
+// qv_screenshots DIR [--all-pages] [--english] writes DIR/screenshot-main.png,
+// -results.png, -charts.png, -compare.png, -gra.png, -cluster.png and
+// -help.png, with --all-pages also DIR/page-0.png ... page-7.png; --english
+// shows the window in English.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -19,8 +20,11 @@
 #include <cstdio>
 #include <functional>
 
+#include "charts_window.h"
 #include "cluster_window.h"
 #include "companion_windows.h"
+#include "ctab6.h"
+#include "help_window.h"
 
 #include "dm_app_dlg.h"
 #include "page_catalog.h"
@@ -152,6 +156,19 @@ bool WriteScreenshots(const QString& dir, bool allPages) {
     gm11->OnCommand(IDC_COMPUTE);
     QApplication::processEvents();
     ok = Save(dlg, dir + QStringLiteral("/screenshot-results.png")) && ok;
+    if (ChartsWindow* charts = dlg.Tabs().GetResultsPage()->OpenChartsWindow()) {
+        charts->resize(1180, 760);
+        ok = Save(*charts, dir + QStringLiteral("/screenshot-charts.png")) && ok;
+        charts->close();
+    } else {
+        ok = false;
+    }
+    {
+        HelpWindow help;
+        help.resize(900, 700);
+        help.show();
+        ok = Save(help, dir + QStringLiteral("/screenshot-help.png")) && ok;
+    }
     ok = WriteCompareShot(&dlg, dir + QStringLiteral("/screenshot-compare.png")) && ok;
     ok = WriteGraShot(&dlg, dir + QStringLiteral("/screenshot-gra.png")) && ok;
     ok = WriteClusterShot(&dlg, dir + QStringLiteral("/screenshot-cluster.png")) && ok;

@@ -54,10 +54,13 @@ TEST_F(CompareLanguageTest, ItsTextsFollowTheLanguage) {
         QStringList all{window->windowTitle(), window->Table()->horizontalHeaderItem(0)->text()};
         for (QPushButton* button : window->findChildren<QPushButton*>()) all << button->text();
         for (QGroupBox* box : window->findChildren<QGroupBox*>()) all << box->title();
+        for (QCheckBox* box : window->findChildren<QCheckBox*>()) all << box->text();
+        for (QLabel* label : window->findChildren<QLabel*>()) all << label->text();
         return all;
     };
     const QStringList chinese = texts();
     MainMenu::ChooseLanguage(Language::English);
+    for (const QString& text : texts()) EXPECT_FALSE(HasChinese(text)) << text.toStdString();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Model Comparison"));
     EXPECT_EQ(window->Table()->horizontalHeaderItem(0)->text(), QStringLiteral("Rank"));
     for (const char* en :
@@ -65,6 +68,8 @@ TEST_F(CompareLanguageTest, ItsTextsFollowTheLanguage) {
         EXPECT_NE(window->ButtonByText(QString::fromUtf8(en)), nullptr) << en;
     EXPECT_TRUE(window->ButtonByText(QStringLiteral("Copy Report"))->isEnabled());
     MainMenu::ChooseLanguage(Language::Chinese);
+    // The comparison runs again in Chinese; its status line is the first run's once it has.
+    ASSERT_TRUE(WaitForRun(window));
     EXPECT_EQ(texts(), chinese);
 }
 
