@@ -349,11 +349,11 @@
     </message>
     <message>
         <source>检验区间</source>
-        <translation>Test Range</translation>
+        <translation>Test range</translation>
     </message>
     <message>
         <source>实际数据</source>
-        <translation>Actual Data</translation>
+        <translation>Actual data</translation>
     </message>
     <message>
         <source>缓冲后序列</source>
@@ -670,11 +670,11 @@
     </message>
     <message>
         <source>模拟数据</source>
-        <translation>Simulated Data</translation>
+        <translation>Simulated data</translation>
     </message>
     <message>
         <source>预测数据</source>
-        <translation>Forecast Data</translation>
+        <translation>Forecast data</translation>
     </message>
     <message>
         <source>残差 ε(k)</source>

@@ -151,7 +151,7 @@ TEST_F(ChartsLanguageTest, ChartsAndChecksUseTheFieldsEnglishTerms) {
     EXPECT_EQ(charts[0]->title(), QStringLiteral("Actual, simulated and forecast values"));
     QStringList lines;
     for (QAbstractSeries* series : charts[0]->series()) lines << series->name();
-    EXPECT_EQ(lines, (QStringList{"Actual Data", "Simulated Data", "Forecast Data"}));
+    EXPECT_EQ(lines, (QStringList{"Actual data", "Simulated data", "Forecast data"}));
     EXPECT_EQ(charts[1]->title(), QStringLiteral("Residuals ε(k)"));
     const QTableWidget* checks = window->ChecksTable();
     ASSERT_NE(checks, nullptr);
@@ -206,7 +206,7 @@ TEST_F(ChartsLanguageTest, PicturesAndCopiesAreInTheLanguageShown) {
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(svg.readAll());
     // A text drawn in two fonts (ε falls back to another) is split at the change.
-    for (const char* label : {"<title>GM(1,1) Charts</title>", "Actual Data", "Simulated Data", ">Residuals "})
+    for (const char* label : {"<title>GM(1,1) Charts</title>", "Actual data", "Simulated data", ">Residuals "})
         EXPECT_TRUE(text.contains(QString::fromUtf8(label))) << label;
     for (const char* label : {"实际数据", "模拟数据", "残差"})
         EXPECT_FALSE(text.contains(QString::fromUtf8(label))) << label;
