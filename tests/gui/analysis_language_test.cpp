@@ -49,13 +49,8 @@ QStringList OwnTexts(QWidget* window, QTabWidget* views, const QComboBox* skip =
     return texts;
 }
 
-class AnalysisLanguageTest : public WindowDriver {
+class AnalysisLanguageTest : public BackInChinese<WindowDriver> {
 protected:
-    void TearDown() override {
-        MainMenu::ChooseLanguage(Language::Chinese);
-        QSettings().clear();
-        WindowDriver::TearDown();
-    }
     // Does `start` and waits (handling events) until the window has shown a computation's outcome.
     template <class Window>
     static void WaitForRun(Window* w, const std::function<void()>& start) {

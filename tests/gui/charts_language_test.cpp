@@ -90,13 +90,8 @@ QStringList AxisTitles(QChart* chart) {
     return titles;
 }
 
-class ChartsLanguageTest : public ChartsTest {
+class ChartsLanguageTest : public BackInChinese<ChartsTest> {
 protected:
-    void TearDown() override {
-        MainMenu::ChooseLanguage(Language::Chinese);
-        QSettings().clear();
-        ChartsTest::TearDown();
-    }
     // Runs the first of the row's reference runs that hands a report over.
     bool RunRowsReference(const ModelEntry& row) {
         for (const ReferenceRun& run : ReferenceRuns()) {

@@ -30,12 +30,8 @@ std::vector<double> Values(const QString& text) {
 }
 
 // The window after a comparison of the textbook series, and Chinese again after each test.
-class CompareLanguageTest : public CompareTest {
+class CompareLanguageTest : public BackInChinese<CompareTest> {
 protected:
-    void TearDown() override {
-        MainMenu::ChooseLanguage(Language::Chinese);
-        CompareTest::TearDown();
-    }
     CompareWindow* Compared() {
         CompareWindow* window = Open(kSeries);
         window->Holdout()->setValue(2);

@@ -41,13 +41,8 @@ QStringList MenuTexts(const QList<QAction*>& actions) {
     return texts;
 }
 
-class LanguageTest : public WindowDriver {
+class LanguageTest : public BackInChinese<WindowDriver> {
 protected:
-    void TearDown() override {
-        MainMenu::ChooseLanguage(Language::Chinese);
-        QSettings().clear();
-        WindowDriver::TearDown();
-    }
     QStringList TopMenus() const {
         QStringList titles;
         for (QAction* action : m_dlg.MenuBar()->actions()) titles << action->text();

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "ctab6.h"
 #include "dm_app_dlg.h"
 #include "edit.h"
+#include "main_menu.h"
 #include "message_box.h"
 #include "model_registry.h"
 #include "page_catalog.h"
@@ -132,6 +134,18 @@ protected:
 
 // The window shell's tests: the same fixture under their own suite name.
 class ShellTest : public WindowDriver {};
+
+// A fixture whose tests change the window's language: each ends in Chinese
+// with nothing remembered, as the program first starts.
+template <class Fixture>
+class BackInChinese : public Fixture {
+protected:
+    void TearDown() override {
+        MainMenu::ChooseLanguage(Language::Chinese);
+        QSettings().clear();
+        Fixture::TearDown();
+    }
+};
 
 // The parameter text a reference run without one types: the command line's
 // default for the page's edit (--rho or --count).
