@@ -24,6 +24,7 @@
 #include "page_catalog.h"
 #include "quorvant_version.h"
 #include "ui_language.h"
+#include "ui_text.h"
 #include "window_fit.h"
 
 namespace {
@@ -101,9 +102,7 @@ bool CDMAppDlg::OnInitDialog() {
     for (const PageEntry& page : Pages()) m_tab->InsertItem(page.index, QString::fromWCharArray(page.title));
     // The tab titles are the page table's, in the window's language.
     const auto retitle = [this] {
-        const ScopedLanguage language(UiLanguage());
-        for (const PageEntry& page : Pages())
-            m_tab->TabBar()->setTabText(page.index, QString::fromWCharArray(Tr(page.title)));
+        for (const PageEntry& page : Pages()) m_tab->TabBar()->setTabText(page.index, CatalogueText(page.title));
     };
     retitle();
     OnUiLanguageChanged(this, retitle);

@@ -16,10 +16,7 @@
 namespace {
 
 // A model's title in the window's language.
-QString Title(const wchar_t* title) {
-    const ScopedLanguage language(UiLanguage());
-    return QString::fromWCharArray(Tr(title)).toHtmlEscaped();
-}
+QString Title(const wchar_t* title) { return CatalogueText(title).toHtmlEscaped(); }
 
 }  // namespace
 

@@ -141,9 +141,8 @@ std::vector<const CompareRow*> TableOrder(const CompareResult& result) {
 }
 
 QString ModelTitle(const std::string& model) {
-    const ScopedLanguage language(UiLanguage());
     for (const auto& [name, title] : ComparableModels())
-        if (name == model) return QString::fromStdWString(Tr(title.c_str()));
+        if (name == model) return CatalogueText(title.c_str());
     return QString::fromStdString(model);
 }
 

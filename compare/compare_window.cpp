@@ -56,12 +56,6 @@ void Follow(QObject* owner, std::function<void()> show) {
     OnUiLanguageChanged(owner, std::move(show));
 }
 
-// A text of the models' own (a title, a parameter's caption) in the window's language.
-QString ModelText(const wchar_t* zh) {
-    const ScopedLanguage language(UiLanguage());
-    return QString::fromWCharArray(Tr(zh));
-}
-
 QLabel* UiLabel(const char* zh, QWidget* parent) {
     auto* label = new QLabel(parent);
     SetUiText(label, zh);
@@ -151,7 +145,7 @@ CompareWindow::CompareWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     int index = 0;
     for (const auto& [name, title] : ComparableModels()) {
         auto* box = new QCheckBox(models);
-        Follow(box, [box, title = title] { box->setText(ModelText(title.c_str())); });
+        Follow(box, [box, title = title] { box->setText(CatalogueText(title.c_str())); });
         box->setChecked(true);
         box->setToolTip(QString::fromStdString(name));
         grid->addWidget(box, index / 5, index % 5);
@@ -324,7 +318,7 @@ void CompareWindow::AddShapeBoxes(QHBoxLayout* row, QWidget* parent) {
         if (shape->searched) {
             fixed = new QCheckBox(parent);
             Follow(fixed, [fixed, title, shape] {
-                fixed->setText(UiText("%1 %2 固定为").arg(ModelText(title), ModelText(shape->caption)));
+                fixed->setText(UiText("%1 %2 固定为").arg(CatalogueText(title), CatalogueText(shape->caption)));
                 fixed->setToolTip(UiText("不固定时在 %1 … %2 中搜索")
                                       .arg(shape->Value(0), 0, 'f', 2)
                                       .arg(shape->Value(shape->Steps() - 1), 0, 'f', 2));
@@ -335,7 +329,7 @@ void CompareWindow::AddShapeBoxes(QHBoxLayout* row, QWidget* parent) {
         } else {
             auto* label = new QLabel(parent);
             Follow(label, [label, title, shape] {
-                label->setText(QStringLiteral("%1 %2 =").arg(ModelText(title), ModelText(shape->caption)));
+                label->setText(QStringLiteral("%1 %2 =").arg(CatalogueText(title), CatalogueText(shape->caption)));
             });
             row->addWidget(label);
         }

@@ -49,7 +49,7 @@ struct CatalogueEntry {
     const wchar_t* zh;
     const wchar_t* en;
 };
-// Every English entry (catalogue_en.cpp, which takes in the part of catalogue_en_series.cpp).
+// Every English entry: catalogue_en.cpp's own and those of the parts below.
 std::span<const CatalogueEntry> EnglishCatalogue();
 // The entries of the accuracy checks and the single-series models (catalogue_en_series.cpp).
 std::span<const CatalogueEntry> SeriesCatalogue();

@@ -3,6 +3,7 @@
 // English text keeps the Chinese one's numbers, symbols, layout and % formats.
 #include "catalogue.h"
 
+#include <initializer_list>
 #include <iterator>
 #include <vector>
 
@@ -272,11 +273,9 @@ const CatalogueEntry kEntries[] =
 std::span<const CatalogueEntry> EnglishCatalogue() {
     static const std::vector<CatalogueEntry> all = [] {
         std::vector<CatalogueEntry> entries(std::begin(kEntries), std::end(kEntries));
-        const std::span<const CatalogueEntry> series = SeriesCatalogue();
-        entries.insert(entries.end(), series.begin(), series.end());
-        for (const CatalogueEntry& entry : AnalysisCatalogue()) entries.push_back(entry);
-        entries.insert(entries.end(), TablesCatalogue().begin(), TablesCatalogue().end());
-        for (const CatalogueEntry& entry : EvaluationCatalogue()) entries.push_back(entry);
+        for (const std::span<const CatalogueEntry> part :
+             {SeriesCatalogue(), AnalysisCatalogue(), TablesCatalogue(), EvaluationCatalogue()})
+            entries.insert(entries.end(), part.begin(), part.end());
         return entries;
     }();
     return all;

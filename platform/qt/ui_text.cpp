@@ -44,6 +44,10 @@ QTranslator* g_qtChinese = nullptr;  // Qt's own Chinese texts
 
 QString UiText(const char* zh) { return QCoreApplication::translate(kUiContext, zh); }
 QString UiText(const QString& zh) { return UiText(zh.toUtf8().constData()); }
+QString CatalogueText(const wchar_t* zh) {
+    const ScopedLanguage language(UiLanguage());
+    return QString::fromWCharArray(Tr(zh));
+}
 QString UiText(const char* zh, const char* disambiguation) {
     return QCoreApplication::translate(kUiContext, zh, disambiguation);
 }

@@ -17,6 +17,9 @@ QString UiText(const QString& zh);
 // `zh` where one Chinese text has two English forms: `disambiguation` (ASCII)
 // tells them apart, as the .ts file's comment of the entry does.
 QString UiText(const char* zh, const char* disambiguation);
+// A text of the GUI-free code's catalogue (catalogue.h: a model's title, a
+// parameter's caption) in the window's language.
+QString CatalogueText(const wchar_t* zh);
 // Shows `zh` on `target` now and after every change of the language: an
 // action's text, a button's or label's text, a group box's title, else the
 // window title. `suffix` follows untranslated (a shortcut after a tab).

@@ -22,15 +22,11 @@
 #include "page_catalog.h"
 #include "reference_runs.h"
 #include "run_process.h"
+#include "source_texts.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool IsChinese(wchar_t c) {
-    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF) ||
-           (c >= 0x3220 && c <= 0x324F) || c == 0x2234 || c == 0x2235;
-}
 
 // The numbers with a decimal point, in order: what a report computed.
 std::vector<std::string> Decimals(const std::string& text) {
@@ -76,7 +72,7 @@ TEST(LangCli, EveryChineseModelRunReadsInEnglishWithTheSameNumbersAndAnswers) {
         for (const std::string* text : {&english.out, &english.err}) {
             const CString wide = CString::FromUtf8(*text);
             for (wchar_t c : wide.str())
-                EXPECT_TRUE(!IsChinese(c) || data.count(c)) << "Chinese left: U+" << std::hex << unsigned(c);
+                EXPECT_TRUE(!IsChineseChar(c) || data.count(c)) << "Chinese left: U+" << std::hex << unsigned(c);
         }
         EXPECT_EQ(Decimals(english.out), Decimals(out));
         EXPECT_EQ(Decimals(english.err), Decimals(err));
@@ -203,7 +199,7 @@ TEST(LangCli, TheAnalysesSayInEnglishWhatALargeTableLeavesOut) {
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_NE(run.out.find(note), std::string::npos);
         const CString wide = CString::FromUtf8(run.out);
-        EXPECT_TRUE(std::none_of(wide.str().begin(), wide.str().end(), IsChinese));
+        EXPECT_TRUE(std::none_of(wide.str().begin(), wide.str().end(), IsChineseChar));
     }
     fs::remove_all(dir);
 }

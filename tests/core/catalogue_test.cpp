@@ -136,10 +136,7 @@ TEST(EnglishCatalogue, EveryChineseTextOfTheCoveredSourcesHasAnEntry) {
     for (const char* source : kCoveredSources) {
         const std::wstring src = ReadSourceFile(source);
         ASSERT_FALSE(src.empty()) << source;
-        for (const std::wstring& text : SourceLiterals(src)) {
-            if (!HasChinese(text) ||
-                std::find(std::begin(kUntranslated), std::end(kUntranslated), text) != std::end(kUntranslated))
-                continue;
+        for (const std::wstring& text : TextsToTranslate(src, kUntranslated)) {
             ++texts;
             EXPECT_TRUE(keys.count(text)) << source << ": no English for \"" << CString(text).ToUtf8() << "\"";
         }

@@ -22,14 +22,6 @@
 
 namespace {
 
-bool HasChinese(const QString& text) {
-    for (QChar c : text)
-        if ((c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF) || (c.unicode() >= 0x3000 && c.unicode() <= 0x303F) ||
-            (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF))
-            return true;
-    return false;
-}
-
 // The window's own texts: its title, its buttons, labels, group boxes, the
 // choices of its lists but `skip` (which lists the table's names), the hints
 // of its boxes and its views' tabs. What the views show is not among them.

@@ -31,14 +31,6 @@
 
 namespace {
 
-bool HasChinese(const QString& text) {
-    for (QChar c : text)
-        if ((c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF) || (c.unicode() >= 0x3000 && c.unicode() <= 0x303F) ||
-            (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF))
-            return true;
-    return false;
-}
-
 QStringList ChartTexts(QChart* chart) {
     QStringList texts{chart->title()};
     for (QAbstractAxis* axis : chart->axes()) {

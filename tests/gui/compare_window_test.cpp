@@ -19,7 +19,6 @@
 #include "main_menu.h"
 #include "ngbm11.h"
 #include "report_saving.h"
-#include "source_texts.h"
 
 namespace {
 
@@ -39,7 +38,6 @@ protected:
         EXPECT_TRUE(WaitForRun(window));
         return window;
     }
-    static bool HasChinese(const QString& text) { return ::HasChinese(text.toStdWString()); }
 };
 
 // A change of the language while the window is open shows its buttons, boxes

@@ -21,14 +21,6 @@
 
 namespace {
 
-bool HasChinese(const QString& text) {
-    for (QChar c : text)
-        if ((c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF) || (c.unicode() >= 0x3000 && c.unicode() <= 0x303F) ||
-            (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF))
-            return true;
-    return false;
-}
-
 // Every text of the menu bar's menus, their own titles included, but the
 // entries that name a language in its own words.
 QStringList MenuTexts(const QList<QAction*>& actions) {

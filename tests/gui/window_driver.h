@@ -30,6 +30,7 @@
 #include "qt_model_page.h"
 #include "qt_string.h"
 #include "reference_runs.h"
+#include "source_texts.h"
 #include "test_doubles.h"
 #include "winconst.h"
 
@@ -131,6 +132,9 @@ protected:
     std::vector<ShownBox> m_boxes;
     std::function<int()> m_answerQuestion = [] { return IDNO; };
 };
+
+// A window text with Chinese in it (source_texts.h).
+inline bool HasChinese(const QString& text) { return HasChinese(text.toStdWString()); }
 
 // The window shell's tests: the same fixture under their own suite name.
 class ShellTest : public WindowDriver {};

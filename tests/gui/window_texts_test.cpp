@@ -109,10 +109,7 @@ TEST(WindowTexts, EveryChineseTextOfTheCoveredSourcesHasATranslation) {
     for (const char* source : kCoveredSources) {
         const std::wstring src = ReadSourceFile(source);
         ASSERT_FALSE(src.empty()) << source;
-        for (const std::wstring& text : SourceLiterals(src)) {
-            if (!HasChinese(text) ||
-                std::find(std::begin(kUntranslated), std::end(kUntranslated), text) != std::end(kUntranslated))
-                continue;
+        for (const std::wstring& text : TextsToTranslate(src, kUntranslated)) {
             ++texts;
             const QString zh = QString::fromStdWString(text);
             EXPECT_TRUE(english.count(zh)) << source << ": no translation of \"" << zh.toStdString() << "\"";

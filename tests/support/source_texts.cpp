@@ -1,6 +1,7 @@
 // The literal scanner of source_texts.h. QV_SOURCE_DIR comes from tests/CMakeLists.txt.
 #include "source_texts.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -79,4 +80,14 @@ std::wstring ReadSourceFile(const std::string& relative) {
     std::stringstream text;
     text << file.rdbuf();
     return CString::FromUtf8(text.str()).str();
+}
+
+std::vector<std::wstring> TextsToTranslate(const std::wstring& src, std::span<const wchar_t* const> untranslated) {
+    std::vector<std::wstring> texts;
+    for (std::wstring& text : SourceLiterals(src)) {
+        const bool kept = std::find_if(untranslated.begin(), untranslated.end(),
+                                       [&text](const wchar_t* u) { return text == u; }) != untranslated.end();
+        if (HasChinese(text) && !kept) texts.push_back(std::move(text));
+    }
+    return texts;
 }

@@ -3,6 +3,7 @@
 // English form: comments left out, adjacent literals joined, escapes decoded.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,3 +16,6 @@ std::wstring ReadSourceFile(const std::string& relative);
 // Chinese script, CJK and full-width punctuation (∵ and ∴ among them).
 bool IsChineseChar(wchar_t c);
 bool HasChinese(const std::wstring& text);
+// The literals of `src` that need an English form: those with Chinese in
+// them, but the texts that stay as they are in every language.
+std::vector<std::wstring> TextsToTranslate(const std::wstring& src, std::span<const wchar_t* const> untranslated);
